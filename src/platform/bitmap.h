@@ -1,0 +1,71 @@
+// The game's picture type: a width x height grid of pixels in one of two formats.
+//   Bgrx32   - four bytes a pixel, blue, green, red and a fourth byte the blends leave alone;
+//   Indexed8 - one palette index a pixel. Opacity masks are 8-bit images whose index bytes are
+//              read directly as opacities, so decoding keeps them as they are.
+// Rows are stored top-down, each Stride() bytes long, and addressed one at a time with Row(y).
+// Plain C++: no window system, no file access.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace ostaveen {
+
+enum class PixelFormat { Bgrx32, Indexed8 };
+
+// Colours are 0x00RRGGBB, the layout of a Bgrx32 pixel read as a little-endian word.
+using Color = std::uint32_t;
+constexpr Color RGB(int r, int g, int b) {
+  return (Color(r & 255) << 16) | (Color(g & 255) << 8) | Color(b & 255);
+}
+constexpr int RedOf(Color c) { return int((c >> 16) & 255); }
+constexpr int GreenOf(Color c) { return int((c >> 8) & 255); }
+constexpr int BlueOf(Color c) { return int(c & 255); }
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // A black (all zero) picture. Sizes below 0 are taken as 0.
+  Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  PixelFormat Format() const { return format_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  int BytesPerPixel() const { return format_ == PixelFormat::Bgrx32 ? 4 : 1; }
+  std::size_t Stride() const { return std::size_t(width_) * BytesPerPixel(); }
+
+  std::uint8_t* Row(int y) { return pixels_.data() + std::size_t(y) * Stride(); }
+  const std::uint8_t* Row(int y) const { return pixels_.data() + std::size_t(y) * Stride(); }
+  std::uint8_t* Data() { return pixels_.data(); }
+  const std::uint8_t* Data() const { return pixels_.data(); }
+
+  // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
+  std::vector<Color>& Palette() { return palette_; }
+  const std::vector<Color>& Palette() const { return palette_; }
+
+  // The colour of one pixel, through the palette for Indexed8. (x, y) must lie inside.
+  Color PixelAt(int x, int y) const;
+  // Sets one pixel of a Bgrx32 picture (the fourth byte becomes 0). (x, y) must lie inside.
+  void SetPixel(int x, int y, Color c);
+  // The index byte of an Indexed8 picture (an opacity for masks). (x, y) must lie inside.
+  std::uint8_t IndexAt(int x, int y) const { return Row(y)[x]; }
+
+  void Fill(Color c);
+  // Turns an Indexed8 picture into Bgrx32 through its palette; a Bgrx32 one is left alone.
+  void ConvertTo32();
+  // Drops the pixels: the picture becomes 0 x 0.
+  void Release();
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  PixelFormat format_ = PixelFormat::Bgrx32;
+  std::vector<std::uint8_t> pixels_;
+  std::vector<Color> palette_;
+};
+
+}  // namespace ostaveen
