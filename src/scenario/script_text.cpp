@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/sjis.h"
@@ -24,36 +25,32 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool AllDecimal(std::string_view digits) {
-  return !digits.empty() &&
-         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Hex digits as a 32-bit pattern; false when there are none, a stray character, or more than
+// Hex digits as a 32-bit pattern; nothing when there are none, a stray character, or more than
 // eight significant digits (leading zeros do not count).
-bool ReadHexPattern(std::string_view digits, std::uint32_t& pattern) {
-  if (digits.empty()) return false;
-  pattern = 0;
+std::optional<std::uint32_t> ReadHexPattern(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t pattern = 0;
   for (char c : digits) {
     int d = HexDigit(c);
-    if (d < 0 || pattern > 0x0FFFFFFFu) return false;
+    if (d < 0 || pattern > 0x0FFFFFFFu) return std::nullopt;
     pattern = (pattern << 4) | std::uint32_t(d);
   }
-  return true;
+  return pattern;
 }
 
-// Decimal digits with the sign applied; false outside the int32 range.
-bool ReadDecimal(std::string_view digits, bool negative, std::int32_t& number) {
-  if (!AllDecimal(digits)) return false;
+// Decimal digits with the sign applied; nothing when there are none, a stray character, or the
+// number lies outside the int32 range.
+std::optional<std::int32_t> ReadDecimal(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
   const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<std::int32_t>::min())
                                       : std::numeric_limits<std::int32_t>::max();
   std::int64_t magnitude = 0;
   for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
     magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > limit) return false;
+    if (magnitude > limit) return std::nullopt;
   }
-  number = std::int32_t(negative ? -magnitude : magnitude);
-  return true;
+  return std::int32_t(negative ? -magnitude : magnitude);
 }
 
 // The hex prefix at the start of `rest`, or 0 when there is none.
@@ -150,13 +147,12 @@ std::int32_t ReadNumber(std::string_view value) {
   if (negative || rest.starts_with('+')) rest.remove_prefix(1);
 
   if (std::size_t prefix = HexPrefixLength(rest); prefix > 0) {
-    std::uint32_t pattern = 0;
-    if (!ReadHexPattern(rest.substr(prefix), pattern)) return 0;
-    if (negative) pattern = 0u - pattern;  // wraps, so "-$80000000" stays the lowest int32
-    return static_cast<std::int32_t>(pattern);
+    std::optional<std::uint32_t> pattern = ReadHexPattern(rest.substr(prefix));
+    if (!pattern) return 0;
+    // The sign negates the 32-bit pattern; the wrap keeps "-$80000000" the lowest int32.
+    return static_cast<std::int32_t>(negative ? 0u - *pattern : *pattern);
   }
-  std::int32_t number = 0;
-  return ReadDecimal(rest, negative, number) ? number : 0;
+  return ReadDecimal(rest, negative).value_or(0);
 }
 
 int FindLabelLinear(const std::vector<std::string>& lines, std::string_view key) {
