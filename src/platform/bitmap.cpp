@@ -64,6 +64,8 @@ void Bitmap::ConvertTo32() {
   *this = std::move(out);
 }
 
-void Bitmap::Release() { *this = Bitmap(); }
+void Bitmap::Release() {
+  *this = Bitmap();
+}
 
 }  // namespace ostaveen

@@ -16,7 +16,8 @@ class GameError : public std::runtime_error {
 // A BMP that cannot be read correctly (truncated, absurd sizes, bad RLE, unknown format...).
 class InvalidBitmapError : public GameError {
  public:
-  explicit InvalidBitmapError(const std::string& why) : GameError("Bitmap image is not valid: " + why) {}
+  explicit InvalidBitmapError(const std::string& why)
+      : GameError("Bitmap image is not valid: " + why) {}
 };
 
 // A file that cannot be opened or read.

@@ -18,29 +18,31 @@ struct Rect {
   int Right = 0;
   int Bottom = 0;
 
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
+  constexpr int Width() const { return Right - Left; }
+  constexpr int Height() const { return Bottom - Top; }
   // Empty as the window system's rectangle arithmetic sees it: no pixel inside.
-  bool IsEmpty() const { return Left >= Right || Top >= Bottom; }
-  bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+  constexpr bool IsEmpty() const { return Left >= Right || Top >= Bottom; }
+  constexpr bool Contains(int x, int y) const {
+    return x >= Left && x < Right && y >= Top && y < Bottom;
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // A rectangle given as left, top, width and height (the form the layout tables use).
-inline Rect RectWH(int left, int top, int width, int height) {
+constexpr Rect RectWH(int left, int top, int width, int height) {
   return Rect{left, top, left + width, top + height};
 }
 
 // The common part of two rectangles; an empty intersection comes back as all zeros, as the
 // window system's IntersectRect reports it.
-inline Rect IntersectRect(const Rect& a, const Rect& b) {
+constexpr Rect IntersectRect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
          std::min(a.Bottom, b.Bottom)};
   if (r.IsEmpty()) return Rect{};
   return r;
 }
 
-inline Rect OffsetRect(const Rect& r, int dx, int dy) {
+constexpr Rect OffsetRect(const Rect& r, int dx, int dy) {
   return Rect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }
 

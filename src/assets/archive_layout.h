@@ -1,0 +1,31 @@
+// Where things lie in the data archive data/pela_t.red: the archive has no directory of its own,
+// so the game carries the offset of each of its 75 pictures and of the script text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace ostaveen {
+
+constexpr int kImageSlotCount = 75;
+constexpr std::uint32_t kScriptOffset = 17832486;
+
+// Byte offset of image slot k (0-74). A picture number p (CGs, animation frames) is slot p + 39.
+constexpr std::array<std::uint32_t, kImageSlotCount> kImageOffsets = {
+    0,        36054,    45324,    61762,    75088,    132182,   152356,   209450,   229624,
+    246638,   1168292,  2089946,  3011600,  3401414,  3599380,  5374922,  5405792,  5446406,
+    5477180,  5910434,  6832088,  6996878,  7215020,  7371026,  7579016,  7809470,  8039924,
+    8270378,  8500832,  8511910,  8522988,  8553042,  8583096,  8613150,  8643204,  8673258,
+    8703312,  8733366,  8763420,  8793474,  8823528,  10743582, 11665236, 12586890, 13508544,
+    15236598, 16158252, 16184354, 16210456, 16213630, 16216804, 16219978, 16221440, 16222902,
+    16224364, 16303538, 16382712, 16396218, 16409724, 16423230, 16431084, 16438938, 16469904,
+    16500870, 16505404, 16509938, 16514472, 16533342, 16552212, 16556210, 16560208, 16564206,
+    17041836, 17519466, 17675976};
+
+// The bytes available to slot k before the next slot (or the script) begins.
+constexpr std::uint32_t ImageSlotSpan(int slot) {
+  return (slot + 1 < kImageSlotCount ? kImageOffsets[slot + 1] : kScriptOffset) -
+         kImageOffsets[slot];
+}
+
+}  // namespace ostaveen

@@ -1,0 +1,46 @@
+// The CG viewer (screen 5): a full-screen event picture, revealed by the wipe when it is still,
+// panned across on CG_Timer at the menu's CG speed when it is larger than the screen. When the
+// pan reaches the picture's edge, or the player clicks, the viewer hands over to the story scene
+// (screen 6), or back to the gallery when the picture was opened from there.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace ostaveen {
+
+class Game;
+
+struct CgRecord {
+  int Picture;     // picture number (image slot Picture + 39)
+  int EndPicture;  // drawn into the back buffer when the viewer ends; 0 = the CG's own top-left
+  int StepX;       // pixels added to CGScrollX a tick
+  int StepY;       // pixels added to CGScrollY a tick
+  std::string_view Name;  // the file name by which the script names the CG
+};
+
+// Records 1-6 of the CG table ([0] is CgNo 1).
+constexpr std::array<CgRecord, 6> kCGTable{{{1, 0, 0, -2, "f01.bmp"},
+                                            {2, 0, 0, 0, "f02.bmp"},
+                                            {5, 0, 0, -2, "f05.bmp"},
+                                            {3, 0, 0, 0, "f03.bmp"},
+                                            {4, 0, 0, 0, "f04.bmp"},
+                                            {6, 0, 0, 0, "f06.bmp"}}};
+
+// The record of CG number n, or nullptr outside 1-6.
+const CgRecord* CgRecordOf(int cgNo);
+
+class CgViewer {
+ public:
+  explicit CgViewer(Game& game) : g_(game) {}
+
+  void LoadCG(int pictureNo, int mode);
+  void EnterCGViewer();
+  void CG_TimerTimer();
+  void EndCGViewer();
+
+ private:
+  Game& g_;
+};
+
+}  // namespace ostaveen

@@ -1,0 +1,86 @@
+#include "assets/resources.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "assets/bmp_decoder.h"
+#include "platform/errors.h"
+#include "scenario/script_text.h"
+#include "shell/game.h"
+
+namespace ostaveen {
+
+bool Resources::ArchiveExists() const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(g_.PathOf(kArchiveName), ec);
+}
+
+Resources::ArchiveStamp Resources::OpenStamp() {
+  std::error_code ec;
+  const auto path = g_.PathOf(kArchiveName);
+  ArchiveStamp stamp;
+  stamp.size = std::filesystem::file_size(path, ec);
+  if (!ec) stamp.time = std::filesystem::last_write_time(path, ec);
+  if (ec) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
+  return stamp;
+}
+
+std::vector<std::uint8_t> Resources::ReadBytes(std::uint64_t offset, std::uint64_t maxBytes) {
+  std::ifstream in(g_.PathOf(kArchiveName), std::ios::binary);
+  if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
+  in.seekg(0, std::ios::end);
+  const std::uint64_t size = std::uint64_t(in.tellg());
+  if (offset >= size) return {};
+  const std::uint64_t count = std::min<std::uint64_t>(size - offset, maxBytes);
+  std::vector<std::uint8_t> bytes(count);
+  in.seekg(std::streamoff(offset));
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
+  if (!in) throw FileError("Read error on file \"" + std::string(kArchiveName) + "\"");
+  return bytes;
+}
+
+const Bitmap& Resources::ArchiveImage(int slot) {
+  if (slot < 0 || slot >= kImageSlotCount)
+    throw GameError("No image slot " + std::to_string(slot) + " in the archive");
+  const ArchiveStamp stamp = OpenStamp();
+  if (cachedStamp_ != stamp) {
+    cache_.clear();
+    cachedStamp_ = stamp;
+  }
+  auto it = cache_.find(slot);
+  if (it != cache_.end()) return it->second;
+  // The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
+  // reading its span is enough, and a broken header cannot pull in more.
+  auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
+  Bitmap picture = DecodeBmp(bytes);
+  return cache_.emplace(slot, std::move(picture)).first->second;
+}
+
+void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
+  bitmap = ArchiveImage(slot);
+}
+
+void Resources::SetupResources(int mode) {
+  if (mode == 0) {
+    BackBuffer = Bitmap(640, 480);
+    TileSheet = Bitmap();
+    g_.script.SetLines({});
+    LoadScript();
+    LoadArchiveImage(18, TileSheet);
+  } else if (mode == 1) {
+    BackBuffer.Release();
+    TileSheet.Release();
+    g_.script.SetLines({});
+    cache_.clear();
+    cachedStamp_.reset();
+  }
+}
+
+void Resources::LoadScript() {
+  g_.script.SetLines({});
+  OpenStamp();
+  auto bytes = ReadBytes(kScriptOffset, UINT64_MAX);
+  g_.script.SetLines(scenario::SplitScript(bytes));
+}
+
+}  // namespace ostaveen

@@ -1,0 +1,52 @@
+// The data archive data/pela_t.red and the objects made from it that live for the whole run:
+// the back buffer in which screens are composed, and the tile sheet. Every picture is read by
+// its slot from the compiled-in offset table; decoded pictures are kept between draws, but every
+// draw still tests that the archive exists, and a changed archive is read again.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "assets/archive_layout.h"
+#include "platform/bitmap.h"
+
+namespace ostaveen {
+
+class Game;
+
+class Resources {
+ public:
+  explicit Resources(Game& game) : g_(game) {}
+
+  Bitmap BackBuffer;  // 640x480; empty before SetupResources(0) and after SetupResources(1)
+  Bitmap TileSheet;   // image slot 18
+
+  static constexpr std::string_view kArchiveName = "data/pela_t.red";
+
+  bool ArchiveExists() const;
+  // Reads image slot `slot` into `bitmap` (its own size and format). Throws FileError when the
+  // archive cannot be opened, InvalidBitmapError when the slot holds no readable BMP, GameError
+  // for a slot outside the table.
+  void LoadArchiveImage(int slot, Bitmap& bitmap);
+  // The same picture without a copy, valid until the next archive read.
+  const Bitmap& ArchiveImage(int slot);
+  void SetupResources(int mode);
+  void LoadScript();
+
+ private:
+  struct ArchiveStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
+  };
+  ArchiveStamp OpenStamp();  // throws FileError when the archive cannot be read
+  std::vector<std::uint8_t> ReadBytes(std::uint64_t offset, std::uint64_t maxBytes);
+  Game& g_;
+  std::optional<ArchiveStamp> cachedStamp_;
+  std::map<int, Bitmap> cache_;
+};
+
+}  // namespace ostaveen

@@ -1,0 +1,22 @@
+// The four sound effects: 1 the click of an accepted press, 2 the tile sound, 3 the start of
+// play, 4 a refusal. Played fire-and-forget on one channel, only while "ON" is checked in the
+// menu (its check mark is the only on/off state), and only when the file is there.
+#pragma once
+
+#include <string_view>
+
+namespace ostaveen {
+
+class Game;
+
+class Sound {
+ public:
+  explicit Sound(Game& game) : g_(game) {}
+  void PlaySoundEffect(int no);
+  static std::string_view FileOf(int no);  // "" for numbers without an effect
+
+ private:
+  Game& g_;
+};
+
+}  // namespace ostaveen

@@ -1,0 +1,101 @@
+#include "frontends/headless/headless_host.h"
+
+#include <chrono>
+
+#include "frontends/qt/support/text_painter.h"
+#include "platform/sjis.h"
+#include "puzzle/deal_random.h"
+#include "shell/game.h"
+
+namespace ostaveen {
+
+std::string EscapeLine(std::string_view utf8) {
+  std::string out;
+  for (char c : utf8) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out;
+}
+
+HeadlessHost::HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, bool drawText)
+    : out_(out), seed_(seed), drawText_(drawText) {}
+
+void HeadlessHost::Emit(std::string line) {
+  out_ << line << '\n';
+  out_.flush();
+  lines_.push_back(std::move(line));
+}
+
+void HeadlessHost::TimerChanged(Timer& timer, TimerChange change) {
+  Due& d = due_[&timer];
+  if (change == TimerChange::Stopped || timer.Interval() <= 0) {
+    d.Pending = false;
+    return;
+  }
+  // Started, or the interval of a running timer changed: the period starts again from now.
+  d.Pending = true;
+  d.At = now_ + timer.Interval();
+}
+
+void HeadlessHost::Advance(std::int64_t ms) {
+  if (!game_ || ms < 0) return;
+  const std::int64_t end = now_ + ms;
+  const auto timers = game_->form.Timers();
+  while (!closed_) {
+    Timer* next = nullptr;
+    std::int64_t at = end + 1;
+    for (Timer* t : timers) {  // creation order breaks ties
+      const Due& d = due_[t];
+      if (t->Enabled() && d.Pending && d.At < at) {
+        at = d.At;
+        next = t;
+      }
+    }
+    if (!next || at > end) break;
+    now_ = at;
+    // The next period is booked before the tick runs, so a handler that stops, restarts or
+    // re-times its timer has the last word.
+    due_[next].At = now_ + std::max(1, next->Interval());
+    game_->Tick(*next);
+  }
+  if (!closed_) now_ = end;
+}
+
+void HeadlessHost::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
+                           const FontState& font) {
+  if (drawText_) qt::DrawText(target, x, y, textSjis, font);
+  if (OnText) OnText(x, y, textSjis);
+}
+
+void HeadlessHost::PlaySound(int effectNo, const std::filesystem::path&,
+                             std::string_view gameName) {
+  Emit("sound " + std::to_string(effectNo) + " " + std::string(gameName));
+}
+
+void HeadlessHost::ShowMessage(std::string_view textSjis) {
+  Emit("message " + EscapeLine(sjis::ToUtf8(textSjis)));
+}
+
+void HeadlessHost::ReportError(std::string_view textUtf8) {
+  Emit("error " + EscapeLine(textUtf8));
+}
+
+std::uint64_t HeadlessHost::DealSeed() {
+  if (seed_) return *seed_;
+  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter_);
+}
+
+void HeadlessHost::FormClosed() {
+  closed_ = true;
+  Emit("closed");
+}
+
+}  // namespace ostaveen

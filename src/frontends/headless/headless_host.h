@@ -1,0 +1,73 @@
+// The game with no window, on a virtual clock: the form's timers tick exactly when the clock is
+// advanced past their due times, in time order (ties in the order the timers were created);
+// sounds, message boxes and errors become lines of output; message boxes are answered at once.
+// Tests drive a game through this host directly; the replay language is built on it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace ostaveen {
+
+class Game;
+
+class HeadlessHost : public Host {
+ public:
+  // `out` receives the output lines; `seed` fixes every deal (--seed); text is drawn with Qt
+  // when `drawText` is true (a QGuiApplication must exist), otherwise skipped.
+  HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, bool drawText);
+
+  // The game whose timers this host ticks (set once, before the game starts).
+  void Attach(Game& game) { game_ = &game; }
+
+  std::int64_t Now() const { return now_; }
+  // Runs every tick that falls due within the next `ms` milliseconds, in time order.
+  void Advance(std::int64_t ms);
+  bool FormHasClosed() const { return closed_; }
+
+  // Host
+  void TimerChanged(Timer& timer, TimerChange change) override;
+  void MenuChanged(MenuItem&) override {}
+  void TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
+               const FontState& font) override;
+  void PlaySound(int effectNo, const std::filesystem::path& file,
+                 std::string_view gameName) override;
+  void ShowMessage(std::string_view textSjis) override;
+  void ReportError(std::string_view textUtf8) override;
+  std::uint64_t DealSeed() override;
+  void FormClosed() override;
+  void ScreenChanged() override {}
+
+  // Every line written so far (tests read them).
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // A hook for tests: called for every text drawn (after drawing).
+  std::function<void(int x, int y, std::string_view textSjis)> OnText;
+
+ private:
+  void Emit(std::string line);
+  struct Due {
+    bool Pending = false;
+    std::int64_t At = 0;
+  };
+  std::ostream& out_;
+  std::optional<std::uint64_t> seed_;
+  bool drawText_;
+  Game* game_ = nullptr;
+  std::int64_t now_ = 0;
+  std::map<Timer*, Due> due_;
+  std::uint64_t dealCounter_ = 0;
+  bool closed_ = false;
+  std::vector<std::string> lines_;
+};
+
+// Escapes line feeds as \n (and backslashes as \\), as the output lines write them.
+std::string EscapeLine(std::string_view utf8);
+
+}  // namespace ostaveen

@@ -1,0 +1,209 @@
+#include "frontends/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+
+#include "frontends/qt/support/text_painter.h"
+#include "platform/sjis.h"
+#include "puzzle/deal_random.h"
+#include "shell/game.h"
+
+namespace ostaveen {
+
+namespace {
+QString FromSjis(std::string_view s) {
+  return QString::fromStdString(sjis::ToUtf8(s));
+}
+
+// A menu caption as the window shows it: "&" would make a hot-key, and the game's menu has
+// automatic hot-keys off.
+QString MenuText(const MenuItem& item) {
+  return FromSjis(item.Caption()).replace("&", "&&");
+}
+
+MouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return MouseButton::Right;
+  if (b == Qt::MiddleButton) return MouseButton::Middle;
+  return MouseButton::Left;
+}
+}  // namespace
+
+ScreenView::ScreenView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+  setFixedSize(640, 480);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ScreenView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const Bitmap& pic = game_.form.ImageBa.Picture;
+  if (!game_.form.ImageBa.Visible || pic.Empty() || pic.Format() != PixelFormat::Bgrx32) {
+    painter.fillRect(rect(), Qt::black);
+    return;
+  }
+  // The picture as it is, without smoothing.
+  QImage image(pic.Data(), pic.Width(), pic.Height(), int(pic.Stride()), QImage::Format_RGB32);
+  painter.fillRect(rect(), Qt::black);
+  painter.drawImage(QPoint(0, 0), image);
+}
+
+void ScreenView::mousePressEvent(QMouseEvent* e) {
+  game_.MouseDown(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+}
+
+void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
+  game_.MouseUp(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+}
+
+void ScreenView::mouseMoveEvent(QMouseEvent* e) {
+  game_.MouseMove(int(e->position().x()), int(e->position().y()));
+}
+
+MainWindow::MainWindow(std::optional<std::uint64_t> seed) : seed_(seed) {
+  qt::InstallFontSubstitutes();
+  game_ = std::make_unique<Game>(*this, ".");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  view_ = new ScreenView(*game_, this);
+  setCentralWidget(view_);
+  for (MenuItem* item : game_->form.MenuBar()) BuildMenu(nullptr, *item);
+  for (Timer* t : game_->form.Timers()) {
+    auto* qtimer = new QTimer(this);
+    qtimer->setTimerType(Qt::PreciseTimer);
+    connect(qtimer, &QTimer::timeout, this, [this, t] { game_->Tick(*t); });
+    timers_[t] = qtimer;
+  }
+}
+
+MainWindow::~MainWindow() {
+  for (auto& [t, q] : timers_) q->stop();
+}
+
+void MainWindow::StartGame() {
+  setWindowTitle(FromSjis(game_->form.CaptionSjis));
+  game_->Start();
+  setWindowTitle(FromSjis(game_->form.CaptionSjis));
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
+  if (!item.Children().empty()) {
+    QMenu* menu = parent ? parent->addMenu(MenuText(item)) : menuBar()->addMenu(MenuText(item));
+    menus_[&item] = menu;
+    for (MenuItem* child : item.Children()) BuildMenu(menu, *child);
+  } else {
+    QAction* action =
+        parent ? parent->addAction(MenuText(item)) : menuBar()->addAction(MenuText(item));
+    actions_[&item] = action;
+    connect(action, &QAction::triggered, this, [this, &item] { game_->MenuClick(item); });
+  }
+  SyncAction(item);
+}
+
+void MainWindow::SyncAction(MenuItem& item) {
+  if (auto it = actions_.find(&item); it != actions_.end()) {
+    QAction* a = it->second;
+    a->setText(MenuText(item));
+    a->setCheckable(item.Checked());
+    a->setChecked(item.Checked());
+    a->setEnabled(item.Enabled());
+    a->setVisible(item.Visible());
+  }
+  if (auto it = menus_.find(&item); it != menus_.end()) {
+    QAction* a = it->second->menuAction();
+    a->setText(MenuText(item));
+    a->setEnabled(item.Enabled());
+    a->setVisible(item.Visible());
+  }
+}
+
+void MainWindow::TimerChanged(Timer& timer, TimerChange change) {
+  auto it = timers_.find(&timer);
+  if (it == timers_.end()) return;
+  QTimer* q = it->second;
+  if (change == TimerChange::Stopped || timer.Interval() <= 0) {
+    q->stop();
+    return;
+  }
+  // Started, or re-timed while running: the period starts again from now.
+  q->start(timer.Interval());
+}
+
+void MainWindow::MenuChanged(MenuItem& item) {
+  SyncAction(item);
+}
+
+void MainWindow::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
+                         const FontState& font) {
+  qt::DrawText(target, x, y, textSjis, font);
+}
+
+void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_view) {
+  const std::string key = file.string();
+  QSoundEffect*& effect = sounds_[key];
+  if (!effect) {
+    effect = new QSoundEffect(this);
+    effect->setSource(
+        QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(file).string())));
+  }
+  // One channel: a new sound cuts off the one still playing. Without an audio device the
+  // effect simply stays silent.
+  if (playing_ && playing_ != effect) playing_->stop();
+  effect->stop();
+  effect->play();
+  playing_ = effect;
+}
+
+void MainWindow::ShowMessage(std::string_view textSjis) {
+  QMessageBox::information(this, QGuiApplication::applicationName(), FromSjis(textSjis));
+}
+
+void MainWindow::ReportError(std::string_view textUtf8) {
+  QMessageBox::warning(this, QGuiApplication::applicationName(),
+                       QString::fromUtf8(textUtf8.data(), qsizetype(textUtf8.size())));
+}
+
+std::uint64_t MainWindow::DealSeed() {
+  if (seed_) return *seed_;
+  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter_);
+}
+
+void MainWindow::FormClosed() {
+  for (auto& [t, q] : timers_) q->stop();
+  if (!closing_) {
+    closing_ = true;
+    close();
+  }
+  QApplication::quit();
+}
+
+void MainWindow::ScreenChanged() {
+  if (view_) view_->update();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!closing_) {
+    closing_ = true;
+    game_->Close();
+  }
+  e->accept();
+}
+
+}  // namespace ostaveen

@@ -1,0 +1,19 @@
+// Bridges between the core's Bitmap and Qt's QImage, for PNG output and for tests that compare
+// pictures. Used by the front ends and the tools, never by the core.
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+
+#include "platform/bitmap.h"
+
+namespace ostaveen::qt {
+
+// A copy of the picture as a 32-bit RGB image (Indexed8 goes through its palette).
+QImage ToQImage(const Bitmap& bitmap);
+// The image as a Bgrx32 Bitmap (alpha is dropped).
+Bitmap FromQImage(const QImage& image);
+// Writes the picture as a PNG file; false when the file cannot be written.
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace ostaveen::qt

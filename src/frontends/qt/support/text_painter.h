@@ -1,0 +1,19 @@
+// Draws the game's text (CP932 bytes) onto its bitmaps with QPainter, in the font the game asks
+// for ("ＭＳ ゴシック"), with Japanese gothic substitutes where that face is missing. Shared by the
+// window and the headless front end; a QGuiApplication must exist.
+#pragma once
+
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/host.h"
+
+namespace ostaveen::qt {
+
+// Registers the substitutes for the game's font (once per process; harmless to repeat).
+void InstallFontSubstitutes();
+
+// One line of text with its top-left corner at (x, y) on a Bgrx32 bitmap. Points are at 96 dpi.
+void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font);
+
+}  // namespace ostaveen::qt

@@ -1,0 +1,55 @@
+#include "scenario/script_store.h"
+
+#include "platform/errors.h"
+#include "shell/game.h"
+
+namespace ostaveen {
+
+void ScriptStore::SetLines(std::vector<std::string> lines) {
+  index_.reset();
+  lines_ = std::move(lines);
+  index_ = std::make_unique<scenario::ScriptIndex>(lines_);
+}
+
+const std::string& ScriptStore::Line(int i) const {
+  if (i < 0 || i >= int(lines_.size())) throw ListIndexError(i);
+  return lines_[std::size_t(i)];
+}
+
+std::string ScriptStore::SceneLabel(int sceneNo) const {
+  return "*e_" + std::to_string(g_.stages.GroupNo) + "_" + std::to_string(sceneNo);
+}
+
+// A label on line 0 gives 1, so 0 can only mean that the label is missing.
+int ScriptStore::SceneStartLine(int sceneNo) const {
+  return FindLabel(SceneLabel(sceneNo)) + 1;
+}
+
+std::int32_t ScriptStore::ScriptValue(std::string_view name) const {
+  return index_ ? index_->Value(name) : 0;
+}
+
+// The code comes from the first line with the same Name, which is the current line itself only
+// when no earlier line carries that Name.
+int ScriptStore::LineCommand() const {
+  const std::string& line = Line(g_.story.ScriptPos);
+  if (!scenario::IsNameValueLine(line)) return 0;
+  return ScriptValue(scenario::NameOf(line));
+}
+
+int ScriptStore::FindCG(std::string_view text) {
+  for (std::size_t i = 0; i < kCGTable.size(); ++i)
+    if (kCGTable[i].Name == text) return int(i) + 1;
+  return 0;
+}
+
+int ScriptStore::FindLabel(std::string_view key) const {
+  return index_ ? index_->FindLabel(key) : -1;
+}
+
+// Reloads in place: a scene under way goes on at the same line index of the new text.
+void ScriptStore::Text_BtnClick() {
+  g_.res.LoadScript();
+}
+
+}  // namespace ostaveen

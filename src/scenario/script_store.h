@@ -1,0 +1,42 @@
+// The text script as the game holds it: the lines read from the archive (CP932 bytes, verbatim)
+// and the lookups the story player, the animation, the message windows and the briefing use.
+// Every lookup answers as a scan from line 0 that takes the first match would; an index makes
+// it fast. Reading a line past the end is an error of the list, which the boundary reports.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenario/script_text.h"
+
+namespace ostaveen {
+
+class Game;
+
+class ScriptStore {
+ public:
+  explicit ScriptStore(Game& game) : g_(game) {}
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  int LineCount() const { return int(lines_.size()); }
+  void SetLines(std::vector<std::string> lines);
+  // Line i; throws ListIndexError outside the list.
+  const std::string& Line(int i) const;
+
+  std::string SceneLabel(int sceneNo) const;
+  int SceneStartLine(int sceneNo) const;
+  std::int32_t ScriptValue(std::string_view name) const;
+  int LineCommand() const;
+  static int FindCG(std::string_view text);
+  int FindLabel(std::string_view key) const;  // -1 when no line equals the key
+  void Text_BtnClick();
+
+ private:
+  Game& g_;
+  std::vector<std::string> lines_;
+  std::unique_ptr<scenario::ScriptIndex> index_;
+};
+
+}  // namespace ostaveen

@@ -1,0 +1,98 @@
+#include "screens/stage_model.h"
+
+#include <algorithm>
+
+#include "platform/sjis.h"
+#include "shell/game.h"
+
+namespace ostaveen {
+
+const std::array<const char*, 7> kGroupNames{
+    "≪ Daily Life.１≫　", "≪ Daily Life.２≫　", "≪ Daily Life.３≫　", "≪ Daily Life.４≫　",
+    "≪SPECIAL.１≫　　　", "≪SPECIAL.２≫　　　", "≪TRAINING≫"};
+const std::array<const char*, 3> kDifficultyNames{"EASY   ", "NORMAL ", "HARD   "};
+
+StageRecord StageTableAt(int stageNo, int difficulty) {
+  // This edition fills the records of its two story stages on EASY: 6 x 6, then 8 x 6.
+  StageRecord r;
+  if (difficulty == 1 && stageNo == 1) r.Bytes = {1, 1, 0, 0, 0, 0, 0, 0};
+  if (difficulty == 1 && stageNo == 2) r.Bytes = {1, 2, 0, 0, 0, 0, 0, 0};
+  return r;
+}
+
+int StagesBefore(int group) {
+  int sum = 0;
+  for (int g = 1; g < group && g <= int(kGroupStageCount.size()); ++g)
+    sum += kGroupStageCount[std::size_t(g - 1)];
+  return sum;
+}
+
+int DifficultyLevel(int d) {
+  if (d == 1 || d == 4) return 1;
+  if (d == 2 || d == 5) return 2;
+  if (d == 3 || d == 6) return 3;
+  return 0;
+}
+
+void Stages::StageSelectReset() {
+  g_.input.ButtonEnabled.Fill(0);
+  StageNo = 0;
+  GroupNo = 0;
+  Difficulty = 0;
+  StageInGroup = 0;
+  ColsCode = 0;
+  RowsCode = 0;
+}
+
+int Stages::StageSizeCode(int which, int fallback) const {
+  if (GroupNo == 7) {
+    if (which == 1) return ColsCode;
+    if (which == 2) return RowsCode;
+    return fallback;
+  }
+  const StageRecord r = StageTableAt(StageNo, Difficulty);
+  if (which == 1) return r.Bytes[1];
+  if (which == 2) return r.Bytes[0];
+  return fallback;
+}
+
+void Stages::RecordProgress(int mode) {
+  switch (mode) {
+    case 0:
+      GroupState.Fill(0);
+      GroupState[1] = 1;
+      GroupState[7] = 1;
+      GroupProgress.Fill(0);
+      for (int n = 1; n <= 6; ++n) CgLevel[n] = 0;
+      break;
+    case 1:
+      AnyStageWon = 1;
+      if (OneBased<int, 7>::InRange(GroupNo))
+        GroupProgress[GroupNo] = std::max(GroupProgress[GroupNo], StageInGroup);
+      break;
+    case 2:
+      if (OneBased<int, 7>::InRange(GroupNo) && GroupState[GroupNo] == 1) GroupState[GroupNo] = 2;
+      break;
+    case 3:
+      if (OneBased<int, 8>::InRange(CgNo)) CgLevel[CgNo] = 1;
+      break;
+    case 5:
+      if (OneBased<int, 8>::InRange(CgNo))
+        CgLevel[CgNo] = std::max(CgLevel[CgNo], DifficultyLevel(Difficulty));
+      break;
+    default:
+      break;
+  }
+}
+
+std::string Stages::GroupNameSjis(int group) const {
+  if (group < 1 || group > 7) return {};
+  return sjis::FromUtf8(kGroupNames[std::size_t(group - 1)]);
+}
+
+std::string Stages::DifficultyNameSjis(int difficulty) const {
+  if (difficulty < 1 || difficulty > 3) return {};
+  return sjis::FromUtf8(kDifficultyNames[std::size_t(difficulty - 1)]);
+}
+
+}  // namespace ostaveen

@@ -1,0 +1,61 @@
+// The stage groups and stages of this edition, the run state that says which group, difficulty
+// and stage are current, and the progress record of the run (which groups are open or finished,
+// how far the player got, whether any stage was won, which CGs the gallery may show). The
+// progress lives in memory only and is cleared once, when the program starts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/one_based.h"
+
+namespace ostaveen {
+
+class Game;
+
+// Names in UTF-8; the game turns them into CP932 when it draws them.
+extern const std::array<const char*, 7> kGroupNames;       // [0] is group 1
+extern const std::array<const char*, 3> kDifficultyNames;  // [0] is difficulty 1
+constexpr std::array<int, 7> kGroupStageCount{2, 0, 0, 0, 0, 0, 1};
+
+// One record per global stage and difficulty: byte 0 the rows code, byte 1 the columns code,
+// then six bytes that no screen reads. Stage 0 and stage 3 (the free game) read as zeros.
+struct StageRecord {
+  std::array<std::uint8_t, 8> Bytes{};
+};
+StageRecord StageTableAt(int stageNo, int difficulty);
+
+int StagesBefore(int group);
+int DifficultyLevel(int d);
+
+class Stages {
+ public:
+  explicit Stages(Game& game) : g_(game) {}
+
+  // Run state.
+  int GroupNo = 0;       // 1-7; 0 while the group list is shown
+  int Difficulty = 0;    // 1-3; 0 while none is chosen
+  int StageInGroup = 0;  // 1-based; 0 = the group's opening scene
+  int StageNo = 0;       // StagesBefore(GroupNo) + StageInGroup
+  int ColsCode = 0;
+  int RowsCode = 0;
+  int CgNo = 0;  // a record of the CG table, 1-6; 0 = none
+
+  // Progress record.
+  int AnyStageWon = 0;
+  OneBased<int, 7> GroupState;     // 0 closed, 1 open, 2 finished
+  OneBased<int, 7> GroupProgress;  // highest StageInGroup won
+  OneBased<int, 8> CgLevel;        // 0 locked, 1 seen
+
+  void StageSelectReset();
+  int StageSizeCode(int which, int fallback) const;
+  void RecordProgress(int mode);
+  std::string GroupNameSjis(int group) const;
+  std::string DifficultyNameSjis(int difficulty) const;
+
+ private:
+  Game& g_;
+};
+
+}  // namespace ostaveen

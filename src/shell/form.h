@@ -1,0 +1,80 @@
+// The main form: the screen image ImageBa (what the player sees, and where the mouse goes), the
+// hidden scratch picture ImageCG, the menu bar with every item, and the six timers. Also the
+// start-up and shutdown sequences, the menu commands that belong to no screen, and the two
+// settings (sound effects on/off, CG speed), which start from their defaults at every run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/menu_item.h"
+#include "platform/timer.h"
+
+namespace ostaveen {
+
+class Game;
+
+struct ImageControl {
+  Bitmap Picture;
+  bool Visible = true;
+};
+
+class Form {
+ public:
+  explicit Form(Game& game);
+
+  std::string CaptionSjis;
+  // 1 when the data archive was missing at creation.
+  int Tag = 0;
+  ImageControl ImageBa;
+  ImageControl ImageCG;
+
+  // Created in this order; ties between their ticks run in this order too.
+  Timer Cha_Timer{"Cha_Timer", 500};
+  Timer CG_Timer{"CG_Timer", 40};
+  Timer J_Timer{"J_Timer", 300};
+  Timer Shi_Timer{"Shi_Timer", 30};
+  Timer Ani_Timer{"Ani_Timer", 200};
+  Timer Text_Timer{"Text_Timer", 400};
+
+  MenuItem Game_Menu;  // component name "Game"
+  MenuItem Start_Btn, ReStart_Btn, ReSet_Btn, Exit_Btn;
+  MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
+  MenuItem About_Btn, Text_Btn, Test_Btn, TestSave_Btn, Game_Btn1, Game_Btn2;
+
+  std::vector<Timer*> Timers();
+  std::vector<MenuItem*> MenuBar();
+  std::vector<MenuItem*> AllMenuItems();  // every item, parents before children
+  MenuItem* FindMenuItem(std::string_view name);
+
+  // The transition is the program's busy flag: menu commands and mouse input wait for it.
+  bool TransitionRunning() const { return Cha_Timer.Enabled(); }
+  // False when the archive was missing at start: nothing exists to draw with.
+  bool ResourcesReady() const { return resourcesReady_; }
+
+  void FormCreate();
+  void FormClose();
+  void Start_BtnClick(MenuItem& sender);
+  void ReStart_BtnClick(MenuItem& sender);
+  void ReSet_BtnClick(MenuItem& sender);
+  void Exit_BtnClick(MenuItem& sender);
+  void About_BtnClick(MenuItem& sender);
+  void ON1Click(MenuItem& sender);
+  void CG_FClick(MenuItem& sender);
+
+  void SetCGSpeed(int speed);
+  void SetDefaults();
+
+  // Hooks the components to the game's handlers and the front end (called once by Game).
+  void Wire();
+
+ private:
+  void StopTimer(Timer& t) {
+    if (t.Enabled()) t.SetEnabled(false);
+  }
+  Game& g_;
+  bool resourcesReady_ = false;
+};
+
+}  // namespace ostaveen

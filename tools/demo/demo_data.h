@@ -1,0 +1,16 @@
+// Our own demo data set: an archive built to the game's layout (75 pictures at the game's own
+// offsets, then the script) and the four sound effects, all generated, the same bytes every run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace ostaveen::demo {
+
+// The whole archive file data/pela_t.red.
+std::vector<std::uint8_t> BuildDemoArchive();
+// Writes DIR/data/pela_t.red and DIR/data/wav/{01,zr_6,03,04}.wav. Throws on a write error.
+void WriteDemoData(const std::filesystem::path& dir);
+
+}  // namespace ostaveen::demo
