@@ -1,0 +1,53 @@
+// The BMP reader behind every picture of the game: the archive holds Windows bitmaps back to back,
+// and each is decoded from the first byte of its file header. Plain C++ on a byte span: no file
+// access, no Qt. Bad input raises InvalidBitmapError; nothing outside the span is ever read.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/bitmap.h"
+
+namespace ostaveen {
+
+// Compression codes as the Windows headers store them. OS/2 2.x headers reuse 3 and 4 for
+// Huffman 1D and RLE24; those are reported under their own numbers so the two never collide.
+enum BmpCompression : int {
+  kBmpRgb = 0,
+  kBmpRle8 = 1,
+  kBmpRle4 = 2,
+  kBmpBitfields = 3,
+  kBmpJpeg = 4,
+  kBmpPng = 5,
+  kBmpAlphaBitfields = 6,
+  kBmpOs2Huffman1D = 0x103,
+  kBmpOs2Rle24 = 0x104,
+};
+
+struct BmpInfo {
+  int Width = 0;
+  int Height = 0;  // always positive; TopDown tells the row order
+  int BitsPerPixel = 0;
+  int Compression = kBmpRgb;
+  bool TopDown = false;
+  int HeaderSize = 0;  // size of the info header: 12, 16, 40, 52, 56, 64, 108 or 124
+};
+
+// The largest width and height we accept; anything bigger is refused before allocating.
+constexpr int kMaxBmpDimension = 32768;
+
+// Reads and checks the file header and the info header. `data` starts at the "BM" signature and
+// may run on past the image. Throws InvalidBitmapError.
+BmpInfo ReadBmpInfo(std::span<const std::uint8_t> data);
+
+// Decodes one BMP. 8-bit pictures (uncompressed or RLE8) come out as Indexed8 with their index
+// bytes untouched and a 256-entry palette (entries the file lacks are black); every other kind
+// comes out as Bgrx32 with the fourth byte 0. Pixels an RLE stream skips are index 0 / black.
+// Positions stored in the BMP count from data[0]; nothing after the image's pixels is read.
+// Throws InvalidBitmapError with a short reason.
+Bitmap DecodeBmp(std::span<const std::uint8_t> data);
+
+// "RGB", "RLE8", "BITFIELDS", ... for listings; "unknown" for codes no BMP uses.
+const char* CompressionName(int compression);
+
+}  // namespace ostaveen
