@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "platform/errors.h"
 #include "platform/sjis.h"
 
 namespace ostaveen::scenario {
@@ -81,11 +80,6 @@ std::vector<std::string> SplitScript(std::string_view text) {
     if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
   return lines;
-}
-
-const std::string& LineAt(const std::vector<std::string>& lines, long long index) {
-  if (index < 0 || index >= static_cast<long long>(lines.size())) throw ListIndexError(index);
-  return lines[std::size_t(index)];
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -190,18 +184,6 @@ int ScriptIndex::FindLabel(std::string_view key) const {
 std::int32_t ScriptIndex::Value(std::string_view name) const {
   auto it = valueOfName_.find(FoldCase(name));
   return it == valueOfName_.end() ? 0 : it->second;
-}
-
-std::string SceneLabel(std::int32_t groupNo, std::int32_t sceneNo) {
-  return "*e_" + std::to_string(groupNo) + "_" + std::to_string(sceneNo);
-}
-
-std::int32_t SceneStartLine(const ScriptIndex& index, std::int32_t groupNo, std::int32_t sceneNo) {
-  return index.FindLabel(SceneLabel(groupNo, sceneNo)) + 1;
-}
-
-std::int32_t LineCommand(const ScriptIndex& index, std::string_view line) {
-  return IsNameValueLine(line) ? index.Value(NameOf(line)) : 0;
 }
 
 std::vector<std::string_view> MessageBlockAt(const std::vector<std::string>& lines, int labelLine) {

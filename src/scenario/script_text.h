@@ -21,10 +21,6 @@ namespace ostaveen::scenario {
 std::vector<std::string> SplitScript(std::span<const std::uint8_t> text);
 std::vector<std::string> SplitScript(std::string_view text);
 
-// The line at `index`; an index outside the list raises ListIndexError, as reading past the end
-// of the script must abort the operation under way instead of reading stray memory.
-const std::string& LineAt(const std::vector<std::string>& lines, long long index);
-
 // --- Comparing and line kinds --------------------------------------------------------------------
 
 // Equal ignoring the case of single-byte ASCII letters. The trail byte of a double-byte Shift-JIS
@@ -75,16 +71,6 @@ class ScriptIndex {
   std::unordered_map<std::string, int> firstLineOf_;           // folded line -> first index
   std::unordered_map<std::string, std::int32_t> valueOfName_;  // folded Name -> number
 };
-
-// --- Scenes and commands -------------------------------------------------------------------------
-
-// "*e_" + group + "_" + scene, both in decimal without leading zeros.
-std::string SceneLabel(std::int32_t groupNo, std::int32_t sceneNo);
-// The line after the scene's label; 0 when the label is missing (a label on line 0 gives 1).
-std::int32_t SceneStartLine(const ScriptIndex& index, std::int32_t groupNo, std::int32_t sceneNo);
-// The command code of a line: the number of its Name for a name/value line, else 0. The line's
-// own Value plays no part; the code comes from the first line carrying that Name.
-std::int32_t LineCommand(const ScriptIndex& index, std::string_view line);
 
 // --- Message blocks ------------------------------------------------------------------------------
 

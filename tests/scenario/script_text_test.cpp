@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
 #include "platform/sjis.h"
 
 namespace ostaveen::scenario {
@@ -53,14 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"bytes kept, blanks kept",
                               " \x82\xa0=\x81\x83 \t\r\n",
                               {" \x82\xa0=\x81\x83 \t"}}));
-
-TEST(LineAtTest, OutsideTheScriptRaisesAListError) {
-  const Lines lines = {"a", "b"};
-  EXPECT_EQ(LineAt(lines, 1), "b");
-  EXPECT_THROW(LineAt(lines, 2), ListIndexError);
-  EXPECT_THROW(LineAt(lines, -1), ListIndexError);
-  EXPECT_THROW(LineAt({}, 0), ListIndexError);
-}
 
 // --- Comparing -----------------------------------------------------------------------------------
 
@@ -269,24 +260,10 @@ TEST_F(LookupTest, DoubleByteNamesAreNotFolded) {
   EXPECT_EQ(Value("\x82\x41"), 0);  // would be 5 if the trail byte were folded
 }
 
-TEST_F(LookupTest, CommandCodeComesFromTheFirstLineWithTheName) {
-  const ScriptIndex index(lines_);
-  // The lower "BG=7" line, reached by the story player, is command 1 with the argument text 7.
-  EXPECT_EQ(LineCommand(index, lines_[3]), 1);
+// The lower "BG=7" line, when the story player reaches it, is command 1 with the argument text 7.
+TEST_F(LookupTest, ALaterLineWithTheNameReadsTheFirstDefinition) {
+  EXPECT_EQ(Value(NameOf(lines_[3])), 1);
   EXPECT_EQ(ValueOf(lines_[3]), "7");
-  EXPECT_EQ(LineCommand(index, "=9"), 0);
-  EXPECT_EQ(LineCommand(index, "bg"), 0);  // no "=": a text line
-  EXPECT_EQ(LineCommand(index, "hex=anything"), 31);
-}
-
-TEST(SceneTest, LabelsAndStartLines) {
-  EXPECT_EQ(SceneLabel(1, 0), "*e_1_0");
-  EXPECT_EQ(SceneLabel(1, 2), "*e_1_2");
-  EXPECT_EQ(SceneLabel(12, 10), "*e_12_10");
-  const ScriptIndex index(Lines{"*E_1_0", "text", "*e_1_1"});
-  EXPECT_EQ(SceneStartLine(index, 1, 0), 1);  // a label on line 0 gives 1
-  EXPECT_EQ(SceneStartLine(index, 1, 1), 3);
-  EXPECT_EQ(SceneStartLine(index, 1, 2), 0);  // missing
 }
 
 // A generated script full of duplicate names and labels in mixed case; the index has to give the
