@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "assets/archive_layout.h"
@@ -52,15 +53,35 @@ std::vector<std::uint8_t> BmpHeader(int w, int h, int bpp, int paletteEntries,
   return b;
 }
 
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The build writes the demo data set once (OSTAVEEN_DEMO_DIR); every test folder links to it
+// and gets a copy of its own only when a test changes the archive.
+const std::filesystem::path kDemoDir = OSTAVEEN_DEMO_DIR;
+
 }  // namespace
 
 const std::vector<std::uint8_t>& DemoArchiveBytes() {
-  static const std::vector<std::uint8_t> bytes = demo::BuildDemoArchive();
+  static const std::vector<std::uint8_t> bytes = [] {
+    auto b = ReadFile(kDemoDir / "data" / "pela_t.red");
+    return b.empty() ? demo::BuildDemoArchive() : b;
+  }();
   return bytes;
 }
 
-DataDir::DataDir() : root_(MakeTempDir()), archive_(DemoArchiveBytes()) {
-  demo::WriteDemoData(root_);
+DataDir::DataDir() : root_(MakeTempDir()) {
+  std::error_code ec;
+  std::filesystem::create_directories(root_ / "data" / "wav");
+  if (std::filesystem::exists(kDemoDir / "data" / "pela_t.red", ec)) {
+    std::filesystem::create_symlink(kDemoDir / "data" / "pela_t.red", Archive());
+    for (const char* w : {"01.wav", "zr_6.wav", "03.wav", "04.wav"})
+      std::filesystem::create_symlink(kDemoDir / "data" / "wav" / w, root_ / "data" / "wav" / w);
+  } else {
+    demo::WriteDemoData(root_);
+  }
 }
 
 DataDir::~DataDir() {
@@ -77,14 +98,16 @@ void DataDir::SetScript(std::string_view utf8) {
 }
 
 void DataDir::SetScriptBytes(std::string_view bytes) {
-  archive_.resize(kScriptOffset);
-  archive_.insert(archive_.end(), bytes.begin(), bytes.end());
+  auto& a = ArchiveBytes();
+  a.resize(kScriptOffset);
+  a.insert(a.end(), bytes.begin(), bytes.end());
   Rewrite();
 }
 
 void DataDir::SetImageBytes(int slot, const std::vector<std::uint8_t>& bmp) {
   ASSERT_LE(bmp.size(), ImageSlotSpan(slot)) << "picture too large for slot " << slot;
-  std::copy(bmp.begin(), bmp.end(), archive_.begin() + kImageOffsets[std::size_t(slot)]);
+  auto& a = ArchiveBytes();
+  std::copy(bmp.begin(), bmp.end(), a.begin() + kImageOffsets[std::size_t(slot)]);
   Rewrite();
 }
 

@@ -42,6 +42,7 @@ class DataDir {
 
  private:
   void Rewrite();
+  std::vector<std::uint8_t>& ArchiveBytes();  // a copy of the demo archive, made on first change
   std::filesystem::path root_;
   std::vector<std::uint8_t> archive_;
 };
