@@ -157,7 +157,12 @@ int Extract(const fs::path& archivePath, const fs::path& dir) {
 
 int Decode(const fs::path& in, const fs::path& out) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(in);
-  const ostaveen::Bitmap bitmap = ostaveen::DecodeBmp(bytes);
+  ostaveen::Bitmap bitmap;
+  try {
+    bitmap = ostaveen::DecodeBmp(bytes);
+  } catch (const ostaveen::GameError& e) {
+    throw ostaveen::GameError(in.string() + ": " + e.what());
+  }
   if (!ostaveen::qt::SavePng(bitmap, out)) {
     throw ostaveen::FileError("cannot write " + out.string());
   }
