@@ -1,6 +1,7 @@
 #include "puzzle/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_set>
@@ -48,8 +49,6 @@ Board WithSmallKinds(const Board& board) {
   return renumbered;
 }
 
-constexpr std::uint64_t kFirstBudget = 256;  // boards searched in the first round, doubled after
-
 // Tiles are taken two at a time, so a kind with an odd number of tiles can never be cleared.
 bool EveryKindEven(const Board& board) {
   std::map<std::int32_t, int> counts;
@@ -58,15 +57,26 @@ bool EveryKindEven(const Board& board) {
 }
 
 // How a closed board looks for the rest of the game: the kinds that still have a takeable pair,
-// then the move count. Boards that keep every kind takeable are rarely lost.
+// then the move count. Boards that keep every kind takeable are rarely lost. On a closed board a
+// tile has a takeable partner exactly when CountMatches finds one, so one scan gives both.
 int Promise(const Board& board) {
-  const std::vector<Take> takes = LegalTakes(board);
-  std::vector<std::int32_t> kinds;
-  for (const Take& take : takes) kinds.push_back(board.At(take.first));
-  std::sort(kinds.begin(), kinds.end());
-  const auto distinct = std::unique(kinds.begin(), kinds.end()) - kinds.begin();
-  return static_cast<int>(distinct) * 1000 + CountMoves(board).MovesLeft;
+  std::array<bool, 256> kindTakeable{};  // the search renumbers kinds into one byte
+  int kinds = 0;
+  int moves = 0;
+  for (int col = 1; col <= board.Cols; ++col) {
+    for (int row = 1; row <= board.Rows; ++row) {
+      const int matches = CountMatches(board, col, row);
+      if (matches == 0) continue;
+      moves += matches;
+      bool& seen = kindTakeable[static_cast<std::uint8_t>(board.At(col, row))];
+      if (!seen) ++kinds;
+      seen = true;
+    }
+  }
+  return kinds * 1000 + moves;
 }
+
+constexpr std::uint64_t kFirstBudget = 256;  // boards searched in the first round, doubled after
 
 // Depth first over takes, the most promising first. A wrong early take can hide a win behind a
 // large lost subtree, so the search runs in rounds with a growing budget of boards, each round

@@ -13,8 +13,8 @@
 namespace ostaveen::puzzle {
 namespace {
 
-using testing::BoardFromText;
-using testing::BoardToText;
+using board_text::BoardFromText;
+using board_text::BoardToText;
 
 // An 8 x 6 board with one pair of each shape the rule has to tell apart.
 Board PairShapes() {

@@ -9,7 +9,7 @@
 
 #include "puzzle/board_rules.h"
 
-namespace ostaveen::puzzle::testing {
+namespace ostaveen::puzzle::board_text {
 
 inline Board BoardFromText(const std::vector<std::string>& rows) {
   Board board;
@@ -42,13 +42,13 @@ inline std::string BoardToText(const Board& board) {
   return text;
 }
 
-}  // namespace ostaveen::puzzle::testing
+}  // namespace ostaveen::puzzle::board_text
 
 namespace ostaveen::puzzle {
 
 // GoogleTest finds these by argument-dependent lookup and prints boards and cells readably.
 inline void PrintTo(const Board& board, std::ostream* out) {
-  *out << board.Cols << " x " << board.Rows << "\n" << testing::BoardToText(board);
+  *out << board.Cols << " x " << board.Rows << "\n" << board_text::BoardToText(board);
 }
 inline void PrintTo(Cell cell, std::ostream* out) {
   *out << "(" << cell.Col << ", " << cell.Row << ")";

@@ -9,8 +9,8 @@
 namespace ostaveen::puzzle {
 namespace {
 
-using testing::BoardFromText;
-using testing::BoardToText;
+using board_text::BoardFromText;
+using board_text::BoardToText;
 
 // Plays the takes with the rule itself; every take must be legal and the board must end empty.
 void ExpectClears(Board board, const std::vector<Take>& takes) {
