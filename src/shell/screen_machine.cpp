@@ -28,6 +28,7 @@ void ScreenMachine::SetTransition(int mode) {
     if (f.Shi_Timer.Enabled()) f.Shi_Timer.SetEnabled(false);
     f.Cha_Timer.Tag = 0;
     f.Cha_Timer.SetEnabled(true);
+    softEdgeFailed_ = false;
   } else if (mode == 1) {
     if (ScreenNo == 1)
       f.Start_Btn.SetEnabled(true);
@@ -37,10 +38,14 @@ void ScreenMachine::SetTransition(int mode) {
 }
 
 // The increment comes after the tick: a tick that sets the counter back to 0 makes the next
-// tick number 1.
+// tick number 1. It also comes when the tick fails on bad data (a broken picture): the error is
+// reported and the wipe goes on, instead of running the same failing tick again and again.
 void ScreenMachine::Cha_TimerTimer() {
+  struct Increment {
+    Timer& timer;
+    ~Increment() { timer.Tag += 1; }
+  } increment{g_.form.Cha_Timer};
   TransitionTick(g_.form.Cha_Timer.Tag);
-  g_.form.Cha_Timer.Tag += 1;
 }
 
 void ScreenMachine::TransitionTick(int tick) {
@@ -69,11 +74,15 @@ void ScreenMachine::TransitionTick(int tick) {
 }
 
 // The leading edge of the wipe: the next strip of the back buffer blended through the wipe mask.
+// A wipe mask that cannot be read is reported once; the rest of the wipe has hard edges, as
+// with a missing archive.
 void ScreenMachine::DrawSoftEdge(int tick) {
-  if (!g_.res.ArchiveExists()) return;
+  if (!g_.res.ArchiveExists() || softEdgeFailed_) return;
   int left = tick * kStripWidth;
   if (left >= kScreenWidth) return;  // right of the screen: clipped away entirely
+  softEdgeFailed_ = true;
   const Bitmap& mask = g_.res.ArchiveImage(kWipeMaskSlot);
+  softEdgeFailed_ = false;
   Bitmap strip(mask.Width(), mask.Height());
   CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, g_.res.BackBuffer,
            Rect{left, 0, left + kStripWidth, kScreenHeight});

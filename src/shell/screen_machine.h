@@ -34,6 +34,7 @@ class ScreenMachine {
   void ActivateStory();
   void DrawSoftEdge(int tick);
   Game& g_;
+  bool softEdgeFailed_ = false;
 };
 
 }  // namespace ostaveen

@@ -90,7 +90,13 @@ DataDir::~DataDir() {
 }
 
 void DataDir::Rewrite() {
+  std::filesystem::remove(Archive());  // a link to the shared demo archive: never write through it
   WriteFile(Archive(), archive_);
+}
+
+std::vector<std::uint8_t>& DataDir::ArchiveBytes() {
+  if (archive_.empty()) archive_ = DemoArchiveBytes();
+  return archive_;
 }
 
 void DataDir::SetScript(std::string_view utf8) {

@@ -1,0 +1,82 @@
+// The drawing primitives on a game: shades from the back buffer or the screen, the colour-keyed
+// piece, font presets, and the archive test before every draw.
+#include <gtest/gtest.h>
+
+#include "support/game_harness.h"
+
+namespace ostaveen {
+namespace {
+
+using testing::DataDir;
+using testing::GameHarness;
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  DrawingTest() : game_(dir_.Root()) { game_.Start(); }
+  Drawing& draw() { return game_.game.draw; }
+  DataDir dir_;
+  GameHarness game_;
+};
+
+TEST_F(DrawingTest, ShadeFromBackBufferIsTheSameTwiceFromScreenDarkensTwice) {
+  game_.Back().Fill(RGB(255, 255, 255));
+  game_.Screen().Fill(RGB(255, 255, 255));
+  const Rect r{10, 10, 20, 20};
+  draw().ShadeRect(1, r);
+  draw().ShadeRect(1, r);
+  EXPECT_EQ(game_.Screen().PixelAt(10, 10), RGB(80, 80, 80));
+  EXPECT_EQ(game_.Back().PixelAt(10, 10), RGB(255, 255, 255));
+  draw().ShadeRect(2, r);
+  EXPECT_EQ(game_.Screen().PixelAt(19, 19), RGB(25, 25, 25));
+  EXPECT_EQ(game_.Screen().PixelAt(20, 20), RGB(255, 255, 255));
+  draw().ShadeRect(0, r);
+  EXPECT_EQ(game_.Back().PixelAt(15, 15), RGB(80, 80, 80));
+  draw().ShadeRect(1, Rect{5, 5, 5, 9});  // empty: nothing visible
+}
+
+TEST_F(DrawingTest, TransparentPieceSkipsItsTopLeftColour) {
+  Bitmap piece(4, 2);
+  piece.Fill(RGB(255, 0, 255));
+  piece.SetPixel(1, 1, RGB(10, 200, 30));
+  dir_.SetImageBytes(8, DataDir::Bmp24(piece));
+  game_.Screen().Fill(RGB(1, 2, 3));
+  draw().DrawTransparent(Rect{0, 0, 4, 2}, Rect{100, 100, 108, 104}, 8, kToScreen);
+  EXPECT_EQ(game_.Screen().PixelAt(100, 100), RGB(1, 2, 3));
+  EXPECT_EQ(game_.Screen().PixelAt(107, 101), RGB(1, 2, 3));
+  EXPECT_EQ(game_.Screen().PixelAt(102, 102), RGB(10, 200, 30));  // stretched to 2x2
+  EXPECT_EQ(game_.Screen().PixelAt(103, 103), RGB(10, 200, 30));
+}
+
+TEST_F(DrawingTest, FontPresetsOfTheTwoCanvases) {
+  draw().SetFont(4);
+  EXPECT_TRUE(draw().ScreenFont.SolidBrush);
+  EXPECT_EQ(draw().ScreenFont.BrushColor, RGB(0, 0, 0));
+  EXPECT_EQ(draw().ScreenFont.TextColor, RGB(255, 255, 255));
+  EXPECT_FALSE(draw().BackFont.SolidBrush);
+  draw().SetFont(2);
+  EXPECT_EQ(draw().BackFont.TextColor, RGB(0, 0, 0));
+  draw().SetFont(0);
+  EXPECT_FALSE(draw().ScreenFont.SolidBrush);
+  EXPECT_EQ(draw().ScreenFont.SizePt, 12);
+  EXPECT_EQ(draw().BackFont.TextColor, RGB(255, 255, 255));
+  draw().SetFont(1);
+  EXPECT_EQ(draw().ScreenFont.SizePt, 18);
+  const FontState before = draw().ScreenFont;
+  draw().SetFont(9);
+  EXPECT_EQ(draw().ScreenFont, before);
+}
+
+TEST_F(DrawingTest, NothingIsDrawnOnceTheArchiveIsGone) {
+  game_.Screen().Fill(RGB(7, 7, 7));
+  dir_.RemoveArchive();
+  draw().StretchImage(19, kToScreen);
+  draw().DrawImage(0, 0, 19, kToScreen);
+  draw().CopyImageRect(Rect{0, 0, 50, 50}, Rect{0, 0, 50, 50}, 19, kToScreen);
+  draw().DrawMasked(0, 0, 4, 5, game_.Screen());
+  draw().DrawCG(0, 0, 1, kToScreen);
+  EXPECT_EQ(game_.Screen().PixelAt(10, 10), RGB(7, 7, 7));
+  EXPECT_TRUE(game_.LinesStartingWith("error ").empty());
+}
+
+}  // namespace
+}  // namespace ostaveen

@@ -1,0 +1,141 @@
+// The screen machine: the opening's timing, the 22-tick wipe, the menu protocol, screen 12, the
+// reset, the strips and the soft edge.
+#include <gtest/gtest.h>
+
+#include "support/game_harness.h"
+
+namespace ostaveen {
+namespace {
+
+using testing::DataDir;
+using testing::GameHarness;
+
+class ScreenMachineTest : public ::testing::Test {
+ protected:
+  ScreenMachineTest() : h_(dir_.Root()) {}
+  Form& form() { return h_.game.form; }
+  ScreenMachine& screen() { return h_.game.screen; }
+  DataDir dir_;
+  GameHarness h_;
+};
+
+TEST_F(ScreenMachineTest, OpeningTimesAndTheTitleWipe) {
+  h_.Start();
+  EXPECT_EQ(form().Cha_Timer.Interval(), 500);
+  h_.Wait(499);
+  EXPECT_EQ(form().Cha_Timer.Tag, 0);
+  h_.Wait(1);  // tick 0: the logo
+  EXPECT_EQ(form().Cha_Timer.Tag, 1);
+  EXPECT_EQ(screen().ScreenNo, 0);
+  h_.Wait(1000);  // tick 2: the switch to the title, 50 ms ticks from now on
+  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_EQ(form().Cha_Timer.Tag, 1);
+  EXPECT_EQ(form().Cha_Timer.Interval(), 50);
+  h_.Wait(20 * 50);  // ticks 1-20 reveal the strips
+  EXPECT_TRUE(form().Cha_Timer.Enabled());
+  EXPECT_FALSE(form().Start_Btn.Enabled());
+  h_.Wait(50);  // tick 21 activates
+  EXPECT_FALSE(form().Cha_Timer.Enabled());
+  EXPECT_EQ(form().Cha_Timer.Tag, 1);  // set to 0 by the activation, then the increment
+  EXPECT_TRUE(form().Start_Btn.Enabled());
+  EXPECT_FALSE(form().ReSet_Btn.Enabled());
+  EXPECT_EQ(form().Cha_Timer.Interval(), 50);
+}
+
+TEST_F(ScreenMachineTest, AChangeRunsExactly22TicksAndRevealsTheBackBuffer) {
+  Bitmap opaque(32, 480, PixelFormat::Indexed8);
+  opaque.Fill(255);
+  dir_.SetImageBytes(2, DataDir::Bmp8(opaque));
+  h_.StartToTitle();
+  screen().ChangeScreen(12);  // no handler: the wipe shows whatever the back buffer holds
+  h_.Back().Fill(RGB(10, 20, 30));
+  h_.Screen().Fill(RGB(0, 0, 0));
+  EXPECT_FALSE(form().Start_Btn.Enabled());
+  EXPECT_FALSE(form().ReSet_Btn.Enabled());
+  h_.Wait(50);                                            // tick 0
+  EXPECT_EQ(h_.Screen().PixelAt(0, 0), RGB(10, 20, 30));  // the first soft edge is opaque
+  EXPECT_EQ(h_.Screen().PixelAt(200, 0), RGB(0, 0, 0));
+  h_.Wait(50 * 5);  // ticks 1-5: strips up to x = 160, soft edge of strip 6
+  EXPECT_EQ(h_.Screen().PixelAt(159, 240), RGB(10, 20, 30));
+  EXPECT_EQ(h_.Screen().PixelAt(192, 240), RGB(0, 0, 0));
+  h_.Wait(50 * 15);  // tick 20: the last strip
+  EXPECT_EQ(h_.Screen().PixelAt(639, 479), RGB(10, 20, 30));
+  EXPECT_TRUE(form().Cha_Timer.Enabled());
+  h_.Wait(50);  // tick 21
+  EXPECT_FALSE(form().Cha_Timer.Enabled());
+  EXPECT_TRUE(form().ReSet_Btn.Enabled());
+  EXPECT_FALSE(form().Start_Btn.Enabled());
+  h_.Click(300, 300);  // screen 12 takes no clicks
+  EXPECT_TRUE(h_.LinesStartingWith("sound").empty());
+  h_.game.MenuClick(form().ReSet_Btn);
+  EXPECT_EQ(screen().ScreenNo, 1);
+}
+
+TEST_F(ScreenMachineTest, OtherTimersRunOnDuringAWipe) {
+  h_.StartToTitle();
+  form().J_Timer.SetEnabled(true);
+  form().CG_Timer.SetEnabled(true);
+  form().Text_Timer.SetEnabled(true);
+  form().Shi_Timer.SetEnabled(true);
+  screen().ChangeScreen(12);
+  EXPECT_TRUE(form().J_Timer.Enabled());
+  EXPECT_TRUE(form().CG_Timer.Enabled());
+  EXPECT_FALSE(form().Text_Timer.Enabled());
+  EXPECT_FALSE(form().Shi_Timer.Enabled());
+}
+
+TEST_F(ScreenMachineTest, ResetModes) {
+  h_.StartToTitle();
+  screen().TitleMode = 2;
+  h_.game.stages.StageNo = 2;
+  h_.game.story.ScriptPos = 40;
+  screen().ResetGame(0);
+  EXPECT_EQ(screen().ScreenNo, 0);
+  EXPECT_FALSE(form().Cha_Timer.Enabled());
+  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(h_.game.stages.StageNo, 0);
+  EXPECT_EQ(h_.game.story.ScriptPos, 0);
+  EXPECT_EQ(h_.game.stages.GroupState[1], 1);
+  EXPECT_EQ(h_.game.stages.GroupState[7], 1);
+  h_.game.stages.GroupProgress[1] = 2;
+  screen().ResetGame(3);  // back to the title keeps the progress
+  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_TRUE(form().Cha_Timer.Enabled());
+  EXPECT_EQ(h_.game.stages.GroupProgress[1], 2);
+  EXPECT_FALSE(form().Test_Btn.Enabled());
+}
+
+TEST_F(ScreenMachineTest, ASetTransitionInsideATickRestartsTheCount) {
+  h_.StartToTitle();
+  screen().ChangeScreen(12);
+  h_.Wait(50 * 3);
+  ASSERT_EQ(form().Cha_Timer.Tag, 3);
+  screen().SetTransition(0);
+  EXPECT_EQ(form().Cha_Timer.Tag, 0);
+  h_.Wait(22 * 50);
+  EXPECT_FALSE(form().Cha_Timer.Enabled());
+}
+
+TEST_F(ScreenMachineTest, UnknownScreenNumbersStillFinishTheWipe) {
+  h_.StartToTitle();
+  screen().ChangeScreen(42);
+  h_.WaitTransition();
+  EXPECT_FALSE(form().Cha_Timer.Enabled());
+  EXPECT_TRUE(form().ReSet_Btn.Enabled());
+  EXPECT_TRUE(h_.LinesStartingWith("error").empty());
+}
+
+TEST_F(ScreenMachineTest, WithoutTheArchiveTheWipeHasHardEdges) {
+  h_.StartToTitle();
+  screen().ChangeScreen(12);
+  h_.Back().Fill(RGB(10, 20, 30));
+  h_.Screen().Fill(RGB(0, 0, 0));
+  dir_.RemoveArchive();
+  h_.Wait(50);
+  EXPECT_EQ(h_.Screen().PixelAt(0, 0), RGB(0, 0, 0));  // no soft edge
+  h_.WaitTransition();
+  EXPECT_EQ(h_.Screen().PixelAt(639, 479), RGB(10, 20, 30));
+}
+
+}  // namespace
+}  // namespace ostaveen
