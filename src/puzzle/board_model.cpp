@@ -1,10 +1,53 @@
 #include "puzzle/board_model.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "assets/blend.h"
+#include "platform/errors.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
-// TODO(issue 4): the board model.
+namespace {
+
+constexpr int kBoardTop = 114;  // every board of this edition has 6 rows
+constexpr int kAreaLeft = 16;   // boards are centred in the 608-pixel area from x 16
+constexpr int kTileKinds = 50;  // the tile sheet holds 50 kinds, ten to a row, in two looks
+constexpr int kShadedLookTop = 190;
+
+constexpr int kPartsSlot = 17;  // board buttons and icons
+constexpr int kPromptSlot = 8;
+constexpr int kDigitsSlot = 3;
+constexpr int kDigit = 21;
+constexpr int kFirstFrameSlot = 20;
+
+constexpr Rect kButtonPiece = RectWH(0, 0, 50, 14);
+constexpr Rect kPromptPlace = RectWH(293, 300, 53, 20);
+
+struct NumberPlace {
+  int Place;
+  Point Ones;  // the tens digit stands one digit to the left
+};
+constexpr std::array kNumberPlaces{NumberPlace{0, {292, 437}}, NumberPlace{3, {353, 321}},
+                                   NumberPlace{4, {432, 321}}};
+
+Rect BoardButtonPlace(int button) {
+  switch (button) {
+    case 11:
+      return RectWH(188, 445, 50, 14);
+    case 12:
+      return RectWH(325, 445, 50, 14);
+    case 13:
+      return RectWH(402, 445, 50, 14);
+    default:
+      return Rect{};
+  }
+}
+
+}  // namespace
+
 void BoardModel::BoardSetup(int mode) {
   if (mode == 0) {
     g_.play.PuzzleStep = 0;
@@ -13,13 +56,219 @@ void BoardModel::BoardSetup(int mode) {
     g_.play.PuzzleOutcome = 0;
     g_.play.Lives = 0;
     g_.play.Hints = 0;
-    CellSize = 38;
+    CellSize = kCell;
+  } else if (mode == 1) {
+    Stages& s = g_.stages;
+    const int colsCode = s.StageSizeCode(1, s.Difficulty);
+    const int rowsCode = s.StageSizeCode(2, s.Difficulty);
+    const int cols = 2 * (colsCode + 2);
+    const int rows = 2 * (rowsCode + 2);
+    // The free game's codes come from its setup screen: a size the tile array cannot hold, or
+    // that cannot take four tiles of every kind, is refused before anything changes.
+    if (!puzzle::IsDealableSize(cols, rows)) {
+      throw GameError("Board size codes " + std::to_string(colsCode) + ", " +
+                      std::to_string(rowsCode) + " give no playable board");
+    }
+    s.ColsCode = colsCode;
+    s.RowsCode = rowsCode;
+    BoardCols = cols;
+    BoardRows = rows;
+    CellSize = kCell;
+    BoardLeft = kAreaLeft + kCell * ((puzzle::kMaxCols - BoardCols) / 2);
+    BoardTop = kBoardTop;
+    SyncSize();
   }
 }
-void BoardModel::BoardTiles(int) {}
-std::pair<int, int> BoardModel::HitBoardCell(int, int) const {
-  return {0, 0};
+
+void BoardModel::SyncSize() {
+  if (BoardCols < 0 || BoardCols > puzzle::kMaxCols || BoardRows < 0 ||
+      BoardRows > puzzle::kMaxRows) {
+    throw GameError("Board size " + std::to_string(BoardCols) + " x " + std::to_string(BoardRows) +
+                    " does not fit the board");
+  }
+  for (puzzle::Board* b : {&Pai_List, &Pai_List2, &Pai_List3}) {
+    b->Cols = BoardCols;
+    b->Rows = BoardRows;
+  }
 }
-void BoardModel::BoardClickCell(int, int) {}
+
+void BoardModel::BoardTiles(int op) {
+  SyncSize();
+  switch (op) {
+    case 0: {
+      // A fresh generator at every deal: the host answers a fixed seed (replays) or a new one.
+      puzzle::DealRandom rng(g_.host.DealSeed());
+      puzzle::Deal(Pai_List, BoardCols, BoardRows, rng);
+      Pai_List2 = Pai_List;
+      Pai_List3 = Pai_List;
+      break;
+    }
+    case 1:
+      Redraw();
+      break;
+    case 2:
+      puzzle::CloseGaps(Pai_List);
+      Redraw();
+      CountMoves();
+      break;
+    case 4:
+      for (int col = 1; col <= BoardCols; ++col)
+        for (int row = 1; row <= BoardRows; ++row) Pai_List2.At(col, row) = Pai_List.At(col, row);
+      break;
+    case 5:
+      for (int col = 1; col <= BoardCols; ++col)
+        for (int row = 1; row <= BoardRows; ++row) Pai_List.At(col, row) = Pai_List2.At(col, row);
+      Redraw();
+      CountMoves();
+      break;
+    default:
+      break;
+  }
+}
+
+// Column by column; empty cells are erased so that no taken tile stays on the screen.
+void BoardModel::Redraw() {
+  for (int col = 1; col <= BoardCols; ++col)
+    for (int row = 1; row <= BoardRows; ++row)
+      DrawCell(col, row, Pai_List.HasTile(col, row) ? 1 : 3);
+  SelX = 0;
+  SelY = 0;
+}
+
+void BoardModel::DrawAllTiles() {
+  SyncSize();
+  for (int col = 1; col <= BoardCols; ++col)
+    for (int row = 1; row <= BoardRows; ++row)
+      if (Pai_List.HasTile(col, row)) DrawCell(col, row, 1);
+  SelX = 0;
+  SelY = 0;
+}
+
+Rect BoardModel::CellRect(int mode, int col, int row, int kind) const {
+  if (mode == 0)
+    return RectWH(BoardLeft + kCell * (col - 1), BoardTop + kCell * (row - 1), kCell, kCell);
+  if (mode == 1 || mode == 2) {
+    return RectWH(kCell * ((kind - 1) % 10),
+                  kCell * ((kind - 1) / 10) + kShadedLookTop * (mode - 1), kCell, kCell);
+  }
+  return Rect{};
+}
+
+std::pair<int, int> BoardModel::HitBoardCell(int x, int y) const {
+  if (CellSize <= 0) return {0, 0};
+  int col = x < BoardLeft ? 0 : (x - BoardLeft) / CellSize + 1;
+  if (col > BoardCols) col = 0;
+  int row = y < BoardTop ? 0 : (y - BoardTop) / CellSize + 1;
+  if (row > BoardRows) row = 0;
+  return {col, row};
+}
+
+void BoardModel::DrawCell(int col, int row, int look) {
+  if (col < 1 || col > puzzle::kMaxCols || row < 1 || row > puzzle::kMaxRows) return;
+  const Rect place = CellRect(0, col, row, 0);
+  if (look == 3) {
+    g_.draw.RestoreFromBack(place);
+    return;
+  }
+  if (look != 1 && look != 2) return;
+  const int kind = Pai_List.At(col, row);
+  // A kind the sheet has no piece for (only possible from a hand-made board) is not drawn.
+  if (kind < 1 || kind > kTileKinds) return;
+  CopyRect(g_.draw.Screen(), place, g_.res.TileSheet, CellRect(look, col, row, kind));
+}
+
+void BoardModel::DrawBoardButton(int frame, int button, int target) {
+  if (frame != 0 && frame != 1) return;
+  if (button == kContinuePrompt) {
+    g_.draw.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * frame), kPromptPlace,
+                            kPromptSlot, target);
+    return;
+  }
+  const Rect place = BoardButtonPlace(button);
+  if (place.IsEmpty()) return;
+  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * frame), place, kPartsSlot, target);
+}
+
+void BoardModel::DrawNumber(int place, int value, int target) {
+  const auto it = std::find_if(kNumberPlaces.begin(), kNumberPlaces.end(),
+                               [place](const NumberPlace& p) { return p.Place == place; });
+  if (it == kNumberPlaces.end()) return;
+  // Two digits at most; a negative count cannot arise from the game and shows as 0.
+  value = std::clamp(value, 0, 99);
+  const Rect ones = RectWH(it->Ones.X, it->Ones.Y, kDigit, kDigit);
+  const Rect tens = OffsetRect(ones, -kDigit, 0);
+  const auto digitPiece = [](int d) { return RectWH(kDigit * d, 0, kDigit, kDigit); };
+  g_.draw.CopyImageRect(digitPiece(value % 10), ones, kDigitsSlot, target);
+  if (value == 0 && (place == kFreeRowsPlace || place == kFreeColsPlace))
+    g_.draw.RestoreFromBack(ones);
+  const int tensDigit = value / 10;
+  if (tensDigit > 0)
+    g_.draw.CopyImageRect(digitPiece(tensDigit), tens, kDigitsSlot, target);
+  else if (target != kToBack)
+    g_.draw.RestoreFromBack(tens);
+}
+
+void BoardModel::CountMoves() {
+  SyncSize();
+  const puzzle::MoveCount count = puzzle::CountMoves(Pai_List);
+  g_.play.TilesLeft = count.TilesLeft;
+  g_.play.MovesLeft = count.MovesLeft;
+  DrawNumber(kMoveCountPlace, count.MovesLeft, kToScreen);
+}
+
+void BoardModel::ShowHint() {
+  SyncSize();
+  const puzzle::TileMask hinted = puzzle::HintedTiles(Pai_List);
+  for (int col = 1; col <= BoardCols; ++col) {
+    for (int row = 1; row <= BoardRows; ++row) {
+      if (!Pai_List.HasTile(col, row)) continue;
+      const bool takeable = hinted[std::size_t(col - 1)][std::size_t(row - 1)];
+      DrawCell(col, row, takeable ? 1 : 2);
+    }
+  }
+}
+
+void BoardModel::BoardClickCell(int col, int row) {
+  SyncSize();
+  const puzzle::Cell clicked{col, row};
+  const puzzle::ClickResult r = puzzle::DecideClick(Pai_List, {SelX, SelY}, clicked);
+  if (r.Sound != 0) g_.sound.PlaySoundEffect(r.Sound);
+  switch (r.Action) {
+    case puzzle::ClickAction::Deselect:
+      g_.play.BoardDisplay(7);  // also removes any hint shading
+      SelX = 0;
+      SelY = 0;
+      break;
+    case puzzle::ClickAction::Select:
+      SelX = col;
+      SelY = row;
+      DrawCell(col, row, 2);
+      break;
+    case puzzle::ClickAction::Take:
+      Take(clicked);
+      break;
+    case puzzle::ClickAction::None:
+      break;
+  }
+}
+
+// Both tiles stay on the screen, shaded, until the removal sequence erases them; the selection
+// is left on the emptied cell, which is how the release knows a take happened.
+void BoardModel::Take(puzzle::Cell clicked) {
+  BoardTiles(4);
+  Pai_List.At(SelX, SelY) = 0;
+  SelX = clicked.Col;
+  SelY = clicked.Row;
+  DrawCell(clicked.Col, clicked.Row, 2);
+  Pai_List.At(clicked.Col, clicked.Row) = 0;
+}
+
+int BoardModel::FrameSlot() const {
+  return kFirstFrameSlot + 6 * (g_.stages.RowsCode - 1) + (g_.stages.ColsCode - 1);
+}
+
+Rect BoardModel::BoardRect() const {
+  return RectWH(BoardLeft, BoardTop, kCell * BoardCols, kCell * BoardRows);
+}
 
 }  // namespace ostaveen
