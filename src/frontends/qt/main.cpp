@@ -61,8 +61,13 @@ int main(int argc, char** argv) {
   }
 
   if (replayFile) {
-    // No window: Qt's offscreen platform only draws the text into the game's pictures.
+    // No window: Qt's offscreen platform only draws the text into the game's pictures. Standard
+    // error belongs to the replay's own reports, so Qt's notes about the desktop are dropped.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtFatalMsg || type == QtCriticalMsg)
+        std::cerr << "qt: " << text.toStdString() << "\n";
+    });
     QGuiApplication app(argc, argv);
     ostaveen::qt::InstallFontSubstitutes();
     ostaveen::ReplayOptions options;
