@@ -1,20 +1,139 @@
 #include "scenario/character_animation.h"
 
+#include "assets/drawing.h"
+#include "scenario/script_text.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
-// TODO(issue 5): the animation. Stopping is needed by the shell already.
-void Animation::CharacterAnimation(int mode) {
-  if (mode == 0) {
-    g_.form.Ani_Timer.SetEnabled(false);
-    AnimSetNo = 0;
-    AnimEnabled = 0;
-    AnimTracks.Fill(0);
+namespace {
+constexpr int kLastTick = 100;  // the counter runs 0-100, a cycle of 101 ticks
+constexpr std::array<int, 4> kTrackOrder{4, 1, 3, 2};  // track 2 is drawn last, on top
+constexpr int kFirstFramePicture = 6;  // picture 6 + offset + frame = slot 45 + offset + frame
+
+bool Among(int t, std::initializer_list<int> set) {
+  for (int v : set)
+    if (v == t) return true;
+  return false;
+}
+}  // namespace
+
+const AnimRecord* AnimRecordOf(int animation) {
+  if (animation < 1 || animation > int(kAnimTable.size())) return nullptr;
+  return &kAnimTable[std::size_t(animation - 1)];
+}
+
+int AnimationOnTrack(int setNo, int track) {
+  if (setNo < 1 || setNo > int(kAnimSetTable.size()) || track < 1 || track > 4) return 0;
+  return kAnimSetTable[std::size_t(setNo - 1)].Tracks[std::size_t(track - 1)];
+}
+
+int FirstFrameOffset(int animation) {
+  int sum = 0;
+  for (int a = 1; a < animation && a <= int(kAnimTable.size()); ++a)
+    sum += kAnimTable[std::size_t(a - 1)].FrameCount;
+  return sum;
+}
+
+int AnimFrameFor(int kind, int tick) {
+  auto at = [tick](int cycle) { return ((tick % cycle) + cycle) % cycle; };
+  switch (kind) {
+    case 1:
+      return Among(at(30), {4, 16, 18, 24, 25}) ? 2 : 1;
+    case 2: {
+      const int t = at(15);
+      if (t == 1) return 3;
+      return Among(t, {2, 3, 5, 6, 8}) ? 2 : 1;
+    }
+    case 3:
+    case 6:
+      return Among(at(15), {0, 6, 7, 8, 9, 14}) ? 2 : 1;
+    case 4:
+      return Among(at(10), {0, 1, 2, 4, 6}) ? 2 : 1;
+    default:
+      return 0;
   }
 }
-void Animation::Ani_TimerTimer() {}
-void Animation::AnimationStep() {}
-void Animation::DrawAnimFrame(int, int) {}
+
+void Animation::CharacterAnimation(int mode) {
+  Timer& timer = g_.form.Ani_Timer;
+  switch (mode) {
+    case 0:
+      timer.SetEnabled(false);
+      AnimSetNo = 0;
+      AnimEnabled = 0;
+      AnimTracks.Fill(0);
+      break;
+    case 1:
+      timer.Tag = 0;
+      timer.SetEnabled(true);
+      break;
+    case 2:
+      SwitchTrack();
+      break;
+    default:
+      break;
+  }
+}
+
+// Runs with ScriptPos already past the command line. A switch while no CG has been shown
+// (CgNo 0) selects set 0, which holds nothing: the tracks are switched and the timer runs, but
+// nothing is drawn, as for set 3, and the scene goes on with its next page.
+void Animation::SwitchTrack() {
+  AnimSetNo = g_.stages.CgNo;
+  if (AnimEnabled == 0) AnimEnabled = 1;
+  int& pos = g_.story.ScriptPos;
+  pos -= 1;
+  const std::string& line = g_.script.Line(pos);
+  const int n =
+      scenario::IsNameValueLine(line) ? g_.script.ScriptValue(scenario::ValueOf(line)) : 0;
+  if (n >= 2 && n <= 5) {
+    AnimTracks[n - 1] = 1;
+  } else if (n >= 6 && n <= 9) {
+    AnimTracks[n - 5] = 0;
+  } else {
+    pos += 1;  // consumed; the next click goes on
+    return;
+  }
+  if (n == 3) g_.form.Ani_Timer.Tag = 0;  // track 2 starts at the beginning of its cycle
+  if (n == 7) DrawAnimFrame(2, 1);        // track 2 is left showing its first frame
+  pos += 1;
+  g_.form.Ani_Timer.SetEnabled(true);
+  g_.story.AdvanceStory();
+}
+
+void Animation::Ani_TimerTimer() {
+  AnimationStep();
+  int& tick = g_.form.Ani_Timer.Tag;
+  tick += 1;
+  if (tick > kLastTick) tick = 0;
+}
+
+// Every active track is drawn at every tick, whether or not its frame changed.
+void Animation::AnimationStep() {
+  bool redrawNeeded = false;
+  for (int t : kTrackOrder) {
+    if (AnimTracks[t] != 1) continue;
+    const AnimRecord* a = AnimRecordOf(AnimationOnTrack(AnimSetNo, t));
+    if (a == nullptr) continue;
+    const int f = AnimFrameFor(a->Kind, g_.form.Ani_Timer.Tag);
+    // The large animations reach into the narration window and cover its text.
+    if (a->Kind > 3) redrawNeeded = true;
+    if (f > 0) DrawAnimFrame(t, f);
+  }
+  if (redrawNeeded) g_.story.RedrawTextPage();
+}
+
+// Into the back buffer as well, so the frame stays in every window and box that is later shaded
+// or restored from it.
+void Animation::DrawAnimFrame(int track, int frame) {
+  const int a = AnimationOnTrack(AnimSetNo, track);
+  const AnimRecord* rec = AnimRecordOf(a);
+  // A frame the animation does not have would be another animation's picture.
+  if (rec == nullptr || frame < 1 || frame > rec->FrameCount) return;
+  const int picture = kFirstFramePicture + FirstFrameOffset(a) + frame;
+  g_.draw.DrawCG(rec->X, rec->Y, picture, kToScreen);
+  g_.draw.DrawCG(rec->X, rec->Y, picture, kToBack);
+}
 
 }  // namespace ostaveen

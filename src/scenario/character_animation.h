@@ -1,9 +1,13 @@
 // The character animation: small animated details pasted over the current full-screen picture
 // (the title, and CGs in story scenes). Each CG has a set of up to four tracks; each track plays
 // one animation whose frame is a fixed function of its kind and the tick counter of Ani_Timer.
+// The tables and the frame function are pure; the Animation room draws onto the screen and into
+// the back buffer and may ask the story player to redraw its page.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/one_based.h"
 
@@ -11,11 +15,56 @@ namespace ostaveen {
 
 class Game;
 
+struct AnimSet {
+  std::string_view Name;      // the CG file of the set (not read by the game)
+  std::array<int, 4> Tracks;  // animation number of tracks 1-4; 0 = nothing on that track
+};
+
+struct AnimRecord {
+  int Kind;
+  int FrameCount;
+  int X;  // top-left point where every frame is pasted
+  int Y;
+};
+
+// Sets 1-6, numbered like the CGs ([0] is set 1).
+constexpr std::array<AnimSet, 6> kAnimSetTable{{{"f01", {9, 10, 0, 0}},
+                                                {"f02", {1, 2, 3, 11}},
+                                                {"f05", {0, 0, 0, 0}},
+                                                {"f03", {7, 8, 0, 12}},
+                                                {"f04", {4, 0, 6, 0}},
+                                                {"f06", {4, 5, 0, 0}}}};
+
+// Animations 1-12 ([0] is animation 1).
+constexpr std::array<AnimRecord, 12> kAnimTable{{{1, 2, 78, 39},
+                                                 {2, 3, 148, 128},
+                                                 {2, 3, 220, 9},
+                                                 {1, 2, 196, 107},
+                                                 {2, 3, 302, 290},
+                                                 {3, 2, 306, 293},
+                                                 {1, 2, 427, 32},
+                                                 {2, 3, 386, 113},
+                                                 {1, 2, 176, 105},
+                                                 {2, 3, 229, 187},
+                                                 {4, 2, 105, 183},
+                                                 {6, 2, 0, 234}}};
+
+// The record of animation a, or nullptr outside 1-12.
+const AnimRecord* AnimRecordOf(int animation);
+// The animation on track 1-4 of set 1-6; 0 for an empty track and for any set or track outside
+// the table (a switch while no CG was shown selects set 0, which has nothing on any track).
+int AnimationOnTrack(int setNo, int track);
+// Frames of all animations lie one after the other in animation order: frame f of animation a
+// is image slot 45 + FirstFrameOffset(a) + f. 0 for animation 1 (and anything below it).
+int FirstFrameOffset(int animation);
+// The frame (1 or more) an animation of `kind` shows at `tick`; 0 for a kind with no cycle.
+int AnimFrameFor(int kind, int tick);
+
 class Animation {
  public:
   explicit Animation(Game& game) : g_(game) {}
 
-  int AnimEnabled = 0;
+  int AnimEnabled = 0;  // 1 = the animation belongs to the current screen
   OneBased<int, 4> AnimTracks;
   int AnimSetNo = 0;
 
@@ -25,6 +74,7 @@ class Animation {
   void DrawAnimFrame(int track, int frame);
 
  private:
+  void SwitchTrack();  // CharacterAnimation(2), the script's animation switch
   Game& g_;
 };
 

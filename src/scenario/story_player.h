@@ -1,15 +1,44 @@
 // The story scene player (screen 6): narration pages in the shaded window at the bottom,
 // dialogue pages in speech boxes with the speaker's face, background pictures, CGs through the
 // CG viewer, animation switches, and the two commands that leave the scene. It waits for a left
-// click between pages, with the blinking page prompt.
+// click between pages, with the blinking page prompt. Text goes onto the screen only, never into
+// the back buffer, which keeps the clean picture that windows and boxes are shaded from.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "platform/geometry.h"
 
 namespace ostaveen {
 
 class Game;
+
+constexpr Rect kNarrationWindow{25, 380, 615, 460};
+constexpr Point kNarrationText{45, 390};
+constexpr int kTextRowHeight = 20;
+constexpr int kPageRows = 3;
+constexpr Rect kPromptRect{560, 435, 575, 455};
+
+struct SpeechBox {
+  Rect Box;
+  Point Face;  // top-left of the 100 x 100 face
+  Point Text;  // first text row
+};
+
+// Boxes 1-4 ([0] is box 1). Character 1 always speaks in box 1, others in boxes 2-4.
+constexpr std::array<SpeechBox, 4> kSpeechBoxes{{{{25, 358, 465, 460}, {26, 359}, {147, 373}},
+                                                 {{175, 20, 615, 122}, {514, 21}, {195, 35}},
+                                                 {{25, 132, 465, 234}, {26, 133}, {147, 147}},
+                                                 {{175, 244, 615, 346}, {514, 245}, {195, 259}}}};
+constexpr int kFaceSize = 100;
+
+// The character a face belongs to: faces 1-5 character 1, faces 6-10 character 2; 0 for a face
+// number with no character.
+int FaceCharacter(int face);
+// The face a dimmed speaker is left showing: face 1 for character 1, face 6 for character 2.
+int FirstFaceOf(int character);
 
 class StoryPlayer {
  public:
@@ -28,8 +57,20 @@ class StoryPlayer {
   void TextPrompt(int mode);
   void Text_TimerTimer();
 
+  // The page shown last (its first line and its rows), for RedrawTextPage.
+  int LastPageFirst() const { return lastPageFirst_; }
+  int LastPageRows() const { return lastPageRows_; }
+
  private:
+  bool StartSceneIfNeeded();  // steps 1-2 shared by AdvanceStory and ShowSpeechPage
+  int DrawPage(int first, Point origin);
+  void EndPage(int rows);
+  int BoxFor(int character) const;
+  void DimSpeaker(int character);
+  void ShowPageWithoutSpeaker();
   Game& g_;
+  int lastPageFirst_ = 0;
+  int lastPageRows_ = 0;
 };
 
 }  // namespace ostaveen
