@@ -22,6 +22,7 @@
 #include "frontends/qt/support/qt_image.h"
 #include "platform/errors.h"
 #include "platform/sjis.h"
+#include "scenario/script_text.h"
 
 namespace {
 
@@ -59,27 +60,11 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   return bytes;
 }
 
-// The script as the game splits it: everything from the script offset to the end of the file,
-// cut at the first NUL; CR, LF and CR LF each end a line, and a last line without a line end
-// still counts. The bytes stay Shift-JIS.
-// TODO: use the scenario room's script store once it provides the splitter.
-std::vector<std::string> SplitScript(std::span<const std::uint8_t> archive) {
-  std::vector<std::string> lines;
-  if (archive.size() <= kScriptOffset) return lines;
-  std::string_view text(reinterpret_cast<const char*>(archive.data()) + kScriptOffset,
-                        archive.size() - kScriptOffset);
-  text = text.substr(0, text.find('\0'));
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
+// The script as the game reads it: everything from the script offset to the end of the file,
+// split by the game's own rule.
+std::vector<std::string> ScriptLines(std::span<const std::uint8_t> archive) {
+  if (archive.size() <= kScriptOffset) return {};
+  return ostaveen::scenario::SplitScript(archive.subspan(kScriptOffset));
 }
 
 // The bytes from a slot's offset to the end of the archive, as the game's reader sees them.
@@ -120,7 +105,7 @@ int List(const fs::path& archivePath) {
     allReadable = allReadable && line.ends_with("\tok");
     std::cout << line << '\n';
   }
-  std::cout << "script\t" << SplitScript(archive).size() << " lines\n";
+  std::cout << "script\t" << ScriptLines(archive).size() << " lines\n";
   return allReadable ? kExitOk : kExitFailed;
 }
 
@@ -141,7 +126,7 @@ int Extract(const fs::path& archivePath, const fs::path& dir) {
     }
   }
   std::string text;
-  const std::vector<std::string> lines = SplitScript(archive);
+  const std::vector<std::string> lines = ScriptLines(archive);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += '\n';
     text += ostaveen::sjis::ToUtf8(lines[i]);
