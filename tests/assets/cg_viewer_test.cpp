@@ -1,0 +1,138 @@
+// The CG viewer: LoadCG's modes, a still picture shown by the one wipe into the scene, the pan
+// of a tall picture from its bottom edge to its top, the end of the pan by its edge or by a
+// click, and the CG speed taking effect at the next tick.
+#include <gtest/gtest.h>
+
+#include "assets/blend.h"
+#include "platform/errors.h"
+#include "scenario/story_fixture.h"
+
+namespace ostaveen::testing {
+namespace {
+
+constexpr Rect kWhole{0, 0, 640, 480};
+
+// Picture 1 (slot 40, 640 x 1000) replaced by one whose row y carries y in its colour, so every
+// window of the pan can be told apart.
+Bitmap RowNumbered() {
+  Bitmap b(640, 1000);
+  for (int y = 0; y < 1000; ++y)
+    for (int x = 0; x < 640; ++x) b.SetPixel(x, y, RGB(y & 255, y >> 8, x & 255));
+  return b;
+}
+int RowShown(const Bitmap& screen, int y) {
+  const Color c = screen.PixelAt(0, y);
+  return RedOf(c) + 256 * GreenOf(c);
+}
+
+class CgViewerTest : public StoryFixture {
+ protected:
+  void LoadPanScene() {
+    dir.SetImageBytes(40, DataDir::Bmp24(RowNumbered()));
+    Load("*e_1_0\n背景=部屋\nn1\nCG=f01.bmp\nn2\n場面終了=0\n");
+    StartScene();
+    h->Click(320, 240);  // the CG command: a wipe into the viewer
+    h->WaitTransition();
+  }
+  ScreenMachine& screen() { return game().screen; }
+};
+
+TEST_F(CgViewerTest, LoadCGFillsTheViewerOrTheBackBuffer) {
+  Load("*e_1_0\n場面終了=0\n");
+  Bitmap& back = h->Back();
+  back.Fill(RGB(1, 2, 3));
+  const Bitmap room = game().res.ArchiveImage(24);  // 320 x 240: picture number -15
+  game().cg.LoadCG(24 - 39, 3);                     // other modes draw nothing
+  EXPECT_EQ(back.PixelAt(0, 0), RGB(1, 2, 3));
+  game().cg.LoadCG(24 - 39, 2);  // unscaled at (0, 0)
+  EXPECT_EQ(back.PixelAt(319, 239), room.PixelAt(319, 239));
+  EXPECT_EQ(back.PixelAt(320, 240), RGB(1, 2, 3));
+  game().cg.LoadCG(24 - 39, 4);  // stretched over the screen
+  EXPECT_EQ(back.PixelAt(639, 479), room.PixelAt(319, 239));
+  game().cg.LoadCG(24 - 39, 1);  // the whole picture into ImageCG, at its own size
+  EXPECT_EQ(game().form.ImageCG.Picture.Width(), 320);
+  EXPECT_EQ(game().form.ImageCG.Picture.Height(), 240);
+  EXPECT_EQ(game().form.ImageCG.Picture.PixelAt(5, 7), room.PixelAt(5, 7));
+}
+
+TEST_F(CgViewerTest, LoadCGDoesNotTestForTheArchiveFirst) {
+  Load("*e_1_0\n場面終了=0\n");
+  dir.RemoveArchive();
+  EXPECT_THROW(game().cg.LoadCG(1, 1), FileError);
+}
+
+TEST_F(CgViewerTest, PansFromTheBottomEdgeToTheTopIn261TicksThenRevealsTheTop) {
+  LoadPanScene();
+  ASSERT_EQ(screen().ScreenNo, 5);
+  EXPECT_EQ(screen().CGScrollY, 520);
+  EXPECT_EQ(RowShown(h->Back(), 0), 520);  // what the wipe revealed
+  EXPECT_EQ(RowShown(h->Screen(), 0), 520);
+  ASSERT_TRUE(game().form.CG_Timer.Enabled());
+  for (int tick = 1; tick <= 261; ++tick) {
+    ASSERT_TRUE(game().form.CG_Timer.Enabled()) << "tick " << tick;
+    h->Wait(40);
+    const int y = 520 - 2 * (tick - 1);
+    ASSERT_EQ(RowShown(h->Screen(), 0), y) << "tick " << tick;
+    ASSERT_EQ(RowShown(h->Screen(), 479), y + 479) << "tick " << tick;
+  }
+  EXPECT_FALSE(game().form.CG_Timer.Enabled());
+  EXPECT_EQ(screen().CGScrollY, -2);
+  EXPECT_TRUE(game().form.TransitionRunning());
+  EXPECT_EQ(screen().ScreenNo, 6);
+  EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
+  h->WaitTransition();
+  EXPECT_EQ(RowShown(h->Back(), 0), 0);
+  EXPECT_EQ(RowShown(h->Back(), 479), 479);
+  EXPECT_EQ(RowShown(h->Screen(), 100), 100);
+  EXPECT_EQ(TakeTexts().back(), (DrawnText{45, 390, "n2"}));
+}
+
+TEST_F(CgViewerTest, AClickEndsThePanAtOnceWithTheTopOfThePicture) {
+  LoadPanScene();
+  h->Wait(40 * 10);
+  ASSERT_EQ(RowShown(h->Screen(), 0), 502);
+  TakeTexts();
+  h->Click(320, 240);
+  EXPECT_FALSE(game().form.CG_Timer.Enabled());
+  EXPECT_EQ(screen().ScreenNo, 6);
+  EXPECT_TRUE(game().form.TransitionRunning());
+  EXPECT_EQ(RowShown(h->Back(), 0), 0);
+  EXPECT_EQ(RowShown(h->Back(), 479), 479);
+  h->WaitTransition();
+  EXPECT_EQ(TakeTexts(), NarrationPage({"n2"}));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(CgViewerTest, TheSpeedSettingTakesEffectAtTheNextTick) {
+  LoadPanScene();
+  h->Wait(40 * 3);
+  EXPECT_EQ(screen().CGScrollY, 514);
+  game().form.SetCGSpeed(3);  // slow: 100 ms
+  h->Wait(99);
+  EXPECT_EQ(screen().CGScrollY, 514);
+  h->Wait(1);
+  EXPECT_EQ(screen().CGScrollY, 512);
+  game().form.SetCGSpeed(1);  // fast: 20 ms
+  h->Wait(20 * 5);
+  EXPECT_EQ(screen().CGScrollY, 502);
+}
+
+TEST_F(CgViewerTest, AStillPictureIsShownByOneWipeAndNoTick) {
+  Load("*e_1_0\n背景=部屋\nn1\nCG=f03.bmp\nn2\n場面終了=0\n");
+  StartScene();
+  TakeTexts();
+  h->Click(320, 240);
+  EXPECT_EQ(screen().ScreenNo, 5);
+  h->Wait(60);  // the wipe's first tick enters the viewer, which hands over at once
+  EXPECT_EQ(screen().ScreenNo, 6);
+  EXPECT_EQ(game().stages.CgNo, 4);
+  h->WaitTransition();
+  EXPECT_FALSE(game().form.CG_Timer.Enabled());
+  Bitmap cg(640, 480);
+  CopyRect(cg, kWhole, game().res.ArchiveImage(42), kWhole);
+  EXPECT_EQ(h->Back(), cg);
+  EXPECT_EQ(TakeTexts(), NarrationPage({"n2"}));
+}
+
+}  // namespace
+}  // namespace ostaveen::testing
