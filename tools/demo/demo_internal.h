@@ -54,6 +54,9 @@ void CenteredText(QPainter& p, const QRectF& r, const QString& text, const QFont
 void ButtonFace(QPainter& p, const QRectF& r, QColor top, QColor bottom, QColor border,
                 const QString& caption, const QFont& font, QColor text, double radius = 6);
 
+// A four-pointed twinkle.
+void Sparkle(QPainter& p, QPointF c, double r, QColor colour);
+
 // The twelve character animations: where their frames lie and which picture lies beneath them.
 struct AnimationPlace {
   int firstSlot;
@@ -73,6 +76,9 @@ QImage DrawInterfacePicture(int slot);  // slots 0-8 and 10-23
 QImage DrawStoryPicture(int slot);      // slots 9 and 24-74
 QImage DrawCg(int picture, const CgPose& pose);
 QImage DrawTitleBackground(const CgPose& pose);
+QImage DrawFace(int face);  // 1-10
+QImage DrawFaceMask(bool roundSquare);
+QImage DrawStoryBackground(int number);  // 1-4, 320x240
 
 // --- Script and sounds -------------------------------------------------------------------------
 std::string DemoScriptUtf8();                   // CR LF line ends

@@ -1,19 +1,910 @@
 // Pictures of the menus and the board: logo, masks, digits, banners, backgrounds, parts sheets,
-// tiles and board frames.
+// tiles and board frames. Every piece is drawn where the game cuts it, over the very
+// background it will be pasted on, so rounded corners meet their surroundings.
+#include <QPainterPath>
+#include <cmath>
+
+#include "demo/characters.h"
 #include "demo/demo_internal.h"
 
 namespace ostaveen::demo {
+namespace {
+
+// --- The house look --------------------------------------------------------------------------
+const QColor kInk(90, 52, 36);
+const QColor kPanelTop(52, 62, 104);
+const QColor kPanelBottom(30, 36, 66);
+const QColor kGold(243, 201, 105);
+
+struct Look {
+  QColor top, bottom, border, text;
+};
+const Look kNormal{QColor(255, 250, 238), QColor(248, 214, 180), QColor(192, 120, 80), kInk};
+const Look kLit{QColor(255, 240, 150), QColor(255, 176, 80), QColor(208, 112, 32),
+                QColor(110, 40, 10)};
+const Look kInactive{QColor(236, 232, 228), QColor(196, 190, 186), QColor(160, 152, 148),
+                     QColor(140, 132, 128)};
+const Look kClosed{QColor(120, 116, 130), QColor(84, 80, 96), QColor(60, 56, 70),
+                   QColor(190, 186, 200)};
+
+void Button(QPainter& p, const QRectF& r, const Look& look, const QString& text, int px = 14,
+            double radius = 6) {
+  ButtonFace(p, r, look.top, look.bottom, look.border, text, DemoFont(px, true), look.text, radius);
+}
+
+void DarkPanel(QPainter& p, const QRectF& r, double radius = 10, bool gold = true) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, kPanelTop);
+  g.setColorAt(1, kPanelBottom);
+  p.setPen(QPen(gold ? kGold : QColor(120, 130, 170), 2));
+  p.setBrush(g);
+  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+  p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(4, 4, -4, -4), radius - 3, radius - 3);
+  p.restore();
+}
+
+void Gradient(QPainter& p, const QRectF& r, QColor top, QColor bottom) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.fillRect(r, g);
+}
+
+// Pastes the background beneath a piece's destination into the sheet at the piece's source.
+void Under(QPainter& p, const QImage& background, int sx, int sy, int w, int h, int dx, int dy) {
+  p.drawImage(QPoint(sx, sy), background.copy(dx, dy, w, h));
+}
+
+QImage Mask(int w, int h) {
+  QImage m(w, h, QImage::Format_Grayscale8);
+  m.fill(0);
+  return m;
+}
+
+// --- Backgrounds -----------------------------------------------------------------------------
+
+void TileSilhouettes(QPainter& p, int count, int seed, QColor colour) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < count; ++i) {
+    const QPointF c(15 + (i * 157 + seed * 31) % 620, 15 + (i * 89 + seed * 17) % 450);
+    p.save();
+    p.translate(c);
+    p.rotate((i * 37 + seed) % 60 - 30);
+    p.setPen(QPen(colour, 2));
+    p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), colour.alpha() / 2));
+    p.drawRoundedRect(QRectF(-14, -14, 28, 28), 5, 5);
+    p.restore();
+  }
+  p.restore();
+}
+
+QImage MenuBackground() {
+  QImage image = NewPicture(640, 480);
+  QPainter p(&image);
+  Gradient(p, QRectF(0, 0, 640, 480), QColor(255, 236, 214), QColor(236, 214, 246));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 60));
+  for (int x = -480; x < 640; x += 48)
+    p.drawPolygon(QPolygonF() << QPointF(x, 480) << QPointF(x + 24, 480) << QPointF(x + 504, 0)
+                              << QPointF(x + 480, 0));
+  TileSilhouettes(p, 14, 3, QColor(255, 255, 255, 110));
+  // the two friends keep the player company on the left
+  Gradient(p, QRectF(0, 0, 196, 480), QColor(255, 214, 190, 120), QColor(220, 200, 250, 120));
+  const HeadPlacement sora{QPointF(98, 150), 20, 0, 38, -6};
+  DrawHairBack(p, Who::Sora, sora);
+  DrawTorso(p, Who::Sora, sora, 1.0);
+  Expression soraLook;
+  soraLook.eyes = Eyes::Wink;
+  soraLook.mouth = Mouth::Smile;
+  DrawHead(p, Who::Sora, sora, soraLook);
+  const HeadPlacement haru{QPointF(96, 372), 20, 0, 38, 5};
+  DrawHairBack(p, Who::Haru, haru);
+  DrawTorso(p, Who::Haru, haru, 1.0);
+  Expression haruLook;
+  haruLook.eyes = Eyes::Happy;
+  haruLook.mouth = Mouth::Grin;
+  haruLook.blush = true;
+  DrawHead(p, Who::Haru, haru, haruLook);
+  p.setPen(QPen(QColor(255, 255, 255, 180), 3));
+  p.drawLine(QPointF(196, 0), QPointF(196, 480));
+  QFont logo(QStringLiteral("IPAPGothic"));
+  logo.setPixelSize(26);
+  logo.setBold(true);
+  CenteredText(p, QRectF(206, 8, 220, 40), QStringLiteral("Ostaveen"), logo, QColor(255, 255, 255),
+               QColor(226, 120, 96));
+  return image;
+}
+
+QImage FreeGameOverlay() {
+  QImage image = MenuBackground().copy(0, 0, 640, 203);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath ribbon;
+  ribbon.addRoundedRect(QRectF(232, 18, 376, 46), 12, 12);
+  p.setPen(QPen(QColor(60, 120, 110), 2));
+  QLinearGradient g(QPointF(0, 18), QPointF(0, 64));
+  g.setColorAt(0, QColor(130, 214, 190));
+  g.setColorAt(1, QColor(60, 160, 140));
+  p.setBrush(g);
+  p.drawPath(ribbon);
+  CenteredText(p, QRectF(232, 18, 376, 46), QStringLiteral("≪TRAINING≫  フリーゲーム"),
+               DemoFont(22, true), QColor(255, 255, 255), QColor(40, 100, 90));
+  return image;
+}
+
+QImage GalleryBackground() {
+  QImage image = NewPicture(640, 480);
+  QPainter p(&image);
+  Gradient(p, QRectF(0, 0, 640, 480), QColor(222, 232, 255), QColor(250, 226, 240));
+  TileSilhouettes(p, 12, 7, QColor(255, 255, 255, 120));
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont logo(QStringLiteral("IPAPGothic"));
+  logo.setPixelSize(44);
+  logo.setBold(true);
+  CenteredText(p, QRectF(20, 30, 440, 56), QStringLiteral("GALLERY"), logo, QColor(255, 255, 255),
+               QColor(120, 110, 190));
+  CenteredText(p, QRectF(20, 88, 440, 24), QStringLiteral("見つけた思い出の一枚を、もう一度"),
+               DemoFont(15, true), QColor(90, 80, 140), QColor(255, 255, 255));
+  // the frame around the grid
+  p.setPen(QPen(QColor(150, 140, 200), 2));
+  p.setBrush(QColor(255, 255, 255, 150));
+  p.drawRoundedRect(QRectF(20, 136, 442, 260), 10, 10);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      if (r == 6 && c == 7) continue;
+      const QRect cell(29 + 53 * c, 145 + 27 * r, 52, 26);
+      Gradient(p, cell, QColor(236, 234, 244), QColor(214, 210, 228));
+      p.setPen(QColor(176, 170, 200));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+  for (int n = 0; n < 4; ++n) {
+    const QRect label(29 + 53 * n, 364, 52, 24);
+    p.fillRect(label, QColor(246, 240, 210));
+    p.setPen(QColor(200, 186, 140));
+    p.drawRect(label.adjusted(0, 0, -1, -1));
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  const HeadPlacement sora{QPointF(550, 260), 24, 0, 46, 4};
+  DrawHairBack(p, Who::Sora, sora);
+  DrawTorso(p, Who::Sora, sora, 1.0);
+  Expression look;
+  look.mouth = Mouth::Cat;
+  look.eyes = Eyes::Happy;
+  look.blush = true;
+  DrawHead(p, Who::Sora, sora, look);
+  return image;
+}
+
+QImage BoardBackground() {
+  QImage image = NewPicture(640, 480);
+  QPainter p(&image);
+  Gradient(p, QRectF(0, 0, 640, 480), QColor(190, 226, 214), QColor(244, 226, 196));
+  TileSilhouettes(p, 10, 11, QColor(255, 255, 255, 100));
+  p.setRenderHint(QPainter::Antialiasing);
+  // header
+  p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+  p.setBrush(QColor(255, 255, 255, 120));
+  p.drawRoundedRect(QRectF(140, 16, 360, 74), 14, 14);
+  QFont logo(QStringLiteral("IPAPGothic"));
+  logo.setPixelSize(30);
+  logo.setBold(true);
+  CenteredText(p, QRectF(140, 18, 360, 40), QStringLiteral("Ostaveen"), logo, QColor(255, 255, 255),
+               QColor(226, 120, 96));
+  CenteredText(p, QRectF(140, 58, 360, 24),
+               QStringLiteral("同じ絵柄を２つずつ取って、ボードを空に！"), DemoFont(14, true),
+               QColor(70, 90, 80), QColor(255, 255, 255));
+  // the friends cheer beside the board
+  const HeadPlacement haru{QPointF(82, 210), 22, 0, 42, -6};
+  DrawHairBack(p, Who::Haru, haru);
+  DrawTorso(p, Who::Haru, haru, 1.0);
+  Expression a;
+  a.eyes = Eyes::Open;
+  a.mouth = Mouth::Grin;
+  DrawHead(p, Who::Haru, haru, a);
+  const HeadPlacement sora{QPointF(558, 210), 22, 0, 42, 6};
+  DrawHairBack(p, Who::Sora, sora);
+  DrawTorso(p, Who::Sora, sora, 1.0);
+  Expression b;
+  b.eyes = Eyes::Wink;
+  b.mouth = Mouth::Smile;
+  DrawHead(p, Who::Sora, sora, b);
+  // control bar
+  DarkPanel(p, QRectF(24, 404, 592, 70), 14);
+  const QFont caption = DemoFont(13, true);
+  const QColor capColour(255, 240, 200);
+  CenteredText(p, QRectF(34, 440, 50, 22), QStringLiteral("LIFE"), caption, kGold);
+  CenteredText(p, QRectF(86, 418, 94, 20), QStringLiteral("RETRY"), DemoFont(11, true),
+               QColor(200, 206, 230));
+  CenteredText(p, QRectF(180, 418, 66, 20), QStringLiteral("ギブアップ"), caption, capColour);
+  CenteredText(p, QRectF(256, 414, 72, 20), QStringLiteral("のこり"), caption, capColour);
+  CenteredText(p, QRectF(317, 418, 66, 20), QStringLiteral("もどす"), caption, capColour);
+  CenteredText(p, QRectF(394, 418, 66, 20), QStringLiteral("HINT"), caption, capColour);
+  CenteredText(p, QRectF(460, 418, 94, 20), QStringLiteral("HINT"), DemoFont(11, true),
+               QColor(200, 206, 230));
+  CenteredText(p, QRectF(556, 440, 56, 22), QStringLiteral("手"), caption, kGold);
+  // empty digit boxes under the move count, so a missing tens digit shows as an empty box
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int x : {271, 292}) {
+    p.fillRect(QRect(x, 437, 21, 21), QColor(20, 24, 44));
+    p.setPen(QColor(90, 100, 140));
+    p.drawRect(QRect(x, 437, 20, 20));
+  }
+  // sockets under the buttons and icons
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(20, 24, 44));
+  for (int x : {188, 325, 402}) p.drawRect(QRect(x - 1, 444, 52, 16));
+  for (int x : {86, 119, 152, 460, 493, 526}) p.drawRect(QRect(x - 1, 444, 30, 16));
+  return image;
+}
+
+// --- Title parts (slot 13) -------------------------------------------------------------------
+
+QImage TitleParts() {
+  QImage sheet = NewPicture(230, 286, QColor(200, 220, 240));
+  const QImage title = DrawTitleBackground(CgPose{});
+  QPainter p(&sheet);
+  const QString names[] = {QStringLiteral("はじめる"), QStringLiteral("ギャラリー"),
+                           QStringLiteral("おわる")};
+  for (int n = 0; n < 3; ++n)
+    for (int s = 0; s < 2; ++s) {
+      Under(p, title, 98 * s, 23 * n, 98, 23, 461, 170 + 27 * n);
+      Button(p, QRectF(98 * s, 23 * n, 98, 23), s ? kLit : kNormal, names[n], 14, 8);
+    }
+  const QString prompts[] = {QStringLiteral("ゲームをはじめますか？"),
+                             QStringLiteral("ギャラリーを見ますか？"),
+                             QStringLiteral("ゲームをおわりますか？")};
+  for (int m = 0; m < 3; ++m) {
+    const QRectF r(0, 69 + 45 * m, 230, 45);
+    Under(p, title, 0, 69 + 45 * m, 230, 45, 377, 164);
+    DarkPanel(p, r, 12);
+    CenteredText(p, r, prompts[m], DemoFont(17, true), QColor(255, 255, 255));
+  }
+  Under(p, title, 0, 204, 223, 40, 386, 363);
+  DarkPanel(p, QRectF(0, 204, 223, 40), 12, false);
+  Under(p, title, 132, 244, 98, 23, 461, 134);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 255, 255), 2));
+  p.setBrush(QColor(236, 120, 90));
+  p.drawRoundedRect(QRectF(133, 245, 96, 21), 10, 10);
+  CenteredText(p, QRectF(132, 244, 98, 23), QStringLiteral("MENU"), DemoFont(14, true),
+               QColor(255, 255, 255));
+  const QString answers[] = {QStringLiteral("はい"), QStringLiteral("いいえ")};
+  for (int n = 0; n < 2; ++n)
+    for (int s = 0; s < 2; ++s) {
+      const QRectF r(66 * s, 244 + 21 * n, 66, 21);
+      p.fillRect(r, kPanelBottom.lighter(120));
+      Button(p, r, s ? kLit : kNormal, answers[n], 13, 6);
+    }
+  return sheet;
+}
+
+// --- Interface parts (slot 14) -----------------------------------------------------------------
+
+void GroupFace(QPainter& p, const QRectF& r, const QString& name, int state, bool training) {
+  const Look& look = state == 1 ? kLit : kNormal;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  // a two-pixel gold border, then the face inside it
+  p.setPen(Qt::NoPen);
+  p.setBrush(state == 1 ? QColor(255, 150, 40) : kGold);
+  p.drawRoundedRect(r, 5, 5);
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, training ? QColor(220, 250, 236) : look.top);
+  g.setColorAt(1, training ? QColor(140, 210, 186) : look.bottom);
+  p.setBrush(g);
+  p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 3, 3);
+  p.restore();
+  CenteredText(p, r, name, DemoFont(14, true), training ? QColor(30, 90, 70) : look.text);
+}
+
+QImage InterfaceParts() {
+  const QImage menu = MenuBackground();
+  QImage sheet = NewPicture(762, 776, QColor(255, 240, 224));
+  QPainter p(&sheet);
+  // group list faces 21-26, the closed face, and 27 (the free game)
+  const QString groups[] = {QStringLiteral("≪ Daily Life.１≫"), QStringLiteral("≪ Daily Life.２≫"),
+                            QStringLiteral("≪ Daily Life.３≫"), QStringLiteral("≪ Daily Life.４≫"),
+                            QStringLiteral("≪SPECIAL.１≫"),     QStringLiteral("≪SPECIAL.２≫"),
+                            QStringLiteral("≪TRAINING≫")};
+  for (int k = 0; k < 7; ++k) {
+    const int y0 = k < 6 ? 27 * k : 676;
+    for (int s = 0; s < 2; ++s) {
+      Under(p, menu, 141 * s, y0, 141, 27, 443, 120 + 31 * k);
+      GroupFace(p, QRectF(141 * s, y0, 141, 27), groups[k], s, k == 6);
+    }
+  }
+  Under(p, menu, 282, 135, 141, 27, 443, 120);
+  Button(p, QRectF(282, 135, 141, 27), kClosed, QStringLiteral("？？？"), 14, 5);
+  // difficulty buttons 31-33
+  const QString levels[] = {QStringLiteral("EASY"), QStringLiteral("NORMAL"),
+                            QStringLiteral("HARD")};
+  for (int k = 0; k < 3; ++k)
+    for (int s = 0; s < 2; ++s) {
+      Under(p, menu, 282 + 80 * s, 18 * k, 80, 18, 373 + 84 * k, 368);
+      Button(p, QRectF(282 + 80 * s, 18 * k, 80, 18), s ? kLit : kNormal, levels[k], 12, 5);
+    }
+  // outcome button 1 (retry) in its three looks
+  const Look looks[] = {kNormal, kLit, kInactive};
+  for (int s = 0; s < 3; ++s) {
+    Under(p, menu, 442 + 103 * s, 27, 103, 27, 340, 210);
+    Button(p, QRectF(442 + 103 * s, 27, 103, 27), looks[s], QStringLiteral("リトライ"), 14);
+  }
+  // the frame drawn round inactive buttons: one colour, so any width of it is a frame
+  p.fillRect(QRect(376, 54, 105, 29), QColor(120, 90, 70));
+  // button column: never-available save, back to the select, on to the next stage
+  const QString actions[] = {QStringLiteral("セーブ"), QStringLiteral("選択に戻る"),
+                             QStringLiteral("次へ進む")};
+  for (int i = 0; i < 3; ++i)
+    for (int s = 0; s < 3; ++s) {
+      Under(p, menu, 481 + 90 * s, 54 + 27 * i, 90, 27, 340, 250);
+      Button(p, QRectF(481 + 90 * s, 54 + 27 * i, 90, 27), looks[s], actions[i], 13);
+    }
+  // back button 8 (also the free game's back)
+  for (int s = 0; s < 2; ++s) {
+    Under(p, menu, 442 + 103 * s, 135, 103, 27, 462, 356);
+    Button(p, QRectF(442 + 103 * s, 135, 103, 27), s ? kLit : kNormal, QStringLiteral("戻る"), 14);
+  }
+  // the marker between stage buttons
+  Under(p, menu, 282, 108, 20, 25, 316, 219);
+  {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 110, 60), 1.5));
+    p.setBrush(QColor(255, 170, 90));
+    p.drawPolygon(QPolygonF() << QPointF(285, 112) << QPointF(299, 120.5) << QPointF(285, 129));
+    p.restore();
+  }
+  // side panel
+  Under(p, menu, 0, 162, 219, 240, 200, 79);
+  DarkPanel(p, QRectF(0, 162, 219, 240), 12);
+  // header 20, difficulty header 30, result label box
+  Under(p, menu, 219, 310, 157, 28, 432, 80);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 255, 255), 2));
+  p.setBrush(QColor(236, 120, 90));
+  p.drawRoundedRect(QRectF(220, 311, 155, 26), 13, 13);
+  p.restore();
+  CenteredText(p, QRectF(219, 310, 157, 28), QStringLiteral("ステージ選択"), DemoFont(16, true),
+               QColor(255, 255, 255));
+  Under(p, menu, 219, 338, 125, 28, 227, 364);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 255, 255), 2));
+  p.setBrush(QColor(110, 140, 210));
+  p.drawRoundedRect(QRectF(220, 339, 123, 26), 13, 13);
+  p.restore();
+  CenteredText(p, QRectF(219, 338, 125, 28), QStringLiteral("難易度"), DemoFont(15, true),
+               QColor(255, 255, 255));
+  p.fillRect(QRect(219, 366, 168, 29), kPanelBottom);
+  p.fillRect(QRect(220, 367, 166, 27), kPanelTop);
+  // stage buttons: cleared, next and closed looks
+  auto stage = [&](int sx, int sy, const Look& look, const QString& mark, const QString& sub) {
+    Under(p, menu, sx, sy, 74, 74, 230, 194);
+    Button(p, QRectF(sx + 1, sy + 1, 72, 72), look, QString(), 14, 12);
+    CenteredText(p, QRectF(sx, sy + 8, 74, 40), mark, DemoFont(30, true), look.text);
+    CenteredText(p, QRectF(sx, sy + 46, 74, 20), sub, DemoFont(11, true), look.text);
+  };
+  const Look cleared{QColor(220, 246, 226), QColor(140, 206, 160), QColor(60, 140, 90),
+                     QColor(30, 90, 50)};
+  const Look clearedLit{QColor(240, 255, 200), QColor(170, 230, 120), QColor(70, 150, 60),
+                        QColor(30, 90, 30)};
+  stage(367, 162, cleared, QStringLiteral("★"), QStringLiteral("CLEAR"));
+  stage(367, 236, clearedLit, QStringLiteral("★"), QStringLiteral("CLEAR"));
+  stage(602, 602, kNormal, QStringLiteral("？"), QStringLiteral("NEXT"));
+  stage(219, 236, kLit, QStringLiteral("？"), QStringLiteral("NEXT"));
+  stage(219, 162, kClosed, QStringLiteral("×"), QStringLiteral("LOCK"));
+  // the stage clear panel with its three frames and label boxes
+  Under(p, menu, 441, 162, 314, 205, 260, 185);
+  DarkPanel(p, QRectF(441, 162, 314, 205), 14);
+  CenteredText(p, QRectF(441, 330, 314, 30), QStringLiteral("ＳＴＡＧＥ　ＣＬＥＡＲ"),
+               DemoFont(13, true), QColor(200, 206, 230));
+  // size faces and start/clear (the top row of start/clear is the panel's last row)
+  for (int m = 1; m <= 6; ++m) {
+    const QRectF r(387 + 42 * (m - 1), 367, 42, 27);
+    p.fillRect(r, QColor(250, 240, 230));
+    Button(p, r.adjusted(1, 1, -1, -1), kLit, QString::number(2 * (m + 2)), 16, 5);
+  }
+  const QString ops[] = {QStringLiteral("開始"), QStringLiteral("クリア")};
+  for (int i = 0; i < 2; ++i) {
+    const QRectF r(639 + 46 * i, 366, 46, 17);
+    p.fillRect(r, kGold);
+    Button(p, r.adjusted(1, 1, -1, 0), kLit, ops[i], 12, 4);
+  }
+  // the free game panel, with the unselected looks of every button in place
+  {
+    const QRectF panel(368, 402, 368, 166);
+    Under(p, menu, 368, 402, 368, 166, 235, 190);
+    DarkPanel(p, panel, 14);
+    CenteredText(p, QRectF(368, 404, 368, 26), QStringLiteral("ボードの大きさ"), DemoFont(15, true),
+                 kGold);
+    CenteredText(p, QRectF(368 + 31, 402 + 36, 126, 22), QStringLiteral("縦（行）"),
+                 DemoFont(13, true), QColor(255, 255, 255));
+    CenteredText(p, QRectF(368 + 130, 402 + 58, 66, 22), QStringLiteral("横（列）"),
+                 DemoFont(13, true), QColor(255, 255, 255));
+    for (int m = 1; m <= 3; ++m)
+      Button(p, QRectF(368 + 31 + 42 * (m - 1) + 1, 402 + 62 + 1, 40, 25), kNormal,
+             QString::number(2 * (m + 2)), 16, 5);
+    for (int m = 1; m <= 6; ++m) {
+      const double x = 368 + 198 + 42 * ((m - 1) % 3) + 1, y = 402 + (m <= 3 ? 46 : 73) + 1;
+      Button(p, QRectF(x, y, 40, 25), m <= 2 ? kNormal : kInactive, QString::number(2 * (m + 2)),
+             16, 5);
+    }
+    for (int i = 0; i < 2; ++i)
+      Button(p, QRectF(368 + 232 + 48 * i, 402 + 134, 46, 17), kNormal, ops[i], 12, 4);
+    // the chosen size: rows x columns, shown with the digit pieces
+    CenteredText(p, QRectF(368 + 12, 402 + 131, 60, 21), QStringLiteral("大きさ"),
+                 DemoFont(12, true), QColor(255, 255, 255));
+    for (int x : {97, 118, 176, 197}) {
+      p.fillRect(QRect(368 + x, 402 + 131, 21, 21), QColor(20, 24, 44));
+      p.setPen(QColor(90, 100, 140));
+      p.drawRect(QRect(368 + x, 402 + 131, 20, 20));
+    }
+    CenteredText(p, QRectF(368 + 139, 402 + 131, 37, 21), QStringLiteral("×"), DemoFont(16, true),
+                 QColor(255, 255, 255));
+  }
+  // the small window
+  Under(p, menu, 282, 676, 394, 75, 210, 80);
+  DarkPanel(p, QRectF(282, 676, 394, 75), 12);
+  return sheet;
+}
+
+// --- Gallery pieces (slots 15, 16) -------------------------------------------------------------
+
+void GalleryIcon(QPainter& p, const QRectF& r, int k, QColor ink) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF c = r.center();
+  p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(ink);
+  if (k == 1)
+    p.drawPolygon(QPolygonF() << c + QPointF(5, -6) << c + QPointF(5, 6) << c + QPointF(-6, 0));
+  if (k == 3)
+    p.drawPolygon(QPolygonF() << c + QPointF(-5, -6) << c + QPointF(-5, 6) << c + QPointF(6, 0));
+  if (k == 2) {  // view the whole picture: a magnifier
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c + QPointF(-2, -2), 5, 5);
+    p.drawLine(c + QPointF(2, 2), c + QPointF(7, 7));
+  }
+  if (k == 4) {  // back
+    p.drawLine(c + QPointF(-5, -5), c + QPointF(5, 5));
+    p.drawLine(c + QPointF(5, -5), c + QPointF(-5, 5));
+  }
+  p.restore();
+}
+
+QImage GalleryPanel() {
+  QImage sheet = NewPicture(142, 72, kPanelBottom);
+  QPainter p(&sheet);
+  DarkPanel(p, QRectF(0, 0, 142, 28), 8, true);
+  for (int k = 1; k <= 4; ++k)
+    GalleryIcon(p, QRectF(11 + 30 * (k - 1), 3, 29, 22), k, QColor(110, 116, 150));
+  for (int k = 1; k <= 4; ++k)
+    for (int s = 0; s < 2; ++s) {
+      const QRectF r(29 * (k - 1), 28 + 22 * s, 29, 22);
+      p.fillRect(r, kPanelTop);
+      const Look& look = s ? kLit : kNormal;
+      ButtonFace(p, r.adjusted(0.5, 0.5, -0.5, -0.5), look.top, look.bottom, look.border, QString(),
+                 DemoFont(10), look.text, 4);
+      GalleryIcon(p, r, k, look.text);
+    }
+  return sheet;
+}
+
+QImage GalleryFaces() {
+  QImage sheet = NewPicture(104, 130, QColor(236, 234, 244));
+  QPainter p(&sheet);
+  p.setRenderHint(QPainter::Antialiasing);
+  Gradient(p, QRectF(0, 0, 104, 104), QColor(255, 240, 250), QColor(226, 220, 250));
+  Sparkle(p, QPointF(52, 50), 34, QColor(255, 214, 90));
+  for (int s = 0; s < 2; ++s) {
+    const QRectF r(52 * s, 104, 52, 26);
+    p.fillRect(r, QColor(214, 210, 228));
+    ButtonFace(p, r, s ? QColor(255, 236, 150) : QColor(255, 226, 236),
+               s ? QColor(255, 170, 80) : QColor(250, 170, 200),
+               s ? QColor(210, 110, 30) : QColor(210, 110, 150), QString(), DemoFont(10), kInk, 3);
+    if (s == 1) CenteredText(p, r, QStringLiteral("OPEN"), DemoFont(11, true), QColor(110, 40, 10));
+  }
+  return sheet;
+}
+
+// --- Board pieces --------------------------------------------------------------------------------
+
+QImage BoardParts() {
+  QImage sheet = NewPicture(128, 80, QColor(20, 24, 44));
+  QPainter p(&sheet);
+  for (int f = 0; f < 2; ++f) {
+    const Look& look = f ? kInactive : kNormal;
+    ButtonFace(p, QRectF(0, 14 * f, 50, 14), look.top, look.bottom, look.border, QString(),
+               DemoFont(10), look.text, 5);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(f ? QColor(160, 150, 146) : QColor(236, 120, 90));
+    p.drawEllipse(QPointF(25, 7 + 14 * f), 3.5, 3.5);
+    p.restore();
+    // LIFE: a heart; HINT: a light bulb star
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath heart;
+    const QPointF c(64, 7.5 + 14 * f);
+    heart.moveTo(c + QPointF(0, 5));
+    heart.cubicTo(c + QPointF(-9, -1), c + QPointF(-4, -8), c + QPointF(0, -3));
+    heart.cubicTo(c + QPointF(4, -8), c + QPointF(9, -1), c + QPointF(0, 5));
+    p.setPen(QPen(f ? QColor(90, 90, 110) : QColor(170, 30, 60), 1));
+    p.setBrush(f ? QColor(70, 72, 90) : QColor(240, 80, 110));
+    p.drawPath(heart);
+    Sparkle(p, QPointF(92, 7 + 14 * f), 6.5, f ? QColor(70, 72, 90) : QColor(255, 220, 80));
+    p.restore();
+  }
+  Gradient(p, QRectF(106, 0, 7, 22), QColor(255, 200, 90), QColor(236, 120, 60));
+  return sheet;
+}
+
+QImage Digits() {
+  QImage image = NewPicture(210, 21, QColor(20, 24, 44));
+  QPainter p(&image);
+  for (int d = 0; d < 10; ++d) {
+    const QRect cell(21 * d, 0, 21, 21);
+    p.fillRect(cell, QColor(20, 24, 44));
+    p.setPen(QColor(90, 100, 140));
+    p.drawRect(cell.adjusted(0, 0, -1, -1));
+    CenteredText(p, QRectF(cell).adjusted(0, 1, 0, 1), QString::number(d), DemoFont(18, true),
+                 QColor(255, 226, 110));
+  }
+  return image;
+}
+
+// 50 kinds: ten shapes, ten seasons and sights in kanji, ten counted pips, ten kana, ten fruits
+// and treats written as their first kana in a coloured circle.
+void TileSymbol(QPainter& p, int kind, const QRectF& r) {
+  const QColor colours[] = {QColor(220, 50, 60),  QColor(40, 110, 210), QColor(40, 160, 80),
+                            QColor(230, 160, 20), QColor(230, 90, 160), QColor(130, 70, 200),
+                            QColor(240, 110, 30), QColor(200, 170, 20), QColor(30, 170, 200),
+                            QColor(90, 150, 40)};
+  const QColor ink = colours[(kind - 1) % 10];
+  const QPointF c = r.center();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(ink.darker(140), 1.2));
+  p.setBrush(ink);
+  const int row = (kind - 1) / 10, n = (kind - 1) % 10;
+  if (row == 0) {
+    QPainterPath path;
+    switch (n) {
+      case 0:
+        path.addEllipse(c, 10, 10);
+        break;
+      case 1:
+        path.addRect(QRectF(c.x() - 9, c.y() - 9, 18, 18));
+        break;
+      case 2:
+        path.moveTo(c + QPointF(0, -11));
+        path.lineTo(c + QPointF(11, 9));
+        path.lineTo(c + QPointF(-11, 9));
+        path.closeSubpath();
+        break;
+      case 3:
+        for (int i = 0; i < 10; ++i) {
+          const double rr = i % 2 ? 4.5 : 11.5, a = -M_PI / 2 + i * M_PI / 5;
+          const QPointF pt = c + QPointF(rr * std::cos(a), rr * std::sin(a));
+          i == 0 ? path.moveTo(pt) : path.lineTo(pt);
+        }
+        path.closeSubpath();
+        break;
+      case 4:
+        path.moveTo(c + QPointF(0, 10));
+        path.cubicTo(c + QPointF(-15, -1), c + QPointF(-7, -13), c + QPointF(0, -5));
+        path.cubicTo(c + QPointF(7, -13), c + QPointF(15, -1), c + QPointF(0, 10));
+        break;
+      case 5:
+        path.moveTo(c + QPointF(0, -12));
+        path.lineTo(c + QPointF(9, 0));
+        path.lineTo(c + QPointF(0, 12));
+        path.lineTo(c + QPointF(-9, 0));
+        path.closeSubpath();
+        break;
+      case 6:
+        for (int i = 0; i < 5; ++i) {
+          const double a = i * 2 * M_PI / 5;
+          path.addEllipse(c + QPointF(6 * std::cos(a), 6 * std::sin(a)), 5, 5);
+        }
+        break;
+      case 7: {
+        QPainterPath full, bite;
+        full.addEllipse(c, 10, 10);
+        bite.addEllipse(c + QPointF(5, -4), 9, 9);
+        path = full.subtracted(bite);
+        break;
+      }
+      case 8:
+        path.moveTo(c + QPointF(0, -12));
+        path.quadTo(c + QPointF(10, 2), c + QPointF(0, 10));
+        path.quadTo(c + QPointF(-10, 2), c + QPointF(0, -12));
+        break;
+      default:
+        for (int i = 0; i < 4; ++i) {
+          const double a = i * M_PI / 2;
+          path.addEllipse(c + QPointF(5.5 * std::cos(a), 5.5 * std::sin(a)), 5, 5);
+        }
+        break;
+    }
+    p.drawPath(path.simplified());
+    if (n == 6) {
+      p.setBrush(QColor(255, 240, 120));
+      p.drawEllipse(c, 3.5, 3.5);
+    }
+  } else if (row == 1 || row == 3) {
+    const char* words = row == 1 ? "春夏秋冬花鳥風月雪星" : "あいうえおかきくけこ";
+    const QString text = QString::fromUtf8(words).mid(n, 1);
+    CenteredText(p, r.adjusted(0, 1, 0, 1), text, DemoFont(24, true), ink);
+  } else if (row == 2) {
+    // pips like dice, 1 to 10
+    const int pips = n + 1;
+    const int cols = pips <= 3 ? pips : pips <= 4 ? 2 : 3;
+    const int rows = (pips + cols - 1) / cols;
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < pips; ++i) {
+      const int cx = i % cols, cy = i / cols;
+      const int inRow = cy == rows - 1 ? pips - cy * cols : cols;
+      const QPointF pt = c + QPointF((cx - (inRow - 1) / 2.0) * 8, (cy - (rows - 1) / 2.0) * 8);
+      p.drawEllipse(pt, 3.2, 3.2);
+    }
+  } else {
+    p.drawEllipse(c, 12, 12);
+    const QString kana = QString::fromUtf8("りみぶもいなくばさか").mid(n, 1);
+    CenteredText(p, r.adjusted(0, 1, 0, 1), kana, DemoFont(16, true), QColor(255, 255, 255));
+  }
+  p.restore();
+}
+
+const QColor kMat(46, 104, 80);
+
+QImage TileSheet() {
+  QImage sheet = NewPicture(380, 380, kMat);
+  QPainter p(&sheet);
+  for (int look = 0; look < 2; ++look)
+    for (int kind = 1; kind <= 50; ++kind) {
+      const QRectF cell(38 * ((kind - 1) % 10), 38 * ((kind - 1) / 10) + 190 * look, 38, 38);
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(30, 70, 54));
+      p.drawRoundedRect(cell.adjusted(2, 3, -1, 0), 5, 5);  // shadow
+      QLinearGradient g(cell.topLeft(), cell.bottomLeft());
+      g.setColorAt(0, QColor(255, 253, 246));
+      g.setColorAt(1, QColor(236, 226, 204));
+      p.setPen(QPen(QColor(176, 160, 130), 1));
+      p.setBrush(g);
+      p.drawRoundedRect(cell.adjusted(1, 1, -2, -2), 5, 5);
+      p.restore();
+      TileSymbol(p, kind, cell.adjusted(1, 1, -2, -2));
+      if (look == 1) {
+        // the shaded look: the whole tile darkened and cooled
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 30, 60, 130));
+        p.drawRoundedRect(cell.adjusted(1, 1, -2, -2), 5, 5);
+        p.restore();
+      }
+    }
+  return sheet;
+}
+
+QImage BoardFrame(int cols, int rows) {
+  QImage image = NewPicture(38 * cols + 6, 38 * rows + 6, kMat);
+  QPainter p(&image);
+  p.fillRect(QRect(0, 0, image.width(), image.height()), QColor(150, 96, 56));
+  p.fillRect(QRect(1, 1, image.width() - 2, image.height() - 2), QColor(210, 150, 96));
+  p.fillRect(QRect(3, 3, 38 * cols, 38 * rows), kMat);
+  p.setPen(QColor(60, 122, 96));
+  for (int c = 1; c < cols; ++c) p.drawLine(3 + 38 * c, 3, 3 + 38 * c, 2 + 38 * rows);
+  for (int r = 1; r < rows; ++r) p.drawLine(3, 3 + 38 * r, 2 + 38 * cols, 3 + 38 * r);
+  return image;
+}
+
+QImage ClearedPicture(int cols, int rows) {
+  const int w = 38 * cols, h = 38 * rows;
+  QImage image = NewPicture(w, h);
+  QPainter p(&image);
+  QRadialGradient g(QPointF(w / 2.0, h / 2.0), w * 0.75);
+  g.setColorAt(0, QColor(255, 250, 220));
+  g.setColorAt(1, QColor(255, 190, 150));
+  p.fillRect(image.rect(), g);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < 40; ++i) {
+    p.save();
+    p.translate(QPointF((i * 53) % w, (i * 31) % 80 + (i % 3) * 5));
+    p.rotate(i * 41);
+    p.fillRect(QRectF(-4, -2, 8, 4), QColor::fromHsv((i * 47) % 360, 170, 250));
+    p.restore();
+  }
+  CenteredText(p, QRectF(0, 40, w, 30), QStringLiteral("おめでとう！"), DemoFont(20, true),
+               QColor(255, 255, 255), QColor(230, 110, 80));
+  const HeadPlacement haru{QPointF(w * 0.2, h - 48), 11, 0, 21, -8};
+  const HeadPlacement sora{QPointF(w * 0.8, h - 48), 11, 0, 21, 8};
+  Expression joy;
+  joy.eyes = Eyes::Happy;
+  joy.mouth = Mouth::Grin;
+  joy.blush = true;
+  DrawHairBack(p, Who::Haru, haru);
+  DrawTorso(p, Who::Haru, haru, 1.0);
+  DrawHead(p, Who::Haru, haru, joy);
+  DrawHairBack(p, Who::Sora, sora);
+  DrawTorso(p, Who::Sora, sora, 1.0);
+  DrawHead(p, Who::Sora, sora, joy);
+  return image;
+}
+
+// --- Banners and their masks ---------------------------------------------------------------------
+
+void Banner(int slot, QImage& picture, QImage& mask) {
+  QImage art(306, 62, QImage::Format_ARGB32_Premultiplied);
+  art.fill(Qt::transparent);
+  QPainter p(&art);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool cleared = slot <= 5;
+  QPainterPath ribbon;
+  ribbon.addRoundedRect(QRectF(8, 8, 290, 46), 23, 23);
+  p.setPen(QPen(QColor(255, 255, 255), 3));
+  p.setBrush(cleared ? QColor(236, 110, 80, 235) : QColor(70, 80, 140, 235));
+  p.drawPath(ribbon);
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(cleared ? 38 : 28);
+  font.setBold(true);
+  const QString text = cleared ? QStringLiteral("CLEAR!") : QStringLiteral("もう取れません…");
+  QPainterPath glyphs;
+  glyphs.addText(0, 0, font, text);
+  const QRectF b = glyphs.boundingRect();
+  glyphs.translate(153 - b.center().x(), 31 - b.center().y());
+  p.setPen(QPen(cleared ? QColor(150, 50, 30) : QColor(30, 30, 70), 5, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(glyphs);
+  QLinearGradient fill(QPointF(0, 14), QPointF(0, 50));
+  fill.setColorAt(0, QColor(255, 255, 230));
+  fill.setColorAt(1, cleared ? QColor(255, 206, 80) : QColor(190, 210, 255));
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawPath(glyphs);
+  for (int i = 0; i < 4 && cleared; ++i)
+    Sparkle(p, QPointF(24 + i * 86, 10 + (i % 2) * 40), 8, QColor(255, 240, 150));
+  p.end();
+  picture = NewPicture(306, 62);
+  QPainter q(&picture);
+  q.drawImage(0, 0, art);
+  mask = Mask(306, 62);
+  for (int y = 0; y < 62; ++y)
+    for (int x = 0; x < 306; ++x) mask.scanLine(y)[x] = std::uint8_t(qAlpha(art.pixel(x, y)));
+}
+
+QImage ContinuePrompt() {
+  QImage image = NewPicture(53, 40, QColor(255, 0, 255));
+  QPainter p(&image);
+  for (int f = 0; f < 2; ++f) {
+    // no smoothing on the outline: the key colour must stay exactly the key colour
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(255, 255, 255));
+    p.setBrush(f ? QColor(200, 100, 80) : QColor(240, 120, 80));
+    p.drawRoundedRect(QRect(1, 20 * f + 1, 50, 17), 8, 8);
+    CenteredText(p, QRectF(0, 20 * f, 53, 19), QStringLiteral("つぎへ"), DemoFont(12, true),
+                 f ? QColor(255, 210, 190) : QColor(255, 255, 255));
+    image.setPixel(0, 20 * f, qRgb(255, 0, 255));
+  }
+  return image;
+}
+
+QImage Logo() {
+  QImage image = NewPicture(300, 40, QColor(40, 30, 80));
+  QPainter p(&image);
+  Gradient(p, QRectF(0, 0, 300, 40), QColor(46, 40, 96), QColor(30, 26, 70));
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(30);
+  font.setBold(true);
+  CenteredText(p, QRectF(0, 0, 300, 40), QStringLiteral("Ostaveen"), font, QColor(255, 255, 255),
+               QColor(236, 120, 90));
+  for (int i = 0; i < 2; ++i) {
+    p.save();
+    p.translate(36 + i * 228, 20);
+    p.rotate(i ? 12 : -12);
+    p.setPen(QPen(QColor(255, 255, 255), 1.5));
+    p.setBrush(QColor(255, 248, 232));
+    p.drawRoundedRect(QRectF(-11, -13, 22, 26), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(i ? QColor(40, 110, 210) : QColor(220, 50, 60));
+    p.drawEllipse(QPointF(0, 0), 5, 5);
+    p.restore();
+  }
+  return image;
+}
+
+QImage PlainPicture() {
+  QImage image = NewPicture(64, 48);
+  QPainter p(&image);
+  Gradient(p, QRectF(0, 0, 64, 48), QColor(40, 36, 92), QColor(22, 26, 60));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 70));
+  p.drawEllipse(QPointF(50, 10), 1.2, 1.2);
+  p.drawEllipse(QPointF(12, 6), 0.9, 0.9);
+  p.drawEllipse(QPointF(30, 40), 0.8, 0.8);
+  return image;
+}
+
+QImage WipeMask() {
+  QImage mask = Mask(32, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const double edge = x + 3.0 * std::sin(y / 23.0);
+      const double a = 255.0 * (1.0 - edge / 30.0);
+      mask.scanLine(y)[x] = std::uint8_t(std::clamp(a, 0.0, 255.0));
+    }
+  return mask;
+}
+
+}  // namespace
 
 QImage DrawInterfacePicture(int slot) {
-  const SlotPicture& size = SlotPictureOf(slot);
-  if (size.mask) {
-    QImage mask(size.width, size.height, QImage::Format_Grayscale8);
-    mask.fill(0);
-    QPainter p(&mask);
-    p.fillRect(0, 0, size.width / 2, size.height, QColor(255, 255, 255));
-    return mask;
+  switch (slot) {
+    case 0:
+      return Logo();
+    case 1:
+      return PlainPicture();
+    case 2:
+      return WipeMask();
+    case 3:
+      return Digits();
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+      QImage picture, mask;
+      Banner(slot, picture, mask);
+      return slot % 2 ? mask : picture;
+    }
+    case 8:
+      return ContinuePrompt();
+    case 10:
+      return MenuBackground();
+    case 11:
+      return GalleryBackground();
+    case 12:
+      return FreeGameOverlay();
+    case 13:
+      return TitleParts();
+    case 14:
+      return InterfaceParts();
+    case 15:
+      return GalleryPanel();
+    case 16:
+      return GalleryFaces();
+    case 17:
+      return BoardParts();
+    case 18:
+      return TileSheet();
+    case 19:
+      return BoardBackground();
+    case 20:
+      return BoardFrame(6, 6);
+    case 21:
+      return BoardFrame(8, 6);
+    case 22:
+      return ClearedPicture(6, 6);
+    case 23:
+      return ClearedPicture(8, 6);
+    default:
+      return NewPicture(SlotPictureOf(slot).width, SlotPictureOf(slot).height);
   }
-  return NewPicture(size.width, size.height, QColor(80 + slot * 7 % 100, 120, 160));
 }
 
 }  // namespace ostaveen::demo

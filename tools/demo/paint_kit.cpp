@@ -74,4 +74,16 @@ void ButtonFace(QPainter& p, const QRectF& r, QColor top, QColor bottom, QColor 
   if (!caption.isEmpty()) CenteredText(p, r, caption, font, text);
 }
 
+void Sparkle(QPainter& p, QPointF c, double r, QColor colour) {
+  QPainterPath star;
+  star.moveTo(c + QPointF(0, -r));
+  star.quadTo(c, c + QPointF(r, 0));
+  star.quadTo(c, c + QPointF(0, r));
+  star.quadTo(c, c + QPointF(-r, 0));
+  star.quadTo(c, c + QPointF(0, -r));
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPath(star);
+}
+
 }  // namespace ostaveen::demo
