@@ -65,7 +65,7 @@ TEST_F(MessageWindowsTest, WindowsLeaveTheBackBufferAlone) {
   msg().ShowMessageBlock(0, 8);
   EXPECT_FALSE(ScreenShowsBack(portrait));
   EXPECT_NE(h_.Screen().PixelAt(589, 151), h_.Back().PixelAt(589, 151));  // the shade's corner
-  EXPECT_EQ(h_.Screen().PixelAt(60, 152), h_.Back().PixelAt(60, 152));  // just below it
+  EXPECT_EQ(h_.Screen().PixelAt(60, 152), h_.Back().PixelAt(60, 152));    // just below it
   EXPECT_EQ(h_.Back(), back);
   game().draw.RestoreFromBack(portrait);
   EXPECT_TRUE(ScreenShowsBack(portrait));

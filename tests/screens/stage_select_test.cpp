@@ -85,9 +85,9 @@ TEST_F(StageSelectTest, AfterStageOneTheStageListShowsItsLooks) {
   Click(kEasy);
   EXPECT_EQ(game().screen.ScreenNo, 4);
   EXPECT_EQ(TextWords(), (std::vector<std::string>{"Lv_1", "Bamen_0"}));
-  EXPECT_EQ(ScreenSource(230, 194), (Point{367, 162}));  // stage 1 cleared
-  EXPECT_EQ(ScreenSource(316, 219), (Point{282, 108}));  // the marker after it
-  EXPECT_EQ(ScreenSource(347, 194), (Point{602, 602}));  // stage 2 next
+  EXPECT_EQ(ScreenSource(230, 194), (Point{367, 162}));    // stage 1 cleared
+  EXPECT_EQ(ScreenSource(316, 219), (Point{282, 108}));    // the marker after it
+  EXPECT_EQ(ScreenSource(347, 194), (Point{602, 602}));    // stage 2 next
   EXPECT_TRUE(ScreenShowsBack(RectWH(464, 194, 74, 74)));  // no third stage in the group
   const auto& e = game().input.ButtonEnabled;
   EXPECT_EQ((std::array{e[1], e[2], e[3]}), (std::array<std::uint8_t, 3>{1, 1, 0}));
