@@ -229,7 +229,6 @@ QImage BoardBackground() {
   CenteredText(p, QRectF(394, 418, 66, 20), QStringLiteral("HINT"), caption, capColour);
   CenteredText(p, QRectF(460, 418, 94, 20), QStringLiteral("HINT"), DemoFont(11, true),
                QColor(200, 206, 230));
-  CenteredText(p, QRectF(556, 440, 56, 22), QStringLiteral("手"), caption, kGold);
   // empty digit boxes under the move count, so a missing tens digit shows as an empty box
   p.setRenderHint(QPainter::Antialiasing, false);
   for (int x : {271, 292}) {
@@ -424,15 +423,15 @@ QImage InterfaceParts() {
     const QRectF panel(368, 402, 368, 166);
     Under(p, menu, 368, 402, 368, 166, 235, 190);
     DarkPanel(p, panel, 14);
-    CenteredText(p, QRectF(368, 404, 368, 26), QStringLiteral("ボードの大きさ"), DemoFont(15, true),
+    CenteredText(p, QRectF(368, 403, 368, 24), QStringLiteral("ボードの大きさ"), DemoFont(15, true),
                  kGold);
-    CenteredText(p, QRectF(368 + 31, 402 + 36, 126, 22), QStringLiteral("縦（行）"),
+    CenteredText(p, QRectF(368 + 31, 402 + 40, 126, 20), QStringLiteral("縦（行）"),
                  DemoFont(13, true), QColor(255, 255, 255));
-    CenteredText(p, QRectF(368 + 130, 402 + 58, 66, 22), QStringLiteral("横（列）"),
+    CenteredText(p, QRectF(368 + 198, 402 + 26, 126, 20), QStringLiteral("横（列）"),
                  DemoFont(13, true), QColor(255, 255, 255));
     for (int m = 1; m <= 3; ++m)
-      Button(p, QRectF(368 + 31 + 42 * (m - 1) + 1, 402 + 62 + 1, 40, 25), kNormal,
-             QString::number(2 * (m + 2)), 16, 5);
+      Button(p, QRectF(368 + 31 + 42 * (m - 1) + 1, 402 + 62 + 1, 40, 25),
+             m == 1 ? kNormal : kInactive, QString::number(2 * (m + 2)), 16, 5);
     for (int m = 1; m <= 6; ++m) {
       const double x = 368 + 198 + 42 * ((m - 1) % 3) + 1, y = 402 + (m <= 3 ? 46 : 73) + 1;
       Button(p, QRectF(x, y, 40, 25), m <= 2 ? kNormal : kInactive, QString::number(2 * (m + 2)),
@@ -832,12 +831,6 @@ QImage PlainPicture() {
   QImage image = NewPicture(64, 48);
   QPainter p(&image);
   Gradient(p, QRectF(0, 0, 64, 48), QColor(40, 36, 92), QColor(22, 26, 60));
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 70));
-  p.drawEllipse(QPointF(50, 10), 1.2, 1.2);
-  p.drawEllipse(QPointF(12, 6), 0.9, 0.9);
-  p.drawEllipse(QPointF(30, 40), 0.8, 0.8);
   return image;
 }
 

@@ -23,7 +23,7 @@ PaintSession::PaintSession() {
 PaintSession::~PaintSession() = default;
 
 QFont DemoFont(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("IPAGothic"));
+  QFont font(QStringLiteral("IPAPGothic"));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   font.setStyleStrategy(QFont::PreferAntialias);

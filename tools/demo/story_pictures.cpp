@@ -607,15 +607,15 @@ QImage DrawTitleBackground(const CgPose& pose) {
   Cloud(p, QPointF(560, 440), 1.3);
   // title
   QFont big(QStringLiteral("IPAPGothic"));
-  big.setPixelSize(60);
+  big.setPixelSize(50);
   big.setBold(true);
-  QRectF titleBox(384, 22, 250, 76);
+  QRectF titleBox(404, 16, 232, 70);
   CenteredText(p, titleBox.translated(3, 4), QStringLiteral("Ostaveen"), big,
                QColor(120, 80, 160, 120));
   CenteredText(p, titleBox, QStringLiteral("Ostaveen"), big, QColor(255, 255, 255),
                QColor(236, 120, 90));
-  CenteredText(p, QRectF(384, 94, 250, 22), QStringLiteral("ペアでそろえる おかたづけパズル"),
-               DemoFont(15, true), QColor(120, 70, 60), QColor(255, 255, 255));
+  CenteredText(p, QRectF(404, 84, 232, 20), QStringLiteral("ペアでそろえる おかたづけパズル"),
+               DemoFont(13, true), QColor(120, 70, 60), QColor(255, 255, 255));
   // Haru waving, drawn exactly as in her room picture so the blinking frames fit
   DrawHairBack(p, Who::Haru, kHaruRoomHead);
   DrawTorso(p, Who::Haru, kHaruRoomHead, 1.0);
