@@ -26,8 +26,14 @@ constexpr Point kGiveUpButton{188 + 25, 452};
 constexpr Point kUndoButton{325 + 25, 452};
 constexpr Point kHintButton{402 + 25, 452};
 
+inline bool Inside(const Bitmap& bitmap, const Rect& r) {
+  return r.Left >= 0 && r.Top >= 0 && r.Right <= bitmap.Width() && r.Bottom <= bitmap.Height();
+}
+
+// False also for a rectangle that does not lie wholly inside its bitmap.
 inline bool SameRegion(const Bitmap& a, const Rect& ra, const Bitmap& b, const Rect& rb) {
   if (ra.Width() != rb.Width() || ra.Height() != rb.Height()) return false;
+  if (!Inside(a, ra) || !Inside(b, rb)) return false;
   for (int y = 0; y < ra.Height(); ++y)
     for (int x = 0; x < ra.Width(); ++x)
       if ((a.PixelAt(ra.Left + x, ra.Top + y) & 0xFFFFFF) !=

@@ -113,7 +113,7 @@ TEST(Play, SelectDeselectAndTakeWithTheirSoundsThenTheRemovalSequence) {
   s.ClickCell(1, 1);
   s.PressCell(3, 1);  // the take; the release starts the removal sequence
   EXPECT_THAT(s.Sounds(), ElementsAre(2, 2));
-  EXPECT_TRUE(s.ShowsTile(1, 1, 2));
+  EXPECT_TRUE(s.ShowsKind(1, 1, 1, 2));  // both still show, shaded, on emptied cells
   EXPECT_TRUE(s.ShowsKind(3, 1, 1, 2));
   EXPECT_EQ(b.Pai_List2, before);
   EXPECT_FALSE(f.J_Timer.Enabled());
