@@ -78,7 +78,6 @@ QImage DrawCg(int picture, const CgPose& pose);
 QImage DrawTitleBackground(const CgPose& pose);
 QImage DrawFace(int face);  // 1-10
 QImage DrawFaceMask(bool roundSquare);
-QImage DrawStoryBackground(int number);  // 1-4, 320x240
 
 // --- Script and sounds -------------------------------------------------------------------------
 std::string DemoScriptUtf8();                   // CR LF line ends

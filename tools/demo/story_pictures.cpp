@@ -548,11 +548,20 @@ QImage Background(int number) {
     default:  // the cafe
       CafeScene(p, 320, 240);
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(120, 76, 46));
-      p.drawEllipse(QPointF(160, 214), 90, 20);
+      // a round table waiting for them, with two cups and a flower vase
+      p.setBrush(QColor(150, 98, 60));
+      p.drawRect(QRectF(154, 200, 12, 40));
+      p.setBrush(QColor(214, 160, 108));
+      p.drawEllipse(QPointF(160, 198), 92, 16);
       p.setBrush(QColor(250, 250, 250));
-      p.drawEllipse(QPointF(130, 206), 16, 5);
-      p.drawEllipse(QPointF(190, 206), 16, 5);
+      p.drawEllipse(QPointF(122, 193), 13, 4);
+      p.drawEllipse(QPointF(198, 193), 13, 4);
+      p.drawRoundedRect(QRectF(116, 182, 12, 10), 3, 3);
+      p.drawRoundedRect(QRectF(192, 182, 12, 10), 3, 3);
+      p.setBrush(QColor(170, 210, 240));
+      p.drawRoundedRect(QRectF(156, 176, 8, 16), 3, 3);
+      p.setBrush(QColor(240, 110, 130));
+      p.drawEllipse(QPointF(160, 172), 5, 5);
       break;
   }
   return image;
