@@ -1,0 +1,60 @@
+// Mouse routing: which events reach a screen, and the pressed button held from press to release.
+#include <gtest/gtest.h>
+
+#include "support/game_harness.h"
+
+namespace ostaveen {
+namespace {
+
+using testing::DataDir;
+using testing::GameHarness;
+
+class InputTest : public ::testing::Test {
+ protected:
+  InputTest() : h_(dir_.Root()) { h_.StartToTitle(); }
+  DataDir dir_;
+  GameHarness h_;
+};
+
+TEST_F(InputTest, OnlyTheLeftButtonCounts) {
+  for (MouseButton b : {MouseButton::Right, MouseButton::Middle}) {
+    h_.game.MouseDown(b, 470, 180);
+    h_.game.MouseUp(b, 470, 180);
+  }
+  EXPECT_EQ(h_.game.screen.TitleMode, 0);
+  EXPECT_TRUE(h_.LinesStartingWith("sound").empty());
+}
+
+TEST_F(InputTest, ThePressedButtonIsHeldUntilTheRelease) {
+  h_.Press(470, 180);
+  EXPECT_EQ(h_.game.input.PressedButton, 1);
+  h_.Move(100, 100);  // no hover while a button is held
+  EXPECT_EQ(h_.game.input.PressedButton, 1);
+  h_.Release(100, 100);  // released elsewhere: the pressed button still acts
+  EXPECT_EQ(h_.game.input.PressedButton, 0);
+  EXPECT_EQ(h_.game.screen.TitleMode, 1);
+}
+
+TEST_F(InputTest, NothingReachesAScreenDuringATransition) {
+  h_.game.screen.ChangeScreen(1);
+  h_.Press(470, 180);
+  h_.Release(470, 180);
+  EXPECT_EQ(h_.game.screen.TitleMode, 0);
+  EXPECT_TRUE(h_.LinesStartingWith("sound").empty());
+  h_.WaitTransition();
+  h_.Click(470, 180);
+  EXPECT_EQ(h_.game.screen.TitleMode, 1);
+}
+
+TEST_F(InputTest, AReleaseOnTheOpeningLeavesThePressedButtonAlone) {
+  h_.game.screen.ScreenNo = 0;
+  h_.game.input.PressedButton = 5;
+  h_.Release(10, 10);
+  EXPECT_EQ(h_.game.input.PressedButton, 5);
+  h_.game.screen.ScreenNo = 12;
+  h_.Release(10, 10);
+  EXPECT_EQ(h_.game.input.PressedButton, 0);
+}
+
+}  // namespace
+}  // namespace ostaveen
