@@ -640,10 +640,6 @@ QImage DrawTitleBackground(const CgPose& pose) {
   return image;
 }
 
-QImage DrawStoryBackground(int number) {
-  return Background(number);
-}
-
 QImage DrawStoryPicture(int slot) {
   if (slot == 9) return DrawTitleBackground(CgPose{});
   if (slot >= 24 && slot <= 27) return Background(slot - 23);
