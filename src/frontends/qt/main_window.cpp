@@ -71,9 +71,10 @@ void ScreenView::mouseMoveEvent(QMouseEvent* e) {
   game_.MouseMove(int(e->position().x()), int(e->position().y()));
 }
 
-MainWindow::MainWindow(std::optional<std::uint64_t> seed) : seed_(seed) {
+MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot)
+    : seed_(seed) {
   qt::InstallFontSubstitutes();
-  game_ = std::make_unique<Game>(*this, ".");
+  game_ = std::make_unique<Game>(*this, std::move(dataRoot));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

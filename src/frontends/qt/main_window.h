@@ -36,9 +36,11 @@ class ScreenView : public QWidget {
 
 class MainWindow : public QMainWindow, public Host {
  public:
-  explicit MainWindow(std::optional<std::uint64_t> seed);
+  // `dataRoot` is the folder that holds data/ (the current directory when the game is played).
+  explicit MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot = ".");
   ~MainWindow() override;
   void StartGame();
+  Game& game() { return *game_; }
 
   // Host
   void TimerChanged(Timer& timer, TimerChange change) override;
