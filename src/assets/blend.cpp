@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ostaveen {
@@ -35,8 +36,21 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
   const Rect visible = IntersectRect(dst, Rect{0, 0, to.Width(), to.Height()});
   if (visible.IsEmpty()) return;
 
-  // Nearest neighbour: destination column x takes source column src.Left + (x - dst.Left) * sw /
-  // dw.
+  // Same size, both 32-bit, no key colour: whole rows are plain copies.
+  if (dw == sw && dh == sh && !transparent && from.Format() == PixelFormat::Bgrx32 &&
+      &from != &to) {
+    const Rect fromBounds =
+        OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
+    const Rect v = IntersectRect(visible, fromBounds);
+    for (int y = v.Top; y < v.Bottom; ++y) {
+      const std::uint8_t* s =
+          from.Row(y - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4;
+      std::memcpy(to.Row(y) + std::size_t(v.Left) * 4, s, std::size_t(v.Width()) * 4);
+    }
+    return;
+  }
+  // Nearest neighbour: destination column x takes source column
+  // src.Left + (x - dst.Left) * sw / dw, and the same for rows.
   std::vector<int> columns(std::size_t(visible.Width()));
   for (int x = visible.Left; x < visible.Right; ++x)
     columns[std::size_t(x - visible.Left)] = src.Left + int((std::int64_t(x - dst.Left) * sw) / dw);
