@@ -793,10 +793,11 @@ QImage ContinuePrompt() {
     // no smoothing on the outline: the key colour must stay exactly the key colour
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(255, 255, 255));
-    p.setBrush(f ? QColor(200, 100, 80) : QColor(240, 120, 80));
+    // The two frames alternate while the prompt blinks: bright, then clearly dimmed.
+    p.setBrush(f ? QColor(130, 62, 52) : QColor(240, 120, 80));
     p.drawRoundedRect(QRect(1, 20 * f + 1, 50, 17), 8, 8);
     CenteredText(p, QRectF(0, 20 * f, 53, 19), QStringLiteral("つぎへ"), DemoFont(12, true),
-                 f ? QColor(255, 210, 190) : QColor(255, 255, 255));
+                 f ? QColor(205, 160, 150) : QColor(255, 255, 255));
     image.setPixel(0, 20 * f, qRgb(255, 0, 255));
   }
   return image;
