@@ -107,6 +107,17 @@ void StoryPlayer::EndPage(int rows) {
 
 void StoryPlayer::RunStoryCommand(int code, bool entering) {
   if (g_.form.CG_Timer.Tag == 1) return;
+  // Commands in a row run within one another (a speaker command shows its page, which may be
+  // the next command): a script of endless commands must not exhaust the stack. The commands
+  // run so far stay done, so every click gets further.
+  if (commandDepth_ >= kMaxCommandsInARow)
+    throw GameError("More than " + std::to_string(kMaxCommandsInARow) +
+                    " script commands in a row");
+  ++commandDepth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{commandDepth_};
   ScriptPos += 1;
   const std::string argument(scenario::ValueOf(g_.script.Line(ScriptPos - 1)));
   switch (code) {

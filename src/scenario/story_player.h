@@ -71,6 +71,8 @@ class StoryPlayer {
   Game& g_;
   int lastPageFirst_ = 0;
   int lastPageRows_ = 0;
+  static constexpr int kMaxCommandsInARow = 200;
+  int commandDepth_ = 0;  // RunStoryCommand calls under way, one within another
 };
 
 }  // namespace ostaveen

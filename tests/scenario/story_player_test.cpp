@@ -332,5 +332,15 @@ TEST_F(StoryPlayerTest, ABackgroundWithNoPictureIsAnErrorAndTheSceneGoesOn) {
   EXPECT_EQ(ClickAndTake(), NarrationPage({"n2"}));
 }
 
+TEST_F(StoryPlayerTest, EndlessCommandsInARowAreAnErrorAndLaterClicksGetThrough) {
+  std::string scene = "*e_1_0\n背景=部屋\n";
+  for (int i = 0; i < 300; ++i) scene += "顔=ソラ\n";  // each shows the next command as its page
+  Load(scene + "s1\n場面終了=0\n");
+  StartScene();
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s1"}));
+  EXPECT_EQ(Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ostaveen::testing
