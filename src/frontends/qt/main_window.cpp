@@ -97,8 +97,10 @@ void MainWindow::StartGame() {
   setWindowTitle(FromSjis(game_->form.CaptionSjis));
   game_->Start();
   setWindowTitle(FromSjis(game_->form.CaptionSjis));
+  // A single border that does not resize: the picture's 640 x 480 plus the menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
+  setFixedSize(size());
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
