@@ -122,6 +122,8 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
   const std::string argument(scenario::ValueOf(g_.script.Line(ScriptPos - 1)));
   switch (code) {
     case kBackground: {
+      // A number with no picture in the image table is a script error: reported, the command
+      // is consumed and the next click goes on with the old picture.
       const std::int64_t n = g_.script.ScriptValue(argument);
       const std::int64_t slot = n != 0 ? n + kBackgroundSlotBase : kPlainPictureSlot;
       if (slot < 0 || slot >= kImageSlotCount)
