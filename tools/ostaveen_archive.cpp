@@ -191,6 +191,12 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   // The demo pictures may carry drawn text, which needs a GUI application; offscreen is enough.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Standard error carries the tool's own one-line reports; Qt's notes about the desktop (such
+  // as a missing runtime directory) are of no use here.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+      std::cerr << "qt: " << text.toStdString() << "\n";
+  });
   const bool needsGui = argc > 1 && std::string_view(argv[1]) == "demo";
   std::unique_ptr<QCoreApplication> app;
   if (needsGui) {
