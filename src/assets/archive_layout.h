@@ -22,6 +22,33 @@ constexpr std::array<std::uint32_t, kImageSlotCount> kImageOffsets = {
     16500870, 16505404, 16509938, 16514472, 16533342, 16552212, 16556210, 16560208, 16564206,
     17041836, 17519466, 17675976};
 
+// The pictures the game draws by name: their slots in the offset table.
+namespace slot {
+constexpr int kLogo = 0;
+constexpr int kPlainPicture = 1;  // 64 x 48, always drawn stretched
+constexpr int kWipeMask = 2;
+constexpr int kDigits = 3;
+constexpr int kClearedBanner = 4;  // and its mask 5
+constexpr int kStuckBanner = 6;    // and its mask 7
+constexpr int kContinuePrompt = 8;
+constexpr int kTitleBackground = 9;
+constexpr int kMenuBackground = 10;
+constexpr int kGalleryBackground = 11;
+constexpr int kFreeGameOverlay = 12;
+constexpr int kTitleParts = 13;
+constexpr int kInterfaceParts = 14;
+constexpr int kGalleryPanel = 15;
+constexpr int kGallerySlotFaces = 16;
+constexpr int kBoardParts = 17;  // board buttons, LIFE and HINT icons
+constexpr int kTileSheet = 18;
+constexpr int kBoardBackground = 19;
+constexpr int kFirstBoardFrame = 20;      // frame and cleared picture slots follow by formula
+constexpr int kStoryBackgroundBase = 23;  // story background n is slot n + 23
+constexpr int kFaceMaskBase = 27;         // the face mask of character c is slot 27 + c
+constexpr int kFaceBase = 29;             // face f is slot 29 + f
+constexpr int kPictureBase = 39;          // picture number p is slot p + 39
+}  // namespace slot
+
 // The bytes available to slot k before the next slot (or the script) begins.
 constexpr std::uint32_t ImageSlotSpan(int slot) {
   return (slot + 1 < kImageSlotCount ? kImageOffsets[slot + 1] : kScriptOffset) -

@@ -9,7 +9,6 @@ namespace {
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 constexpr Rect kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
-constexpr int kStoryScreen = 6;
 
 Rect WindowAt(int x, int y) {
   return Rect{x, y, x + kScreenWidth, y + kScreenHeight};
@@ -97,11 +96,11 @@ void CgViewer::EndCGViewer() {
   const bool needsWipe =
       r != nullptr ? r->StepX != 0 || r->StepY != 0 : !g_.form.TransitionRunning();
   if (needsWipe) {
-    g_.screen.ChangeScreen(kStoryScreen);
+    g_.screen.ChangeScreen(screen_no::kStory);
   } else {
     // A still picture ends while the wipe into the viewer is still at its first tick: that wipe
     // goes on, reveals the picture and activates the story scene instead of the viewer.
-    g_.screen.ScreenNo = kStoryScreen;
+    g_.screen.ScreenNo = screen_no::kStory;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "assets/archive_layout.h"
 #include "assets/blend.h"
 #include "platform/errors.h"
 #include "shell/game.h"
@@ -17,11 +18,7 @@ constexpr int kAreaLeft = 16;   // boards are centred in the 608-pixel area from
 constexpr int kTileKinds = 50;  // the tile sheet holds 50 kinds, ten to a row, in two looks
 constexpr int kShadedLookTop = 190;
 
-constexpr int kPartsSlot = 17;  // board buttons and icons
-constexpr int kPromptSlot = 8;
-constexpr int kDigitsSlot = 3;
 constexpr int kDigit = 21;
-constexpr int kFirstFrameSlot = 20;
 
 constexpr Rect kButtonPiece = RectWH(0, 0, 50, 14);
 constexpr Rect kPromptPlace = RectWH(293, 300, 53, 20);
@@ -181,12 +178,12 @@ void BoardModel::DrawBoardButton(int frame, int button, int target) {
   if (frame != 0 && frame != 1) return;
   if (button == kContinuePrompt) {
     g_.draw.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * frame), kPromptPlace,
-                            kPromptSlot, target);
+                            slot::kContinuePrompt, target);
     return;
   }
   const Rect place = BoardButtonPlace(button);
   if (place.IsEmpty()) return;
-  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * frame), place, kPartsSlot, target);
+  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * frame), place, slot::kBoardParts, target);
 }
 
 void BoardModel::DrawNumber(int place, int value, int target) {
@@ -198,12 +195,12 @@ void BoardModel::DrawNumber(int place, int value, int target) {
   const Rect ones = RectWH(it->Ones.X, it->Ones.Y, kDigit, kDigit);
   const Rect tens = OffsetRect(ones, -kDigit, 0);
   const auto digitPiece = [](int d) { return RectWH(kDigit * d, 0, kDigit, kDigit); };
-  g_.draw.CopyImageRect(digitPiece(value % 10), ones, kDigitsSlot, target);
+  g_.draw.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
   if (value == 0 && (place == kFreeRowsPlace || place == kFreeColsPlace))
     g_.draw.RestoreFromBack(ones);
   const int tensDigit = value / 10;
   if (tensDigit > 0)
-    g_.draw.CopyImageRect(digitPiece(tensDigit), tens, kDigitsSlot, target);
+    g_.draw.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
   else if (target != kToBack)
     g_.draw.RestoreFromBack(tens);
 }
@@ -264,7 +261,7 @@ void BoardModel::Take(puzzle::Cell clicked) {
 }
 
 int BoardModel::FrameSlot() const {
-  return kFirstFrameSlot + 6 * (g_.stages.RowsCode - 1) + (g_.stages.ColsCode - 1);
+  return slot::kFirstBoardFrame + 6 * (g_.stages.RowsCode - 1) + (g_.stages.ColsCode - 1);
 }
 
 Rect BoardModel::BoardRect() const {

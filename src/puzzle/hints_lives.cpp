@@ -2,6 +2,7 @@
 // retry reset that puts the puzzle's first deal back for another try.
 #include <algorithm>
 
+#include "assets/archive_layout.h"
 #include "puzzle/play_loop.h"
 #include "shell/game.h"
 
@@ -9,7 +10,6 @@ namespace ostaveen {
 
 namespace {
 
-constexpr int kPartsSlot = 17;
 constexpr int kIconWidth = 28, kIconHeight = 14, kIconStep = 33, kIconTop = 445;
 constexpr int kLifeLeft = 86, kLifePieceLeft = 50;
 constexpr int kHintLeft = 460, kHintPieceLeft = 78;
@@ -21,7 +21,7 @@ void DrawIconRow(Game& g, int left, int pieceLeft, int count) {
     const int frame = i < count ? 0 : 1;
     g.draw.CopyImageRect(RectWH(pieceLeft, kIconHeight * frame, kIconWidth, kIconHeight),
                          RectWH(left + kIconStep * i, kIconTop, kIconWidth, kIconHeight),
-                         kPartsSlot, kToScreen);
+                         slot::kBoardParts, kToScreen);
   }
 }
 

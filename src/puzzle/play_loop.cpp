@@ -1,20 +1,16 @@
 #include "puzzle/play_loop.h"
 
+#include "assets/archive_layout.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
 
-constexpr int kBackgroundSlot = 19;
 constexpr Rect kWholeScreen{0, 0, 640, 480};
 constexpr Point kOutcomeMessage{163, 200};
 constexpr int kClearedImage = 4, kClearedMask = 5;
 constexpr int kStuckImage = 6, kStuckMask = 7;
-constexpr int kBoardScreen = 3;
-constexpr int kOutcomeScreen = 9;
-constexpr int kBriefingScreen = 13;
-constexpr int kStoryScreen = 6;
 constexpr int kFreeGameGroup = 7;
 constexpr int kLastShiTag = 100;
 
@@ -37,7 +33,7 @@ void PlayLoop::EnterBoard() {
 // still runs off the board screen (a give-up before the first tick): it draws nothing, and the
 // retry that the briefing may offer needs the deal it makes.
 void PlayLoop::J_TimerTimer() {
-  if (g_.screen.ScreenNo != kBoardScreen && (PuzzleStep == 2 || PuzzleStep == 3)) {
+  if (g_.screen.ScreenNo != screen_no::kBoard && (PuzzleStep == 2 || PuzzleStep == 3)) {
     g_.form.J_Timer.SetEnabled(false);
     return;
   }
@@ -79,7 +75,7 @@ void PlayLoop::ShiStep(int step, int tick) {
   if (step == 1) {
     // The deal appears kind by kind: tick t shows kind t (none at 0), and the tick that shows
     // the last kind starts play.
-    if (g_.screen.ScreenNo == kBriefingScreen) return;
+    if (g_.screen.ScreenNo == screen_no::kBriefing) return;
     g_.sound.PlaySoundEffect(2);
     BoardModel& b = g_.board;
     if (tick > 0) {
@@ -101,7 +97,7 @@ void PlayLoop::BoardDisplay(int step) {
   BoardModel& b = g_.board;
   switch (step) {
     case 0:
-      g_.draw.DrawImage(0, 0, kBackgroundSlot, kToBack);
+      g_.draw.DrawImage(0, 0, slot::kBoardBackground, kToBack);
       g_.draw.DrawImage(b.BoardLeft - 3, b.BoardTop - 3, b.FrameSlot(), kToBack);
       for (int button = 11; button <= 13; ++button) b.DrawBoardButton(1, button, kToBack);
       break;
@@ -232,11 +228,11 @@ void PlayLoop::ShowOutcome() {
       d.DrawImage(b.BoardLeft, b.BoardTop, b.FrameSlot() + 2, kToBack);
       b.DrawBoardButton(0, BoardModel::kContinuePrompt, kToBack);
       d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, kClearedImage, kClearedMask, d.Back());
-      g_.screen.ChangeScreen(kOutcomeScreen);
+      g_.screen.ChangeScreen(screen_no::kOutcome);
       break;
     case 2:
       // Stuck with lives left: the outcome is shown in place, over the darkened board.
-      g_.screen.ScreenNo = kOutcomeScreen;
+      g_.screen.ScreenNo = screen_no::kOutcome;
       d.ShadeRect(2, b.BoardRect());
       BoardCommand(4);
       d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, kStuckImage, kStuckMask, d.Screen());
@@ -247,7 +243,7 @@ void PlayLoop::ShowOutcome() {
       BoardCommand(4);
       d.ShadeRect(0, kWholeScreen);
       d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, kStuckImage, kStuckMask, d.Back());
-      g_.screen.ChangeScreen(kOutcomeScreen);
+      g_.screen.ChangeScreen(screen_no::kOutcome);
       break;
     default:
       break;
@@ -274,9 +270,9 @@ void PlayLoop::StartBlink() {
 
 void PlayLoop::LeaveOutcome() {
   if (PuzzleOutcome == 1 && g_.stages.GroupNo != kFreeGameGroup)
-    g_.screen.ChangeScreen(kStoryScreen);
+    g_.screen.ChangeScreen(screen_no::kStory);
   else
-    g_.screen.ChangeScreen(kBriefingScreen);
+    g_.screen.ChangeScreen(screen_no::kBriefing);
 }
 
 }  // namespace ostaveen

@@ -12,14 +12,8 @@
 namespace ostaveen {
 
 namespace {
-constexpr int kPlainPictureSlot = 1;
-constexpr int kBackgroundSlotBase = 23;  // background n is image slot n + 23
-constexpr int kFaceSlotBase = 29;        // face f is slot 29 + f
-constexpr int kMaskSlotBase = 27;        // the mask of character c is slot 27 + c
-constexpr int kNarrationPhase = 0;       // prompt phases: 0/1 narration, 4/5 speech box
+constexpr int kNarrationPhase = 0;  // prompt phases: 0/1 narration, 4/5 speech box
 constexpr int kSpeechPhase = 4;
-constexpr int kCGViewerScreen = 5;
-constexpr int kDemoEndScreen = 7;
 
 enum Code {
   kBackground = 1,
@@ -125,7 +119,7 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
       // A number with no picture in the image table is a script error: reported, the command
       // is consumed and the next click goes on with the old picture.
       const std::int64_t n = g_.script.ScriptValue(argument);
-      const std::int64_t slot = n != 0 ? n + kBackgroundSlotBase : kPlainPictureSlot;
+      const std::int64_t slot = n != 0 ? n + slot::kStoryBackgroundBase : slot::kPlainPicture;
       if (slot < 0 || slot >= kImageSlotCount)
         throw GameError("The script asks for background " + std::to_string(n) +
                         ", which has no picture");
@@ -135,10 +129,10 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
     case kCG:
       g_.stages.CgNo = ScriptStore::FindCG(argument);
       if (g_.stages.CgNo == 0) {
-        g_.draw.StretchImage(kPlainPictureSlot, kToBack);
+        g_.draw.StretchImage(slot::kPlainPicture, kToBack);
       } else {
         if (g_.stages.StageNo >= 0) g_.stages.RecordProgress(3);  // unlocked for the gallery
-        g_.screen.ScreenNo = kCGViewerScreen;
+        g_.screen.ScreenNo = screen_no::kCgViewer;
         // The opening line runs during the first tick of the wipe into screen 6, so the viewer
         // is entered at once and that wipe reveals the CG.
         if (entering) g_.cg.EnterCGViewer();
@@ -148,7 +142,7 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
       ScriptPos = 0;
       ShowSpeaker(0, 0);
       g_.stages.RecordProgress(2);
-      g_.screen.ChangeScreen(kDemoEndScreen);
+      g_.screen.ChangeScreen(screen_no::kDemoEnd);
       return;
     case kAnimSwitch:
       g_.anim.CharacterAnimation(2);
@@ -208,7 +202,8 @@ void StoryPlayer::ShowSpeaker(int face, int character) {
   if (s.CurrentFace == 0) d.RestoreFromBack(kNarrationWindow);
   const SpeechBox& box = BoxAt(k);
   d.ShadeRect(1, box.Box);  // also erases the box's old text and face
-  d.DrawMasked(box.Face.X, box.Face.Y, kFaceSlotBase + face, kMaskSlotBase + character, d.Screen());
+  d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + face, slot::kFaceMaskBase + character,
+               d.Screen());
   if (s.CurrentFace > 0 && FaceCharacter(s.CurrentFace) != character)
     DimSpeaker(FaceCharacter(s.CurrentFace));
   s.CurrentFace = face;
@@ -228,8 +223,8 @@ void StoryPlayer::DimSpeaker(int character) {
   Drawing& d = g_.draw;
   const SpeechBox& box = BoxAt(j);
   d.ShadeRect(0, box.Box);
-  d.DrawMasked(box.Face.X, box.Face.Y, kFaceSlotBase + FirstFaceOf(character),
-               kMaskSlotBase + character, d.Screen());
+  d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + FirstFaceOf(character),
+               slot::kFaceMaskBase + character, d.Screen());
   d.ShadeRect(2, FaceRect(box));
 }
 

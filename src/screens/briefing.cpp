@@ -1,5 +1,6 @@
 #include "screens/briefing.h"
 
+#include "assets/archive_layout.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
@@ -8,8 +9,6 @@ namespace ostaveen {
 namespace {
 
 constexpr int kBriefingBackSlot = 25;
-constexpr int kOpeningSlot = 1;  // its top-left corner, stretched, is the stage panel
-constexpr int kSelectBackSlot = 10;
 constexpr int kPortrait = 8;
 constexpr int kTextLeft = 180;
 constexpr int kFreeGameGroup = 7;
@@ -73,7 +72,8 @@ void Briefing::Enter() {
   Stages& st = g_.stages;
   if (outcome == 0) {
     g_.draw.StretchImage(kBriefingBackSlot, kToBack);
-    g_.draw.CopyImageRect(RectWH(0, 0, 64, 48), RectWH(150, 200, 340, 200), kOpeningSlot, kToBack);
+    g_.draw.CopyImageRect(RectWH(0, 0, 64, 48), RectWH(150, 200, 340, 200), slot::kPlainPicture,
+                          kToBack);
     g_.board.BoardSetup(1);  // fixes the board size the briefing shows
   } else if (Lost(outcome) && st.GroupNo == 1) {
     // The lost picture is unlocked for the gallery, though no scene has shown it.
@@ -82,7 +82,7 @@ void Briefing::Enter() {
     st.RecordProgress(5);
     st.CgNo = 0;
   } else {
-    g_.draw.DrawImage(0, 0, kSelectBackSlot, kToBack);
+    g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
     for (int piece = 1; piece <= 3; ++piece) g_.msg.DrawPart(kLookInactive, piece, kToBack);
   }
 }

@@ -1,5 +1,6 @@
 #include "screens/free_game.h"
 
+#include "assets/archive_layout.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
@@ -7,11 +8,6 @@ namespace ostaveen {
 
 namespace {
 
-constexpr int kSelectBackSlot = 10;
-constexpr int kSetupOverlaySlot = 12;
-constexpr int kPartsSlot = 14;
-constexpr int kOpeningSlot = 1;
-constexpr int kLogoSlot = 0;
 constexpr int kRowsPlace = 3;  // DrawNumber places of the chosen sizes
 constexpr int kColsPlace = 4;
 constexpr int kStart = 10;
@@ -58,8 +54,8 @@ void FreeGame::Enter() {
   g_.stages.StageSelectReset();
   g_.board.BoardSetup(0);
   g_.stages.GroupNo = kFreeGameGroup;
-  g_.draw.DrawImage(0, 0, kSelectBackSlot, kToBack);
-  g_.draw.DrawImage(0, 0, kSetupOverlaySlot, kToBack);
+  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
+  g_.draw.DrawImage(0, 0, slot::kFreeGameOverlay, kToBack);
   FreeGamePart(0, 0, kToBack);
   FreeGamePart(0, kBack, kToBack);
 }
@@ -164,14 +160,15 @@ Rect FreeGame::PieceRect(int piece) {
 void FreeGame::FreeGamePart(int state, int piece, int target) {
   Drawing& d = g_.draw;
   if (piece == 0) {
-    d.CopyImageRect(RectWH(368, 402, 368, 166), RectWH(235, 190, 368, 166), kPartsSlot, target);
+    d.CopyImageRect(RectWH(368, 402, 368, 166), RectWH(235, 190, 368, 166), slot::kInterfaceParts,
+                    target);
     return;
   }
   const Rect dst = PieceRect(piece);
   if (dst.IsEmpty()) return;
   if (piece == kBack) {
     if (state == 0 || state == 1)
-      d.CopyImageRect(RectWH(442 + 103 * state, 135, 103, 27), dst, kPartsSlot, target);
+      d.CopyImageRect(RectWH(442 + 103 * state, 135, 103, 27), dst, slot::kInterfaceParts, target);
     return;
   }
   if (state == 0) {
@@ -186,14 +183,14 @@ void FreeGame::FreeGamePart(int state, int piece, int target) {
   } else {
     src = RectWH(639 + 46 * (piece - kStart), 366, 46, 17);
   }
-  d.CopyImageRect(src, dst, kPartsSlot, target);
+  d.CopyImageRect(src, dst, slot::kInterfaceParts, target);
 }
 
 void FreeGame::DemoEndScreen(int phase) {
   Drawing& d = g_.draw;
   if (phase == 0) {
-    d.StretchImage(kOpeningSlot, kToBack);
-    d.CopyImageRect(RectWH(0, 0, 300, 40), RectWH(170, 420, 300, 40), kLogoSlot, kToBack);
+    d.StretchImage(slot::kPlainPicture, kToBack);
+    d.CopyImageRect(RectWH(0, 0, 300, 40), RectWH(170, 420, 300, 40), slot::kLogo, kToBack);
   } else if (phase == 1) {
     d.SetFont(0);
     d.TextOut(kToScreen, 220, 280, sjis::FromUtf8("この後は本編で・・・ねっ！"));

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "assets/archive_layout.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
 
-constexpr int kGridBackSlot = 11;
-constexpr int kPanelSlot = 15;
-constexpr int kSlotFacesSlot = 16;
 constexpr int kSlotPiece = 6;
 constexpr int kPanelPiece = 50;
 constexpr int kViewPlace = 2;
@@ -82,7 +80,7 @@ void Gallery::GalleryScreen(int phase) {
 
 void Gallery::EnterGrid() {
   Stages& st = g_.stages;
-  g_.draw.DrawImage(0, 0, kGridBackSlot, kToBack);
+  g_.draw.DrawImage(0, 0, slot::kGalleryBackground, kToBack);
   for (int n = 1; n <= kUnlockableCGs; ++n) {
     if (st.CgLevel[n] == 0) continue;
     st.CgNo = n;
@@ -187,13 +185,13 @@ void Gallery::GalleryPart(int state, int piece, int target) {
   if (piece == kSlotPiece) {
     const Rect slot = SlotRect(g_.stages.CgNo);
     if (slot.IsEmpty() || g_.stages.CgNo > kUnlockableCGs) return;
-    d.CopyImageRect(RectWH(52 * state, 104, 52, 26), slot, kSlotFacesSlot, target);
+    d.CopyImageRect(RectWH(52 * state, 104, 52, 26), slot, slot::kGallerySlotFaces, target);
   } else if (piece == kPanelPiece) {
-    d.CopyImageRect(RectWH(0, 0, 142, 28), RectWH(465, 430, 142, 28), kPanelSlot, target);
+    d.CopyImageRect(RectWH(0, 0, 142, 28), RectWH(465, 430, 142, 28), slot::kGalleryPanel, target);
   } else if (piece >= 51 && piece <= 54) {
     const int k = piece - kPanelPiece;
     d.CopyImageRect(RectWH(29 * (k - 1), 28 + 22 * state, 29, 22),
-                    RectWH(476 + 30 * (k - 1), 433, 29, 22), kPanelSlot, target);
+                    RectWH(476 + 30 * (k - 1), 433, 29, 22), slot::kGalleryPanel, target);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/message_windows.h"
 
+#include "assets/archive_layout.h"
 #include "scenario/script_text.h"
 #include "shell/game.h"
 
@@ -7,7 +8,6 @@ namespace ostaveen {
 
 namespace {
 
-constexpr int kPartsSlot = 14;
 constexpr int kPortraitMaskSlot = 29;
 constexpr int kLineStep = 20;
 constexpr Rect kBackButton = RectWH(462, 356, 103, 27);
@@ -83,7 +83,8 @@ Point MessageWindows::DrawWindow(Style style, int portrait) {
       return {x + 122, y + 15};
     }
     case Style::SidePanel:
-      d.CopyImageRect(RectWH(0, 162, 219, 240), RectWH(200, 79, 219, 240), kPartsSlot, kToScreen);
+      d.CopyImageRect(RectWH(0, 162, 219, 240), RectWH(200, 79, 219, 240), slot::kInterfaceParts,
+                      kToScreen);
       return {240, 109};
     case Style::Narration:
       g_.story.ClearTextWindow();
@@ -109,7 +110,7 @@ void MessageWindows::PrintBlock(const std::string& label, Point origin) {
 void MessageWindows::Copy(int srcLeft, int srcTop, int width, int height, int dstLeft, int dstTop,
                           int target) {
   g_.draw.CopyImageRect(RectWH(srcLeft, srcTop, width, height),
-                        RectWH(dstLeft, dstTop, width, height), kPartsSlot, target);
+                        RectWH(dstLeft, dstTop, width, height), slot::kInterfaceParts, target);
 }
 
 void MessageWindows::DrawPart(int state, int piece, int target) {

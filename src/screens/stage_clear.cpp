@@ -1,14 +1,12 @@
 #include "screens/stage_clear.h"
 
+#include "assets/archive_layout.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
-namespace {
-constexpr int kSelectBackSlot = 10;
-constexpr int kPartsSlot = 14;
-}  // namespace
+namespace {}  // namespace
 
 void StageClear::ResultScreen(int phase) {
   switch (phase) {
@@ -39,7 +37,7 @@ void StageClear::ResultScreen(int phase) {
 }
 
 void StageClear::Enter() {
-  g_.draw.DrawImage(0, 0, kSelectBackSlot, kToBack);
+  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
   ResultPart(0, 4, kToBack);
   for (int k = 1; k <= 3; ++k) ResultPart(2, k, kToBack);
   g_.input.ButtonEnabled.Fill(0);
@@ -85,7 +83,8 @@ void StageClear::Release() {
 
 void StageClear::ResultPart(int state, int piece, int target) {
   auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
-    g_.draw.CopyImageRect(RectWH(sx, sy, w, h), RectWH(dx, dy, w, h), kPartsSlot, target);
+    g_.draw.CopyImageRect(RectWH(sx, sy, w, h), RectWH(dx, dy, w, h), slot::kInterfaceParts,
+                          target);
   };
   if (piece >= 1 && piece <= 3) {
     if (state < 0 || state > 2) return;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "assets/archive_layout.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
-constexpr int kSelectBackSlot = 10;
 constexpr int kBackButton = 8;
 constexpr int kGroupPieces = 20;       // header; groups are pieces 21-27
 constexpr int kDifficultyPieces = 30;  // header; difficulties are pieces 31-33
@@ -51,7 +51,7 @@ void StageSelect::Enter() {
   if (g_.stages.GroupNo != 0) return;
   g_.stages.StageSelectReset();
   MessageWindows& m = g_.msg;
-  g_.draw.DrawImage(0, 0, kSelectBackSlot, kToBack);
+  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
   for (int piece = 21; piece <= 27; ++piece) m.DrawPart(kLookClosed, piece, kToBack);
   // Only group 1 and the free game are open in this edition.
   m.DrawPart(kLookInactive, 21, kToBack);
@@ -150,8 +150,8 @@ void StageSelect::ChooseDifficulty(int difficulty) {
     ChooseStage(0);  // nothing won yet: the group's opening scene first
     return;
   }
-  g_.draw.DrawImage(0, 0, kSelectBackSlot, kToBack);
-  g_.draw.DrawImage(0, 0, kSelectBackSlot, kToScreen);
+  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
+  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToScreen);
   g_.input.ButtonEnabled.Fill(0);
   g_.msg.ShowMessageBlock(8, 0);
   const int group = std::clamp(st.GroupNo, 1, 7);

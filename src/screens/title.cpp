@@ -1,20 +1,17 @@
 #include "screens/title.h"
 
+#include "assets/archive_layout.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
-constexpr int kOpeningSlot = 1;
-constexpr int kLogoSlot = 0;
-constexpr int kTitleBackSlot = 9;
-constexpr int kTitlePartsSlot = 13;
 constexpr int kConfirmOffset = 6;  // the confirmation's strip buttons 1 and 2 are pieces 7 and 8
 }  // namespace
 
 void TitleScreens::OpeningScreen() {
-  g_.draw.StretchImage(kOpeningSlot, kToScreen);
-  g_.draw.DrawImage(170, 220, kLogoSlot, kToScreen);
+  g_.draw.StretchImage(slot::kPlainPicture, kToScreen);
+  g_.draw.DrawImage(170, 220, slot::kLogo, kToScreen);
   g_.draw.SetFont(0);
   // The wipe that follows shows this title picture without running the title's enter phase.
   TitleScreen(0);
@@ -23,7 +20,7 @@ void TitleScreens::OpeningScreen() {
 void TitleScreens::TitleScreen(int phase) {
   switch (phase) {
     case 0:
-      g_.draw.DrawImage(0, 0, kTitleBackSlot, kToBack);
+      g_.draw.DrawImage(0, 0, slot::kTitleBackground, kToBack);
       g_.input.ButtonEnabled.Fill(0);
       break;
     case 1:
@@ -129,7 +126,7 @@ void TitleScreens::Confirmed() {
 
 void TitleScreens::DrawTitlePart(int state, int piece, int target) {
   auto copy = [&](const Rect& src, const Rect& dst) {
-    g_.draw.CopyImageRect(src, dst, kTitlePartsSlot, target);
+    g_.draw.CopyImageRect(src, dst, slot::kTitleParts, target);
   };
   const int mode = g_.screen.TitleMode;
   const bool plain = state == 0 || state == 1;
@@ -137,7 +134,7 @@ void TitleScreens::DrawTitlePart(int state, int piece, int target) {
   if (piece == 0) {
     // The erase is as large as what the current page may have covered.
     const Rect r = mode == 0 ? RectWH(377, 164, 232, 239) : RectWH(461, 134, 98, 117);
-    g_.draw.CopyImageRect(r, r, kTitleBackSlot, target);
+    g_.draw.CopyImageRect(r, r, slot::kTitleBackground, target);
   } else if (piece >= 1 && piece <= 3) {
     if (plain)
       copy(RectWH(98 * s, 23 * (piece - 1), 98, 23), RectWH(461, 170 + 27 * (piece - 1), 98, 23));

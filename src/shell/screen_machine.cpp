@@ -1,5 +1,6 @@
 #include "shell/screen_machine.h"
 
+#include "assets/archive_layout.h"
 #include "assets/blend.h"
 #include "shell/game.h"
 
@@ -9,7 +10,6 @@ namespace {
 constexpr int kStripWidth = 32;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
-constexpr int kWipeMaskSlot = 2;
 constexpr int kLastTick = 21;
 }  // namespace
 
@@ -81,7 +81,7 @@ void ScreenMachine::DrawSoftEdge(int tick) {
   int left = tick * kStripWidth;
   if (left >= kScreenWidth) return;  // right of the screen: clipped away entirely
   softEdgeFailed_ = true;
-  const Bitmap& mask = g_.res.ArchiveImage(kWipeMaskSlot);
+  const Bitmap& mask = g_.res.ArchiveImage(slot::kWipeMask);
   softEdgeFailed_ = false;
   Bitmap strip(mask.Width(), mask.Height());
   CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, g_.res.BackBuffer,

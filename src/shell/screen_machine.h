@@ -9,6 +9,25 @@ namespace ostaveen {
 
 class Game;
 
+// The screens by name (ScreenNo values); 11 is never used.
+namespace screen_no {
+constexpr int kOpening = 0;
+constexpr int kTitle = 1;
+constexpr int kGallery = 2;
+constexpr int kBoard = 3;
+constexpr int kStageSelect = 4;
+constexpr int kCgViewer = 5;
+constexpr int kStory = 6;
+constexpr int kDemoEnd = 7;
+constexpr int kGalleryItem = 8;
+constexpr int kOutcome = 9;
+constexpr int kStageClear = 10;
+constexpr int kContinue = 12;
+constexpr int kBriefing = 13;
+constexpr int kBoardResumed = 14;
+constexpr int kFreeGameSetup = 15;
+}  // namespace screen_no
+
 class ScreenMachine {
  public:
   explicit ScreenMachine(Game& game) : g_(game) {}
