@@ -6,8 +6,6 @@
 
 namespace ostaveen {
 
-namespace {}  // namespace
-
 void StageClear::ResultScreen(int phase) {
   switch (phase) {
     case 0:
