@@ -19,6 +19,7 @@
 #include "assets/archive_layout.h"
 #include "assets/bmp_decoder.h"
 #include "demo/demo_data.h"
+#include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/qt_image.h"
 #include "platform/errors.h"
 #include "platform/sjis.h"
@@ -193,10 +194,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // Standard error carries the tool's own one-line reports; Qt's notes about the desktop (such
   // as a missing runtime directory) are of no use here.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtFatalMsg || type == QtCriticalMsg)
-      std::cerr << "qt: " << text.toStdString() << "\n";
-  });
+  ostaveen::qt::KeepQtNotesOffStderr();
   const bool needsGui = argc > 1 && std::string_view(argv[1]) == "demo";
   std::unique_ptr<QCoreApplication> app;
   if (needsGui) {

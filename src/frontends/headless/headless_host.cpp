@@ -1,10 +1,8 @@
 #include "frontends/headless/headless_host.h"
 
-#include <chrono>
-
+#include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
 #include "platform/sjis.h"
-#include "puzzle/deal_random.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -89,8 +87,7 @@ void HeadlessHost::ReportError(std::string_view textUtf8) {
 
 std::uint64_t HeadlessHost::DealSeed() {
   if (seed_) return *seed_;
-  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter_);
+  return qt::ClockDealSeed(dealCounter_);
 }
 
 void HeadlessHost::FormClosed() {

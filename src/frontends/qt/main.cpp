@@ -11,6 +11,7 @@
 
 #include "frontends/headless/replay.h"
 #include "frontends/qt/main_window.h"
+#include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
 
 namespace {
@@ -64,10 +65,7 @@ int main(int argc, char** argv) {
     // No window: Qt's offscreen platform only draws the text into the game's pictures. Standard
     // error belongs to the replay's own reports, so Qt's notes about the desktop are dropped.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-      if (type == QtFatalMsg || type == QtCriticalMsg)
-        std::cerr << "qt: " << text.toStdString() << "\n";
-    });
+    ostaveen::qt::KeepQtNotesOffStderr();
     QGuiApplication app(argc, argv);
     ostaveen::qt::InstallFontSubstitutes();
     ostaveen::ReplayOptions options;

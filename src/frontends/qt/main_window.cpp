@@ -13,24 +13,19 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-#include <chrono>
 
+#include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
-#include "platform/sjis.h"
-#include "puzzle/deal_random.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
-QString FromSjis(std::string_view s) {
-  return QString::fromStdString(sjis::ToUtf8(s));
-}
 
 // A menu caption as the window shows it: "&" would make a hot-key, and the game's menu has
 // automatic hot-keys off.
 QString MenuText(const MenuItem& item) {
-  return FromSjis(item.Caption()).replace("&", "&&");
+  return qt::FromSjis(item.Caption()).replace("&", "&&");
 }
 
 MouseButton ButtonOf(Qt::MouseButton b) {
@@ -94,9 +89,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::StartGame() {
-  setWindowTitle(FromSjis(game_->form.CaptionSjis));
+  setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   game_->Start();
-  setWindowTitle(FromSjis(game_->form.CaptionSjis));
+  setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   // A single border that does not resize: the picture's 640 x 480 plus the menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -174,7 +169,7 @@ void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_v
 }
 
 void MainWindow::ShowMessage(std::string_view textSjis) {
-  QMessageBox::information(this, QGuiApplication::applicationName(), FromSjis(textSjis));
+  QMessageBox::information(this, QGuiApplication::applicationName(), qt::FromSjis(textSjis));
 }
 
 void MainWindow::ReportError(std::string_view textUtf8) {
@@ -184,8 +179,7 @@ void MainWindow::ReportError(std::string_view textUtf8) {
 
 std::uint64_t MainWindow::DealSeed() {
   if (seed_) return *seed_;
-  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter_);
+  return qt::ClockDealSeed(dealCounter_);
 }
 
 void MainWindow::FormClosed() {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "platform/sjis.h"
+#include "frontends/qt/support/front_end.h"
 
 namespace ostaveen::qt {
 
@@ -17,10 +17,6 @@ namespace {
 const QStringList kGothicSubstitutes{"IPAGothic",        "IPAexGothic",        "IPAPGothic",
                                      "Noto Sans CJK JP", "Noto Sans JP",       "VL Gothic",
                                      "TakaoGothic",      "Droid Sans Japanese"};
-
-QString FromSjis(std::string_view text) {
-  return QString::fromStdString(sjis::ToUtf8(text));
-}
 
 QColor ToQColor(Color c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
