@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the BMP decoder turns the game's usual pictures into bitmaps: the 640x480 24-bit
 // backgrounds are decoded from the archive every time they are drawn, the 8-bit masks often.
 #include <benchmark/benchmark.h>

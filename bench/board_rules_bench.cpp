@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's per-take work: the deal (rejection sampling, as the game does it) and the recount
 // of possible takes after every take.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The per-pixel work of every frame: our BMP decoder beside Qt's own reader on the same bytes,
 // the wipe's soft edge (one 32 x 480 strip through its mask) beside a plain copy of as many bytes,
 // and the shade of the narration window.

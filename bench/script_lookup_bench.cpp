@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Script lookups on a 5000-line script: a name defined near the end, found by the linear scan
 // from line 0 and by the index, plus the cost of building the index once per load.
 #include <benchmark/benchmark.h>

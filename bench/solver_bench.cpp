@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How often a random deal of the game's board sizes can be cleared, and how long the solver
 // takes per deal. The deals are seeded, so the share is the same on every run.
 #include <benchmark/benchmark.h>

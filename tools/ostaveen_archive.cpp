@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ostaveen-archive: looks into the game's data archive with the game's own BMP decoder, and
 // writes our demo data set. Lists the image slots, extracts pictures as PNG and the script as
 // UTF-8, decodes single BMP files. A command-line tool: may use Qt for PNG output, never a window.

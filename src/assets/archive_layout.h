@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where things lie in the data archive data/pela_t.red: the archive has no directory of its own,
 // so the game carries the offset of each of its 75 pictures and of the script text.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pixel operations behind every drawing primitive, as plain functions on bitmaps: rectangle
 // copies with nearest-neighbour stretching and clipping, the colour-keyed copy, the blend through
 // an 8-bit opacity mask and the multiplicative shade. They work row by row on raw memory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The BMP reader behind every picture of the game: the archive holds Windows bitmaps back to back,
 // and each is decoded from the first byte of its file header. Plain C++ on a byte span: no file
 // access, no Qt. Bad input raises InvalidBitmapError; nothing outside the span is ever read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CG viewer (screen 5): a full-screen event picture, revealed by the wipe when it is still,
 // panned across on CG_Timer at the menu's CG speed when it is larger than the screen. When the
 // pan reaches the picture's edge, or the player clicks, the viewer hands over to the story scene

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing primitives every screen uses: pictures from the archive drawn plain, stretched,
 // cut out, colour-keyed or blended through a mask, into the back buffer (target 1) or onto the
 // screen image (any other target); the shade of a rectangle; the font presets of the two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data archive data/pela_t.red and the objects made from it that live for the whole run:
 // the back buffer in which screens are composed, and the tile sheet. Every picture is read by
 // its slot from the compiled-in offset table; decoded pictures are kept between draws, but every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four sound effects: 1 the click of an accepted press, 2 the tile sound, 3 the start of
 // play, 4 a refusal. Played fire-and-forget on one channel, only while "ON" is checked in the
 // menu (its check mark is the only on/off state), and only when the file is there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's picture type: a width x height grid of pixels in one of two formats.
 //   Bgrx32   - four bytes a pixel, blue, green, red and a fourth byte the blends leave alone;
 //   Indexed8 - one palette index a pixel. Opacity masks are 8-bit images whose index bytes are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error that bad data raises in the game core. It never ends the program: one handler at
 // the event boundary (every timer tick, mouse event and menu command) catches it, reports it and
 // lets the game go on. Broken invariants of our own code are assertions, not GameErrors.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rectangles and points in pixels, as the game's layout tables give them: origin at the top
 // left, right and bottom edges exclusive. Plain values; no drawing here.
 #pragma once
@@ -20,7 +23,7 @@ struct Rect {
 
   constexpr int Width() const { return Right - Left; }
   constexpr int Height() const { return Bottom - Top; }
-  // Empty as the window system's rectangle arithmetic sees it: no pixel inside.
+  // Empty: no pixel inside (a rectangle turned inside out counts as empty too).
   constexpr bool IsEmpty() const { return Left >= Right || Top >= Bottom; }
   constexpr bool Contains(int x, int y) const {
     return x >= Left && x < Right && y >= Top && y < Bottom;
@@ -33,8 +36,7 @@ constexpr Rect RectWH(int left, int top, int width, int height) {
   return Rect{left, top, left + width, top + height};
 }
 
-// The common part of two rectangles; an empty intersection comes back as all zeros, as the
-// window system's IntersectRect reports it.
+// The common part of two rectangles; an empty intersection comes back as all zeros.
 constexpr Rect IntersectRect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
          std::min(a.Bottom, b.Bottom)};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a front end gives the game core (the Qt window, or the headless replay on a virtual clock):
 // scheduling of the form's timers, text drawing onto a Bitmap, playing a WAV file on one channel,
 // a modal message box, the report of an error caught at the event boundary, the deal's seed,

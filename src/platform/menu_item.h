@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A menu item of the main menu: caption (Shift-JIS bytes), check mark, enabled and visible state,
 // tag, click handler and sub-items. Changes are reported to an observer (the front end keeps its
 // real menu bar in sync with them).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arrays that the game indexes from 1 (ButtonEnabled[1..12], GroupState[1..7], ...), so code can
 // keep the game's own numbering. Index 0 and anything past N are programming errors (asserted);
 // indexes that come from data go through Get(), which answers a default instead.

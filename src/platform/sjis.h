@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shift-JIS (code page 932) text. The script and every literal of the game stay CP932 bytes in
 // the core; they are turned into Unicode only where text is drawn or printed.
 #pragma once

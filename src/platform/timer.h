@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A form timer as the game uses it: Enabled, Interval, Tag and a tick handler. The timer itself
 // keeps no clock; a scheduler (the front end: Qt timers or the virtual clock) is told of every
 // change that matters and delivers the ticks through the game's event boundary.
-// The original platform's rules: enabling a running timer changes nothing; changing the interval
+// The timer rules: enabling a running timer changes nothing; changing the interval
 // of a running timer restarts its period from now; disabling drops its pending tick.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The live puzzle board of the game: the board in use (Pai_List), the undo snapshot (Pai_List2)
 // and the first deal (Pai_List3), its size and place on the screen, the selection, and the
 // drawing of cells, board buttons and numbers. The rule itself lives in board_rules.h as plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puzzle's rule on a plain board value: which pairs can be taken, how the rows close their
 // gaps, the capped move count, the partner scan of the hint, what a click on the board does, and
 // the deal. Plain functions on plain data: no drawing, no timers, no sound playing, no game object.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deal's random generator: a small portable generator of our own (xoshiro256** seeded by
 // splitmix64), so one seed gives the same deal on every platform and standard library.
 // Plain C++ only; it never reads a clock itself: the caller brings the clock reading and its own

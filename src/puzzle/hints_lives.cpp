@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's aids: the LIFE and HINT icons, the hint, the one-level undo, giving up, and the
 // retry reset that puts the puzzle's first deal back for another try.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board screen's play loop: entering the board, the deal appearing kind by kind, play with
 // the three board buttons, the two-tick removal sequence after every take, the test for a
 // cleared or stuck board, the outcome screen 9 with its blinking continue prompt, and the aids

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A solver for the puzzle: whether a board can be cleared and, if so, one winning sequence of
 // takes. Uses only the rule of board_rules.h on plain board values; no game object, no drawing.
 // Depth-first search over takes in rounds of growing size; boards proved lost are remembered.

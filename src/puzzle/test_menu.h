@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hidden test menu of the developers: dump the board to a text file, or end the running
 // puzzle at once as won or lost.
 #pragma once

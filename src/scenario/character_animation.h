@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The character animation: small animated details pasted over the current full-screen picture
 // (the title, and CGs in story scenes). Each CG has a set of up to four tracks; each track plays
 // one animation whose frame is a fixed function of its kind and the tick counter of Ani_Timer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text script as the game holds it: the lines read from the archive (CP932 bytes, verbatim)
 // and the lookups the story player, the animation, the message windows and the briefing use.
 // Every lookup answers as a scan from line 0 that takes the first match would; an index makes

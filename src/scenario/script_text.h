@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text script as the game reads it: splitting the archive's text into lines, the line kinds
 // (label, name/value, page break, block end), the number reading of a Value, and the lookups that
 // always take the first match from line 0. Plain functions on plain lines, Shift-JIS bytes kept

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The story scene player (screen 6): narration pages in the shaded window at the bottom,
 // dialogue pages in speech boxes with the speaker's face, background pictures, CGs through the
 // CG viewer, animation switches, and the two commands that leave the scene. It waits for a left

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage briefing and the puzzle outcome (screen 13): before a puzzle, a character's message,
 // the stage's title, the board size and the conditions; after a puzzle that was not won, the
 // retry offer, the lost picture, or the free game's outcome. Also the step to the next stage

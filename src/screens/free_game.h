@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The free game setup (screen 15), where the player picks the rows and columns of a board and
 // starts a puzzle of that size through the briefing, and the end of the trial (screen 7), the
 // closing line that returns to the title. The board draws the chosen sizes as numbers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gallery: the grid of CG slots (screen 2), lit where the picture was unlocked during the
 // run, and the gallery item (screen 8), the picture full screen with a small panel that opens it
 // in the CG viewer or goes back to the grid. Reads the progress record and the CG table; the

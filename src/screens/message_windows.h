@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two drawing services the menu screens share: message windows of four styles that print a
 // labelled block of the script, and the interface pieces of the parts sheet (image slot 14) in
 // their looks. Both draw through the drawing primitives only; a message window is drawn on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage clear screen (screen 10), reached when the scene after a won stage has ended: it
 // names the stage just cleared and offers the stage select or the next stage's briefing, with a
 // message window that explains the button under the pointer. The next-stage step has already

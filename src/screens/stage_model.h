@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage groups and stages of this edition, the run state that says which group, difficulty
 // and stage are current, and the progress record of the run (which groups are open or finished,
 // how far the player got, whether any stage was won, which CGs the gallery may show). The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage select (screen 4): a group from the list of seven, then a difficulty, then a stage
 // of the group. The choices go into the run state of the stage model, which the briefing, the
 // puzzle and the story scenes read. A group with no stage won yet starts its opening scene

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The opening (screen 0) and the title menu (screen 1): three choices in a column (new game,
 // gallery once a stage is won, quit), each confirmed by yes or no, with the title's character
 // animation running behind them. Draws through the drawing primitives; the animation's state is

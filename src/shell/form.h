@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main form: the screen image ImageBa (what the player sees, and where the mouse goes), the
 // hidden scratch picture ImageCG, the menu bar with every item, and the six timers. Also the
 // start-up and shutdown sequences, the menu commands that belong to no screen, and the two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game object: the main form's components and all game-wide state, grouped by the room that
 // owns it. There is no global state anywhere in the core, so a test can create as many games as
 // it likes. Every event from the front end (timer tick, mouse event, menu command) enters through
@@ -36,7 +39,7 @@ enum class MouseButton { Left, Right, Middle };
 
 class Game {
  public:
-  // `dataRoot` is the folder that holds data/ (the original's current directory).
+  // `dataRoot` is the folder that holds data/ (the game's files are named relative to it).
   explicit Game(Host& host, std::filesystem::path dataRoot = ".");
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

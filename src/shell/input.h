@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse input of the screen image. The three events are routed by ScreenNo to the current
 // screen's handler with a fixed code; most screens first turn the pointer position into a button
 // number with a table-driven hit test over rows and columns of equal buttons. The button found at

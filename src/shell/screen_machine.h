@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen machine: which screen is current (ScreenNo), the dispatch of the two transition
 // phases to the screens (enter at tick 0, activate at tick 21), the left-to-right wipe on
 // Cha_Timer that reveals a screen composed in the back buffer, and the game-wide reset.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ostaveen-archive tool as a user runs it: exit codes, its one-line errors, the listing of an
 // archive and what extraction writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pixel arithmetic of the blends, the shade, and rectangle copies with stretching, clipping
 // and a key colour.
 #include <gtest/gtest.h>

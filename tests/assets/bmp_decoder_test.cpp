@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The BMP decoder on small hand-built files: what it reads, what it keeps, and what it refuses.
 #include "assets/bmp_decoder.h"
 

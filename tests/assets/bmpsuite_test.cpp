@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The BMP decoder against a third-party corpus of good, questionable and bad files, compared with
 // its reference renderings pixel for pixel.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CG viewer: LoadCG's modes, a still picture shown by the one wipe into the scene, the pan
 // of a tall picture from its bottom edge to its top, the end of the pan by its edge or by a
 // click, and the CG speed taking effect at the next tick.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing primitives on a game: shades from the back buffer or the screen, the colour-keyed
 // piece, font presets, and the archive test before every draw.
 #include <gtest/gtest.h>

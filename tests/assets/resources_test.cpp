@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The archive: pictures read at their offsets, the script read to the end and split, errors
 // that reach the boundary instead of crashing.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound effects: the menu's check mark, the effect table, the file test before every sound.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The replay language: its commands, its output lines and its errors.
 #include <gtest/gtest.h>
 

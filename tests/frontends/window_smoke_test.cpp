@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window on Qt's offscreen platform: its menu bar from the game's menu items, and the
 // title reached on real timers.
 #include <gtest/gtest.h>

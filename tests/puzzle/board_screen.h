@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test support for the board screen: a game on the demo data, taken to the board of a story
 // stage (or a free game) on the virtual clock, with the board's timings, clicks on cells, the
 // sounds played since the last look, and checks of what a cell shows on the screen.

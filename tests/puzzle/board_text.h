@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Boards for the puzzle tests written as text, one string per row, kinds separated by spaces and
 // "." for a cell without a tile; and the opposite direction, for readable failure messages.
 #pragma once

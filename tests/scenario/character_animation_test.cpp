@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The character animation: its tables and frame function, the 101-tick counter, the drawing
 // order of the tracks with the text page redrawn after the large kinds, and the script's track
 // switches, including a switch while no CG has been shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's script store on a loaded archive: scene labels from the group and scene numbers,
 // the first definition of a Name deciding a command line's code, and the CG names.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The demo data set's opening scene played from its first line to its end command with clicks,
 // as a player would, with text drawn; pictures of a narration page, dialogue pages and the
 // panning CG are written to the build's screenshots folder for a person to look at.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test support for the scenario rooms: a demo data folder whose script part a test writes, a
 // game on the virtual clock started to the title, a story scene started the way the stage
 // select starts one, and the texts the game draws recorded with where they went.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The story scene player on small fixture scripts: where the page loop stops, the speech boxes
 // with the dimming of the previous speaker, background and CG commands, the page prompt, the
 // commands that leave a scene, and what a broken script does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The briefing and the outcomes of screen 13: the title and size lines, the retry offer and its
 // buttons, the lost picture that unlocks "f04.bmp", the free game's outcome, the step to the
 // next stage, and a give-up and retry played on the real board.

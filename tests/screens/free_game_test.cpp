@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The free game setup (start refused until both sizes are set, the selected look, clear, the
 // way back to an empty setup after a game) and the end of the trial.
 #include "screens/free_game.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gallery: locked slots, the lit faces of unlocked CGs, the item's view button only for the
 // two panning CGs, and the way back from the CG viewer to the item.
 #include "screens/gallery.h"

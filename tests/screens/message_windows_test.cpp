@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message windows (every kind's label, window and text origin; a missing label; a block
 // without its end) and the interface pieces of the parts sheet in their looks.
 #include "screens/message_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Support for the menu screens' tests: pictures whose every pixel names its own coordinates (so
 // a test can tell which piece of a parts sheet landed where), a script of labelled blocks whose
 // single line names the block, and a game with a recorder of the texts drawn.

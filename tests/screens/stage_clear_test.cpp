@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage clear screen: the cleared stage's line, the hover messages, the refused button 1,
 // and the way on to the next briefing without advancing the stage again.
 #include "screens/stage_clear.h"

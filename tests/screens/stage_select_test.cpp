@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage select: the group list and its hover, the way to the opening scene without
 // progress, the stage list after a win, closed stages, and the back button.
 #include "screens/stage_select.h"

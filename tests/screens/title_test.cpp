@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title: the locked gallery button, the confirmation and its "no", the choices carried
 // out, and the opening's hand-over.
 #include "screens/title.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main form: start-up with and without the archive, the menu commands and their guards, the
 // two settings, closing.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The button hit tests: strips, screens with several strips, extra rectangles, the gallery grid.
 #include <gtest/gtest.h>
 

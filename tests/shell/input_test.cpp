@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse routing: which events reach a screen, and the pressed button held from press to release.
 #include <gtest/gtest.h>
 

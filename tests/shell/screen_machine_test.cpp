@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen machine: the opening's timing, the 22-tick wipe, the menu protocol, screen 12, the
 // reset, the strips and the soft edge.
 #include <gtest/gtest.h>

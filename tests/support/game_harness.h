@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test support: data folders (the demo data set, or a copy of it whose script or pictures a test
 // replaces) and a game on the headless host's virtual clock, with helpers to click and wait.
 #pragma once

@@ -1,4 +1,7 @@
-// The demo data set must be read by the game exactly like the original archive: every picture a
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The demo data set must be read by the game exactly like any archive of its format: every picture a
 // BMP at its slot's offset and within its span, of a size that holds every piece the game cuts
 // from it, masks 8-bit, the script after the pictures with every label the screens ask for, and
 // the same bytes on every build.

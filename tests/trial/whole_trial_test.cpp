@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole trial, played as a player would, by clicks at the buttons' places: the title, a new
 // game, group 1 on EASY, the opening scene, both story stages won by real takes (one of them
 // after a give-up and a retry), the scenes with their CGs, the stage clear screen, the end of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our two characters, drawn with QPainter: Haru (faces 1-5, speech box 1) and Sora (faces 6-10).
 // One head drawer serves the 100x100 faces, the close-ups and the full pictures, so an
 // animation frame cut from one drawing matches any other drawing of the same head placement.

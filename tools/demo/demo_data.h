@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our own demo data set: an archive built to the game's layout (75 pictures at the game's own
 // offsets, then the script) and the four sound effects, all generated, the same bytes every run.
 #pragma once

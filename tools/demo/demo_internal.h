@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pieces of the demo data generator shared by its files: the picture size of every image slot,
 // the BMP and WAV encoders, the painting helpers and the entry points of the picture groups.
 // Uses Qt Gui (QImage, QPainter) and the core's archive layout; nothing here touches a file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The demo script: our own short story of the first stage group, and every message block the
 // menu screens ask for. The words above the first scene define the command codes and the
 // numbers of every argument word; the game itself knows only the codes.

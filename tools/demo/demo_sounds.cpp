@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four sound effects, synthesised: short enough to sit under a click, 16-bit mono PCM.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the menus and the board: logo, masks, digits, banners, backgrounds, parts sheets,
 // tiles and board frames. Every piece is drawn where the game cuts it, over the very
 // background it will be pasted on, so rounded corners meet their surroundings.

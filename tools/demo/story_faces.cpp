@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ten speaker faces (slots 30-39) and the two soft masks they are blended through.
 #include "demo/characters.h"
 #include "demo/demo_internal.h"

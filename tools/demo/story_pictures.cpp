@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the story: the title background, the four backgrounds, the six CGs and the
 // animation frames cut from them. Every frame is cut from the full picture drawn with that one
 // detail changed, so a frame pasted over the picture changes nothing but the detail.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game with no window, on a virtual clock: the form's timers tick exactly when the clock is
 // advanced past their due times, in time order (ties in the order the timers were created);
 // sounds, message boxes and errors become lines of output; message boxes are answered at once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The replay language: one command a line (wait, press, release, move, click, menu, call, close,
 // state, screenshot, backbuffer; blank lines and # comments ignored) driving a game on the
 // virtual clock of the headless host. A bug report can be a replay file.

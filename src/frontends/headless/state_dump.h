@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state line of the replay language: one JSON object with the game-wide state, the timers
 // and the menu, for tests and tools to read.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Program entry: the game in its window, or with --replay on the virtual clock with no window.
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window: a fixed 640x480 picture with the game's menu bar, one QTimer per form timer,
 // mouse events of the picture routed to the game, sounds with QSoundEffect and message boxes
 // with QMessageBox. Everything reaches the game through its event boundary.

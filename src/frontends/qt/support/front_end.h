@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small services that both front ends (the window and the headless replay) and the tools share:
 // CP932 text as a QString, the clock-based seed of a deal, and keeping Qt's desktop notes off
 // standard error.

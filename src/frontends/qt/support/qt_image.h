@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bridges between the core's Bitmap and Qt's QImage, for PNG output and for tests that compare
 // pictures. Used by the front ends and the tools, never by the core.
 #pragma once

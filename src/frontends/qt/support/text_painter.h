@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the game's text (CP932 bytes) onto its bitmaps with QPainter, in the font the game asks
 // for ("ＭＳ ゴシック"), with Japanese gothic substitutes where that face is missing. Shared by the
 // window and the headless front end; a QGuiApplication must exist.
