@@ -35,7 +35,8 @@ bool CellBefore(Cell a, Cell b) {
 }
 
 // The same board with its kinds renumbered 1, 2, ... so that every kind fits in one byte of the
-// search's board keys. The cells do not move, so takes found on it are takes of the original.
+// search's board keys. The cells do not move, so takes found on it are takes of the board it
+// copies.
 Board WithSmallKinds(const Board& board) {
   Board renumbered = board;
   std::map<std::int32_t, std::int32_t> numbers;
