@@ -115,6 +115,14 @@ int Input::HitButton(int x, int y) const {
 
 void Input::ImageBaMouseDown(MouseButton button, int x, int y) {
   if (button != MouseButton::Left || g_.form.TransitionRunning()) return;
+  if (leftHeld_) {
+    // The release that never came goes first; it may start a wipe, which this press then waits
+    // for like any other.
+    leftHeld_ = false;
+    ReleaseToScreen();
+    if (g_.form.TransitionRunning()) return;
+  }
+  leftHeld_ = true;
   PressedButton = 0;
   switch (g_.screen.ScreenNo) {
     case 1:
@@ -176,7 +184,14 @@ void Input::ImageBaMouseDown(MouseButton button, int x, int y) {
 void Input::ImageBaMouseUp(MouseButton button, int x, int y) {
   (void)x;
   (void)y;  // screens act on the button under the press, not under the release
-  if (button != MouseButton::Left || g_.form.TransitionRunning()) return;
+  if (button != MouseButton::Left) return;
+  // The button is up even when a wipe swallows its release.
+  leftHeld_ = false;
+  if (g_.form.TransitionRunning()) return;
+  ReleaseToScreen();
+}
+
+void Input::ReleaseToScreen() {
   if (g_.screen.ScreenNo == 0) return;
   switch (g_.screen.ScreenNo) {
     case 1:

@@ -6,6 +6,10 @@
 // number with a table-driven hit test over rows and columns of equal buttons. The button found at
 // the press stays in PressedButton until the release, so a screen acts on release only for the
 // button that was pressed, and no hover feedback runs while one is held.
+// Presses and releases reach the screens in turn: a left press while an earlier one is still held
+// (its release lost, or a second pointing device) first completes the held one with its release,
+// as if that had come just before. So a take on the board, made at the press, always gets the
+// release that starts its removal.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +61,9 @@ class Input {
 
  private:
   void HoverFreeGame(int x, int y);
+  void ReleaseToScreen();
   Game& g_;
+  bool leftHeld_ = false;  // a left press reached a screen and its release has not come
 };
 
 }  // namespace ostaveen
