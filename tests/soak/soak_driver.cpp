@@ -13,9 +13,13 @@
 #include <tuple>
 
 #include "frontends/headless/headless_host.h"
+#include "fuzz/support/game_invariants.h"
 #include "puzzle/solver.h"
 
 namespace ostaveen::testing::soak {
+
+using fuzz::CheckInvariants;
+using fuzz::RemovalPending;
 
 namespace {
 
@@ -40,7 +44,6 @@ class Rng {
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
-constexpr int kUnusedScreen = 11;
 constexpr int kLastScreen = 15;
 
 // --- Where the buttons are ----------------------------------------------------------------------
@@ -425,55 +428,6 @@ std::string ReplayText(std::uint64_t dealSeed, const std::vector<Event>& events)
   std::string text = "# ostaveen --replay FILE --seed " + std::to_string(dealSeed) + "\n";
   for (const Event& e : events) text += ReplayLine(e) + "\n";
   return text;
-}
-
-bool RemovalPending(const Game& g) {
-  const BoardModel& b = g.board;
-  if (g.play.PuzzleStep == 3) return true;
-  if (g.play.PuzzleStep == 2 && g.form.J_Timer.Enabled()) return true;
-  // A take leaves the selection on the second tile's cell, already empty, until its release.
-  const puzzle::Cell selected{b.SelX, b.SelY};
-  return b.Pai_List.Contains(selected) && b.Pai_List.At(selected) == 0;
-}
-
-std::string CheckInvariants(const Game& g) {
-  const int screen = g.screen.ScreenNo;
-  if (screen < 0 || screen > kLastScreen || screen == kUnusedScreen)
-    return "screen: ScreenNo " + std::to_string(screen);
-
-  // The board is this puzzle's from its deal on, while the board or its outcome is shown; before
-  // that (and during the wipe into the board) it may still be the last puzzle's, cut to a new size.
-  const bool boardLive = (screen == screen_no::kBoard || screen == screen_no::kOutcome) &&
-                         g.play.PuzzleStep >= 1 && !g.form.Cha_Timer.Enabled();
-  if (!boardLive) return "";
-  const BoardModel& b = g.board;
-  const puzzle::Board& board = b.Pai_List;
-  std::map<int, int> kinds;
-  for (int col = 1; col <= board.Cols; ++col) {
-    for (int row = 1; row <= board.Rows; ++row) {
-      const int kind = board.At(col, row);
-      if (b.Hantei(col, row) != (kind == 0 ? 1 : 0))
-        return "marks: cell " + std::to_string(col) + "," + std::to_string(row);
-      if (kind != 0) ++kinds[kind];
-    }
-  }
-  for (const auto& [kind, count] : kinds)
-    if (count % 2 != 0)
-      return "kinds: kind " + std::to_string(kind) + " " + std::to_string(count) + " times";
-
-  if (screen != screen_no::kBoard || g.play.PuzzleStep != 2 || g.form.Shi_Timer.Enabled() ||
-      RemovalPending(g))
-    return "";
-  const puzzle::MoveCount counted = puzzle::CountMoves(board);
-  if (counted.TilesLeft != g.play.TilesLeft || counted.MovesLeft != g.play.MovesLeft) {
-    return "counts: TilesLeft " + std::to_string(g.play.TilesLeft) + " MovesLeft " +
-           std::to_string(g.play.MovesLeft) + ", the board holds " +
-           std::to_string(counted.TilesLeft) + " tiles and " + std::to_string(counted.MovesLeft) +
-           " moves";
-  }
-  if (!puzzle::IsClosed(board))
-    return "closed: a gap inside a row or an empty row above a full one";
-  return "";
 }
 
 Soak::Soak(std::filesystem::path dataRoot, std::uint64_t seed)

@@ -5,6 +5,7 @@
 // moves, waits and menu commands sent through the game's event boundary on the headless host's
 // virtual clock, with the game's invariants checked after every event. A finding keeps the events
 // of its session, so it can be shrunk to a short reproduction and written as a replay file.
+// The invariants are those of fuzz/support/game_invariants.h, shared with the replay fuzz target.
 // Test support: drives a Game from outside as a player would, never reaches into its rooms to
 // change them.
 #pragma once
@@ -35,20 +36,6 @@ struct Event {
 
 // The replay line of an event ("press 320 240", "wait 300", "menu Start_Btn", ...).
 std::string ReplayLine(const Event& event);
-
-// What is wrong with the game right now, or an empty text. Checked after every event:
-// - ScreenNo is one of the game's screens (0-15, without 11);
-// - every tile kind on the board occurs an even number of times, and there are no tiles outside
-//   the board in use;
-// - the empty marks (Hantei) say "empty" exactly where a cell holds no tile;
-// - on the board screen in play, once no removal is pending (no take waiting for its release,
-//   J_Timer off, the gaps closed since), TilesLeft and MovesLeft are those of the board and the
-//   board is closed: no gap inside a row, empty rows only at the bottom.
-std::string CheckInvariants(const Game& game);
-
-// Whether the game is in the middle of a take: a take waits for its release, or the removal
-// sequence runs. The counts and the closed board are checked only when it is not.
-bool RemovalPending(const Game& game);
 
 // An invariant that failed, with every event of the session up to the one after which it did.
 struct Finding {
