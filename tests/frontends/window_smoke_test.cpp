@@ -41,12 +41,13 @@ TEST(WindowSmoke, OpensWithItsMenuAndReachesTheTitle) {
   // title itself (at most 30 s on a slow machine), not for a time.
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (window.game().screen.ScreenNo == 1 && !window.game().form.Cha_Timer.Enabled()) app.quit();
+    if (window.game().screen.ScreenNo == ScreenId::Title && !window.game().form.Cha_Timer.Enabled())
+      app.quit();
   });
   poll.start(20);
   QTimer::singleShot(30000, &app, &QCoreApplication::quit);
   app.exec();
-  EXPECT_EQ(window.game().screen.ScreenNo, 1);
+  EXPECT_EQ(window.game().screen.ScreenNo, ScreenId::Title);
   EXPECT_FALSE(window.game().form.Cha_Timer.Enabled());
   EXPECT_TRUE(window.game().form.Start_Btn.Enabled());
 }
