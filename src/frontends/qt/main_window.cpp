@@ -69,8 +69,9 @@ void ScreenView::mouseMoveEvent(QMouseEvent* e) {
   game_.MouseMove(int(e->position().x()), int(e->position().y()));
 }
 
-MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot)
-    : seed_(seed) {
+MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot,
+                       TimerScheduler* clock)
+    : seed_(seed), clock_(clock) {
   qt::InstallFontSubstitutes();
   game_ = std::make_unique<Game>(*this, std::move(dataRoot));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -112,7 +113,13 @@ void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
     QAction* action =
         parent ? parent->addAction(MenuText(item)) : menuBar()->addAction(MenuText(item));
     actions_[&item] = action;
-    connect(action, &QAction::triggered, this, [this, &item] { game_->MenuClick(item); });
+    // A checkable action has already flipped its own mark when this runs, also when the game
+    // then refuses the command (an item already checked, a wipe under way): so every action is
+    // brought back to the game's items afterwards.
+    connect(action, &QAction::triggered, this, [this, &item] {
+      game_->MenuClick(item);
+      SyncAllActions();
+    });
   }
   SyncAction(item);
 }
@@ -134,7 +141,20 @@ void MainWindow::SyncAction(MenuItem& item) {
   }
 }
 
+QAction* MainWindow::ActionFor(const MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::SyncAllActions() {
+  for (MenuItem* item : game_->form.AllMenuItems()) SyncAction(*item);
+}
+
 void MainWindow::TimerChanged(Timer& timer, TimerChange change) {
+  if (clock_) {
+    clock_->TimerChanged(timer, change);
+    return;
+  }
   auto it = timers_.find(&timer);
   if (it == timers_.end()) return;
   QTimer* q = it->second;
