@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <memory>
 #include <sstream>
@@ -24,17 +25,9 @@
 namespace ostaveen::testing {
 
 // Creates the process's QApplication on first use; false when another kind of Qt application
-// object exists already (a test of the headless front end ran first in this process).
-inline bool EnsureWidgetApplication() {
-  if (QCoreApplication::instance())
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "ostaveen_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);  // lives for the rest of the test run
-  return true;
-}
+// object exists already (a test of the headless front end ran first in this process). The
+// application is destroyed after the last test, before the process's own exit handlers run.
+bool EnsureWidgetApplication();
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -84,6 +77,18 @@ class WindowTest : public ::testing::Test {
   bool Transition() { return game().form.Cha_Timer.Enabled(); }
 
   QAction* ActionOf(const MenuItem& item) { return window_->ActionFor(item); }
+
+  // A mouse event on the picture's widget at a point in its own (device-independent) pixels.
+  void SendMouse(QEvent::Type type, QPointF at, Qt::MouseButton button) {
+    QWidget* view = window_->centralWidget();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent e(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+  }
+  void ClickWith(Qt::MouseButton button, QPointF at) {
+    SendMouse(QEvent::MouseButtonPress, at, button);
+    SendMouse(QEvent::MouseButtonRelease, at, button);
+  }
   const std::vector<QString>& Messages() const { return messages_; }
 
   DataDir dir_;

@@ -87,5 +87,21 @@ TEST_F(WindowMenu, CheckMarksFollowTheGameAlsoWhenItRefusesTheCommand) {
   EXPECT_EQ(form().CG_Timer.Interval(), 100);
 }
 
+class WindowMouse : public WindowTest {};
+
+TEST_F(WindowMouse, OnlyTheLeftButtonPlays) {
+  Open();
+  ReachTitle();
+  const QPointF start(470, 180);  // "はじめる" on the title
+  for (Qt::MouseButton b : {Qt::BackButton, Qt::ForwardButton, Qt::TaskButton, Qt::ExtraButton5,
+                            Qt::RightButton, Qt::MiddleButton}) {
+    ClickWith(b, start);
+    EXPECT_EQ(game().screen.TitleMode, 0) << "button " << int(b);
+    EXPECT_EQ(game().input.PressedButton, 0) << "button " << int(b);
+  }
+  ClickWith(Qt::LeftButton, start);
+  EXPECT_EQ(game().screen.TitleMode, 1);
+}
+
 }  // namespace
 }  // namespace ostaveen::testing

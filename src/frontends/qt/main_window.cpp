@@ -31,10 +31,19 @@ QString MenuText(const MenuItem& item) {
   return qt::FromSjis(item.Caption()).replace("&", "&&");
 }
 
-MouseButton ButtonOf(Qt::MouseButton b) {
-  if (b == Qt::RightButton) return MouseButton::Right;
-  if (b == Qt::MiddleButton) return MouseButton::Middle;
-  return MouseButton::Left;
+// Only the left button plays; right and middle still reach the game, which ignores them. The
+// side buttons and any other are dropped here: the game has no such button.
+std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
 }
 }  // namespace
 
@@ -58,11 +67,13 @@ void ScreenView::paintEvent(QPaintEvent*) {
 }
 
 void ScreenView::mousePressEvent(QMouseEvent* e) {
-  game_.MouseDown(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+  if (auto button = ButtonOf(e->button()))
+    game_.MouseDown(*button, int(e->position().x()), int(e->position().y()));
 }
 
 void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
-  game_.MouseUp(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+  if (auto button = ButtonOf(e->button()))
+    game_.MouseUp(*button, int(e->position().x()), int(e->position().y()));
 }
 
 void ScreenView::mouseMoveEvent(QMouseEvent* e) {
