@@ -38,7 +38,7 @@ void BoardScreen::Press(int x, int y) {
   pressed = HitButton(x, y);
   if (pressed != 0) {
     play.BoardCommand(BoardCommandCode::PressButton);
-  } else if (play.PuzzleStep == PlayLoop::Step::Play) {
+  } else if (play.PuzzleStep == PlayLoop::Step::Play && !play.TakeUnderway()) {
     auto [col, row] = g_.board.HitBoardCell(x, y);
     g_.board.BoardClickCell(col, row);
   }

@@ -200,11 +200,7 @@ void PlayLoop::PressBoardButton() {
 void PlayLoop::ReleaseOnBoard() {
   const BoardButton pressed = BoardButton(g_.input.PressedButton);
   if (g_.input.PressedButton == 0) {
-    // Right after a take the selection points at the second tile's cell, already empty.
-    const BoardModel& b = g_.board;
-    const bool tookPair = b.SelX >= 1 && b.SelX <= b.BoardCols && b.SelY >= 1 &&
-                          b.SelY <= b.BoardRows && b.Hantei(b.SelX, b.SelY) == 1;
-    if (PuzzleStep == Step::Play && tookPair) g_.form.J_Timer.SetEnabled(true);
+    if (PuzzleStep == Step::Play && SelectionOnEmptiedCell()) g_.form.J_Timer.SetEnabled(true);
   } else if (pressed == BoardButton::GiveUp) {
     GiveUp();
   } else if (pressed == BoardButton::Undo || pressed == BoardButton::Hint) {
@@ -214,6 +210,21 @@ void PlayLoop::ReleaseOnBoard() {
     else
       Hint();
   }
+}
+
+// Right after a take the selection points at the second tile's cell, already empty; the first
+// removal tick drops the selection.
+bool PlayLoop::SelectionOnEmptiedCell() const {
+  const BoardModel& b = g_.board;
+  return b.SelX >= 1 && b.SelX <= b.BoardCols && b.SelY >= 1 && b.SelY <= b.BoardRows &&
+         b.Hantei(b.SelX, b.SelY) == 1;
+}
+
+// Between the take's release and the first removal tick the step is still Play: J_Timer
+// running then means a removal is due (the deal's tick runs at Entered only).
+bool PlayLoop::TakeUnderway() const {
+  if (PuzzleStep == Step::PairErased) return true;
+  return PuzzleStep == Step::Play && (g_.form.J_Timer.Enabled() || SelectionOnEmptiedCell());
 }
 
 void PlayLoop::CheckEnd() {

@@ -76,6 +76,10 @@ class PlayLoop {
   void Shi_TimerTimer();
   void BoardDisplay(BoardDisplayStep step);
   void BoardCommand(BoardCommandCode code);
+  // A take from its press until its removal sequence has closed the gaps and recounted. Cell
+  // presses are ignored meanwhile: a second take would snapshot a board that still has gaps
+  // for the undo, and count pairs across them.
+  bool TakeUnderway() const;
   void CheckEnd();
   void ShowOutcome();
   void StartDeal();
@@ -88,6 +92,7 @@ class PlayLoop {
   void DrawHintIcons();
   void PressBoardButton();
   void ReleaseOnBoard();
+  bool SelectionOnEmptiedCell() const;
   void StartBlink();
   void GreyButtons();
   void LeaveOutcome();
