@@ -7,6 +7,7 @@
 
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
+#include "layout/story.h"
 #include "platform/errors.h"
 #include "platform/sjis.h"
 #include "platform/timer.h"
@@ -22,6 +23,8 @@
 namespace ostaveen {
 
 namespace {
+using namespace layout::story;
+
 const SpeechBox& BoxAt(int k) {
   return kSpeechBoxes[std::size_t(k - 1)];
 }
@@ -265,10 +268,9 @@ void StoryPlayer::ClearTextWindow() {
 }
 
 void StoryPlayer::ShowNotice(int row, std::string_view textSjis) {
-  const int top = 100 + kTextRowHeight * row;
-  draw_.ShadeRect(ShadeMode::BackToScreen, Rect{50, top, 150, top + kTextRowHeight});
+  draw_.ShadeRect(ShadeMode::BackToScreen, NoticeBox(row));
   draw_.SetFont(FontPreset::White);
-  draw_.TextOut(DrawTarget::Screen, 60, top, textSjis);
+  draw_.TextOut(DrawTarget::Screen, NoticeText(row).X, NoticeText(row).Y, textSjis);
 }
 
 // After an animation frame drew over the narration window: the page shown last, again in the
@@ -298,7 +300,7 @@ void StoryPlayer::TextPrompt(PromptMode mode) {
       else
         draw_.RestoreFromBack(kPromptRect);
       draw_.SetFont(FontPreset::White);
-      const int y = kPromptRect.Top + 5 * (timer.Tag & 1);
+      const int y = kPromptRect.Top + kPromptDrop * (timer.Tag & 1);
       draw_.TextOut(DrawTarget::Screen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
       break;
     }

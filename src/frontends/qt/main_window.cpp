@@ -19,6 +19,7 @@
 
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
+#include "layout/screen.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -48,7 +49,7 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
 }  // namespace
 
 ScreenView::ScreenView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-  setFixedSize(640, 480);
+  setFixedSize(kScreenWidth, kScreenHeight);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
