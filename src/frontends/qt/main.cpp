@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "frontends/headless/replay.h"
+#include "frontends/qt/app_identity.h"
 #include "frontends/qt/command_line.h"
 #include "frontends/qt/data_lookup.h"
 #include "frontends/qt/main_window.h"
@@ -40,6 +41,8 @@ int PlayInWindow(QApplication& app, const ostaveen::qt::CommandLine& line,
                  const std::filesystem::path& dataRoot) {
   // The application title (message boxes carry it); the window shows the form's own caption.
   QApplication::setApplicationName(QString::fromUtf8("Ostaveen 体験版"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(ostaveen::qt::kApplicationId));
+  QApplication::setWindowIcon(ostaveen::qt::GameIcon());
   ostaveen::MainWindow window(line.Seed, dataRoot);
   window.StartGame();
   window.show();
