@@ -197,17 +197,28 @@ void PlayLoop::PressBoardButton() {
 void PlayLoop::ReleaseOnBoard() {
   const int pressed = g_.input.PressedButton;
   if (pressed == 0) {
-    // Right after a take the selection points at the second tile's cell, already empty.
-    const BoardModel& b = g_.board;
-    const bool tookPair = b.SelX >= 1 && b.SelX <= b.BoardCols && b.SelY >= 1 &&
-                          b.SelY <= b.BoardRows && b.Hantei(b.SelX, b.SelY) == 1;
-    if (PuzzleStep == 2 && tookPair) g_.form.J_Timer.SetEnabled(true);
+    if (PuzzleStep == 2 && SelectionOnEmptiedCell()) g_.form.J_Timer.SetEnabled(true);
   } else if (pressed == 11) {
     GiveUp();
   } else if (pressed == 12 || pressed == 13) {
     g_.board.DrawBoardButton(0, pressed, kToScreen);
     BoardCommand(pressed);
   }
+}
+
+// Right after a take the selection points at the second tile's cell, already empty; the first
+// removal tick drops the selection.
+bool PlayLoop::SelectionOnEmptiedCell() const {
+  const BoardModel& b = g_.board;
+  return b.SelX >= 1 && b.SelX <= b.BoardCols && b.SelY >= 1 && b.SelY <= b.BoardRows &&
+         b.Hantei(b.SelX, b.SelY) == 1;
+}
+
+// Between the take's release and the first removal tick the step is still 2: J_Timer running
+// then means a removal is due (the deal's tick runs at step 0 only).
+bool PlayLoop::TakeUnderway() const {
+  if (PuzzleStep == 3) return true;
+  return PuzzleStep == 2 && (g_.form.J_Timer.Enabled() || SelectionOnEmptiedCell());
 }
 
 void PlayLoop::CheckEnd() {

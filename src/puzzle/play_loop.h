@@ -39,6 +39,10 @@ class PlayLoop {
   // 1 press on a board button, 2 release on screen 3, 3 start the blink, 4 grey the buttons,
   // 5 press on screen 9, 6 release on screen 9, 11 retry reset, 12 undo, 13 hint.
   void BoardCommand(int code);
+  // A take from its press until its removal sequence has closed the gaps and recounted. Cell
+  // presses are ignored meanwhile: a second take would snapshot a board that still has gaps
+  // for the undo, and count pairs across them.
+  bool TakeUnderway() const;
   void CheckEnd();
   void ShowOutcome();
   void StartDeal();
@@ -51,6 +55,7 @@ class PlayLoop {
   void DrawHintIcons();
   void PressBoardButton();
   void ReleaseOnBoard();
+  bool SelectionOnEmptiedCell() const;
   void StartBlink();
   void GreyButtons();
   void LeaveOutcome();

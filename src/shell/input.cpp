@@ -134,7 +134,7 @@ void Input::ImageBaMouseDown(MouseButton button, int x, int y) {
       PressedButton = HitButton(x, y);
       if (PressedButton != 0) {
         g_.play.BoardCommand(1);
-      } else if (g_.play.PuzzleStep == 2) {
+      } else if (g_.play.PuzzleStep == 2 && !g_.play.TakeUnderway()) {
         auto [col, row] = g_.board.HitBoardCell(x, y);
         g_.board.BoardClickCell(col, row);
       }

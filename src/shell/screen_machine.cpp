@@ -210,6 +210,9 @@ void ScreenMachine::ResetGame(int mode) {
   g_.stages.StageNo = 0;
   g_.stages.CgNo = 0;
   g_.story.ScriptPos = 0;
+  // The gallery's mark of a CG view goes with the rest: left by "戻る", it would hand the next
+  // story scene's activation to the gallery item, and the story could not go on.
+  g_.form.CG_Timer.Tag = 0;
   CurrentFace = 0;
   WindowFaces.Fill(0);
   TitleMode = 0;

@@ -294,6 +294,50 @@ TEST(Mend, AGiveUpBeforeTheDealStillDeals) {
   EXPECT_FALSE(s.g.form.J_Timer.Enabled());
 }
 
+// True when some row has an empty cell left of a tile: rows always close to the left.
+bool GapInsideARow(const puzzle::Board& b) {
+  for (int row = 1; row <= b.Rows; ++row)
+    for (int col = 2; col <= b.Cols; ++col)
+      if (b.HasTile(col, row) && !b.HasTile(col - 1, row)) return true;
+  return false;
+}
+
+// A second take during the first one's removal would snapshot a board with gaps for the undo.
+TEST(Mend, CellPressesWaitForTheRemovalSequenceToEnd) {
+  const std::vector<std::string> start = {"1 2 1 . . .", "3 1 . . . .", "2 3 . . . .",
+                                          ". . . . . .", ". . . . . .", ". . . . . ."};
+  // From the take's press (before its release), after the release, and after the first tick.
+  for (int phase : {0, 1, 2}) {
+    SCOPED_TRACE(phase);
+    BoardScreen s;
+    s.Play();
+    s.SetBoard(start);
+    s.ClickCell(1, 1);
+    s.PressCell(3, 1);  // the take
+    s.Sounds();
+    if (phase >= 1) s.h.Release(0, 0);
+    if (phase == 2) s.h.Wait(300);
+    // The 3 at (1, 2) twice (a deselect, then a select) and its diagonal partner: a take.
+    s.ClickCell(1, 2);
+    s.ClickCell(1, 2);
+    s.ClickCell(2, 3);
+    EXPECT_THAT(s.Sounds(), IsEmpty());
+    if (phase == 0) s.h.Release(0, 0);
+    s.h.Wait(2 * 300);
+    EXPECT_EQ(s.g.play.PuzzleStep, 2);
+    EXPECT_EQ(s.g.play.TilesLeft, 5) << "only the first pair was taken";
+    EXPECT_EQ(s.g.board.Pai_List.At(1, 2), 3);
+    s.ClickAt(kUndoButton);
+    EXPECT_FALSE(GapInsideARow(s.g.board.Pai_List))
+        << puzzle::board_text::BoardToText(s.g.board.Pai_List);
+    EXPECT_EQ(s.g.board.Pai_List, puzzle::board_text::BoardFromText(start));
+    EXPECT_EQ(s.g.play.MovesLeft, puzzle::CountMoves(s.g.board.Pai_List).MovesLeft);
+    // Play goes on as before: a pair is taken again.
+    s.TakePair({1, 2}, {2, 3});
+    EXPECT_EQ(s.g.play.TilesLeft, 5);
+  }
+}
+
 std::uint64_t FirstClearableSeed() {
   for (std::uint64_t seed = 1;; ++seed) {
     puzzle::DealRandom rng(seed);

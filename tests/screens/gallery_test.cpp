@@ -139,5 +139,48 @@ TEST_F(GalleryTest, TheCGViewerReturnsToTheItem) {
   EXPECT_EQ(game().form.CG_Timer.Tag, 0);
 }
 
+// The gallery marks its CG view for the story screen that the viewer ends on; leaving the
+// gallery by "戻る" must take the mark away, or the next story scene goes to the gallery item.
+TEST_F(GalleryTest, AStoryAfterLeavingAGalleryViewByTheMenuPlaysOn) {
+  struct Case {
+    const char* leaveFrom;
+    bool endTheView;  // back on the item after the view, or still in the viewer
+  };
+  for (const Case& c : {Case{"the item after the view", true}, Case{"the viewer", false}}) {
+    SCOPED_TRACE(c.leaveFrom);
+    game().stages.CgLevel[1] = 1;
+    OpenGrid();
+    ClickSlot(1);
+    h_.WaitTransition();
+    h_.Click(kView.X, kView.Y);
+    h_.WaitTransition();
+    ASSERT_EQ(game().screen.ScreenNo, 5);
+    if (c.endTheView) {
+      h_.Click(300, 300);
+      h_.WaitTransition();
+      ASSERT_EQ(game().screen.ScreenNo, 8);
+    }
+    game().MenuClick(game().form.ReSet_Btn);
+    h_.WaitTransition();
+    ASSERT_EQ(game().screen.ScreenNo, 1);
+    EXPECT_EQ(game().form.CG_Timer.Tag, 0);
+
+    // A new game, group 1 on EASY: its opening scene.
+    game().MenuClick(game().form.Start_Btn);
+    h_.WaitTransition();
+    ASSERT_EQ(game().screen.ScreenNo, 4);
+    h_.Click(450, 130);
+    h_.Click(380, 372);
+    h_.WaitTransition();
+    EXPECT_EQ(game().screen.ScreenNo, 6);
+    EXPECT_GT(game().story.ScriptPos, 0) << "the scene shows its first page";
+    const int shown = game().story.ScriptPos;
+    h_.Click(320, 240);
+    EXPECT_GT(game().story.ScriptPos, shown) << "and goes on with a click";
+    game().MenuClick(game().form.ReSet_Btn);
+    h_.WaitTransition();
+  }
+}
+
 }  // namespace
 }  // namespace ostaveen
