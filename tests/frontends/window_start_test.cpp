@@ -5,16 +5,12 @@
 // first, then the game's message, centred on it. And the icon the window carries.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
+#include <QEventLoop>
 
-#include "demo/demo_internal.h"
 #include "frontends/qt/app_identity.h"
-#include "frontends/qt/main_window.h"
-#include "support/game_harness.h"
+#include "frontends/window_fixture.h"
 
-namespace ostaveen {
+namespace ostaveen::testing {
 namespace {
 
 struct SeenMessage {
@@ -25,19 +21,14 @@ struct SeenMessage {
 };
 
 TEST(WindowStart, MissingArchiveMessageComesAfterTheWindowAndCentredOnIt) {
-  if (QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance()))
-    GTEST_SKIP() << "another Qt application object exists in this process";
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "ostaveen";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  testing::DataDir dir;
+  if (!EnsureWidgetApplication()) GTEST_SKIP() << "another Qt application object exists";
+  DataDir dir;
   dir.RemoveArchive();
   MainWindow window(std::nullopt, dir.Root());
 
   // Every message box is answered as soon as it is up; what the screen showed then is kept.
   std::vector<SeenMessage> seen;
+  QEventLoop loop;
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -45,14 +36,14 @@ TEST(WindowStart, MissingArchiveMessageComesAfterTheWindowAndCentredOnIt) {
     seen.push_back({window.isVisible(), box->text(), box->frameGeometry().center(),
                     window.frameGeometry().center()});
     box->accept();
-    app.quit();
+    loop.quit();
   });
   answer.start(5);
-  QTimer::singleShot(30000, &app, &QCoreApplication::quit);
+  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
 
   window.StartGame();  // a message shown here, before the window, would be answered at once
   window.show();
-  if (seen.empty()) app.exec();
+  if (seen.empty()) loop.exec();
 
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_TRUE(seen[0].windowVisible);
@@ -62,11 +53,11 @@ TEST(WindowStart, MissingArchiveMessageComesAfterTheWindowAndCentredOnIt) {
 }
 
 TEST(WindowStart, IconComesInEverySizeOfTheTheme) {
-  demo::PaintSession gui;  // pictures need a GUI application
+  if (!EnsureWidgetApplication()) GTEST_SKIP() << "another Qt application object exists";
   const QList<QSize> sizes = qt::GameIcon().availableSizes();
   for (int n : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(n, n))) << n;
   EXPECT_EQ(sizes.size(), 7);
 }
 
 }  // namespace
-}  // namespace ostaveen
+}  // namespace ostaveen::testing
