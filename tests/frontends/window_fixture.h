@@ -66,8 +66,10 @@ class WindowTest : public ::testing::Test {
   void Wait(std::int64_t ms) { clock_.Advance(ms); }
   // The logo, the switch to the title and its wipe, until the title is active.
   void ReachTitle() {
-    for (int t = 0; t < 5000 && !(game().screen.ScreenNo == 1 && !Transition()); t += 10) Wait(10);
-    ASSERT_EQ(game().screen.ScreenNo, 1);
+    for (int t = 0; t < 5000 && !(game().screen.ScreenNo == ScreenId::Title && !Transition());
+         t += 10)
+      Wait(10);
+    ASSERT_EQ(game().screen.ScreenNo, ScreenId::Title);
     ASSERT_FALSE(Transition());
   }
   void WaitTransition() {
