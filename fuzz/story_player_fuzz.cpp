@@ -44,16 +44,17 @@ void FinishWipes(fuzz::FuzzGame& f) {
 }
 
 bool InScene(const Game& g) {
-  return g.screen.ScreenNo == screen_no::kStory || g.screen.ScreenNo == screen_no::kCgViewer;
+  return g.screen.ScreenNo == ScreenId::Story || g.screen.ScreenNo == ScreenId::CgViewer;
 }
 
 void CheckState(const Game& g) {
   FUZZ_CHECK(
       g.story.ScriptPos >= 0 && std::size_t(g.story.ScriptPos) <= g.script.Lines().size() + 1,
       "ScriptPos left the script");
-  FUZZ_CHECK(g.screen.ScreenNo >= 0 && g.screen.ScreenNo <= 15, "ScreenNo is no screen");
+  FUZZ_CHECK(int(g.screen.ScreenNo) >= 0 && int(g.screen.ScreenNo) < kScreenCount,
+             "ScreenNo is no screen");
   for (int box = 1; box <= 4; ++box) {
-    const int face = g.screen.WindowFaces[box];
+    const int face = g.story.WindowFaces[box];
     FUZZ_CHECK(face >= 0 && face <= 10, "a speech box holds a face that does not exist");
   }
 }
@@ -72,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g.form.Cha_Timer.SetInterval(kWipePaceMs);
   g.stages.GroupNo = 1;
   g.stages.StageInGroup = scene;
-  g.screen.ChangeScreen(screen_no::kStory);
+  g.screen.ChangeScreen(ScreenId::Story);
   for (int i = 0; i < clicks && !f.host.FormHasClosed(); ++i) {
     FinishWipes(f);
     CheckState(g);
     if (!InScene(g)) break;
-    f.host.Advance(g.screen.ScreenNo == screen_no::kCgViewer ? std::min(pauseMs, kCgStepMs)
-                                                             : pauseMs);
+    f.host.Advance(g.screen.ScreenNo == ScreenId::CgViewer ? std::min(pauseMs, kCgStepMs)
+                                                           : pauseMs);
     g.MouseDown(MouseButton::Left, 320, 240);
     g.MouseUp(MouseButton::Left, 320, 240);
     CheckState(g);

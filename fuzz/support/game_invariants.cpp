@@ -17,22 +17,23 @@ constexpr int kLastScreen = 15;
 
 bool RemovalPending(const Game& g) {
   const BoardModel& b = g.board;
-  if (g.play.PuzzleStep == 3) return true;
-  if (g.play.PuzzleStep == 2 && g.form.J_Timer.Enabled()) return true;
+  if (g.play.PuzzleStep == PlayLoop::Step::PairErased) return true;
+  if (g.play.PuzzleStep == PlayLoop::Step::Play && g.form.J_Timer.Enabled()) return true;
   // A take leaves the selection on the second tile's cell, already empty, until its release.
   const puzzle::Cell selected{b.SelX, b.SelY};
   return b.Pai_List.Contains(selected) && b.Pai_List.At(selected) == 0;
 }
 
 std::string CheckInvariants(const Game& g) {
-  const int screen = g.screen.ScreenNo;
+  const int screen = int(g.screen.ScreenNo);
   if (screen < 0 || screen > kLastScreen || screen == kUnusedScreen)
     return "screen: ScreenNo " + std::to_string(screen);
 
   // The board is this puzzle's from its deal on, while the board or its outcome is shown; before
   // that (and during the wipe into the board) it may still be the last puzzle's, cut to a new size.
-  const bool boardLive = (screen == screen_no::kBoard || screen == screen_no::kOutcome) &&
-                         g.play.PuzzleStep >= 1 && !g.form.Cha_Timer.Enabled();
+  const bool boardLive =
+      (g.screen.ScreenNo == ScreenId::Board || g.screen.ScreenNo == ScreenId::Outcome) &&
+      g.play.PuzzleStep != PlayLoop::Step::Entered && !g.form.Cha_Timer.Enabled();
   if (!boardLive) return "";
   const BoardModel& b = g.board;
   const puzzle::Board& board = b.Pai_List;
@@ -49,15 +50,14 @@ std::string CheckInvariants(const Game& g) {
     if (count % 2 != 0)
       return "kinds: kind " + std::to_string(kind) + " " + std::to_string(count) + " times";
 
-  if (screen != screen_no::kBoard || g.play.PuzzleStep != 2 || g.form.Shi_Timer.Enabled() ||
-      RemovalPending(g))
+  if (g.screen.ScreenNo != ScreenId::Board || g.play.PuzzleStep != PlayLoop::Step::Play ||
+      g.form.Shi_Timer.Enabled() || RemovalPending(g))
     return "";
   const puzzle::MoveCount counted = puzzle::CountMoves(board);
-  if (counted.TilesLeft != g.play.TilesLeft || counted.MovesLeft != g.play.MovesLeft) {
-    return "counts: TilesLeft " + std::to_string(g.play.TilesLeft) + " MovesLeft " +
-           std::to_string(g.play.MovesLeft) + ", the board holds " +
-           std::to_string(counted.TilesLeft) + " tiles and " + std::to_string(counted.MovesLeft) +
-           " moves";
+  if (counted.TilesLeft != b.TilesLeft || counted.MovesLeft != b.MovesLeft) {
+    return "counts: TilesLeft " + std::to_string(b.TilesLeft) + " MovesLeft " +
+           std::to_string(b.MovesLeft) + ", the board holds " + std::to_string(counted.TilesLeft) +
+           " tiles and " + std::to_string(counted.MovesLeft) + " moves";
   }
   if (!puzzle::IsClosed(board))
     return "closed: a gap inside a row or an empty row above a full one";

@@ -31,8 +31,10 @@ constexpr int kLogo = 0;
 constexpr int kPlainPicture = 1;  // 64 x 48, always drawn stretched
 constexpr int kWipeMask = 2;
 constexpr int kDigits = 3;
-constexpr int kClearedBanner = 4;  // and its mask 5
-constexpr int kStuckBanner = 6;    // and its mask 7
+constexpr int kClearedBanner = 4;
+constexpr int kClearedBannerMask = 5;
+constexpr int kStuckBanner = 6;
+constexpr int kStuckBannerMask = 7;
 constexpr int kContinuePrompt = 8;
 constexpr int kTitleBackground = 9;
 constexpr int kMenuBackground = 10;
@@ -48,7 +50,9 @@ constexpr int kBoardBackground = 19;
 constexpr int kFirstBoardFrame = 20;      // frame and cleared picture slots follow by formula
 constexpr int kStoryBackgroundBase = 23;  // story background n is slot n + 23
 constexpr int kFaceMaskBase = 27;         // the face mask of character c is slot 27 + c
-constexpr int kFaceBase = 29;             // face f is slot 29 + f
+constexpr int kFaceBase = 29;             // face f is slot 29 + f, and so is portrait f
+constexpr int kPortraitMask = 29;         // the one mask of every portrait
+constexpr int kBriefingBackground = 25;
 constexpr int kPictureBase = 39;          // picture number p is slot p + 39
 }  // namespace slot
 

@@ -3,8 +3,9 @@
 
 // The fuzz targets' corpora as tests: every target (fuzz/) runs its committed seeds
 // (fuzz/corpus/TARGET/), the seeds the build makes from the demo data (build/fuzz/seeds/TARGET/)
-// and the inputs of its saved findings (fuzz/findings/TARGET/), so every change is tried on them
-// without clang. A target that finds a fault aborts with its reason, which fails the test.
+// and the inputs of its saved findings (fuzz/findings/TARGET/), the decoder also the BMP suite
+// (tests/data/bmpsuite/), so every change is tried on them without clang. A target that finds a
+// fault aborts with its reason, which fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@ std::ostream& operator<<(std::ostream& os, const Target& t) {
   return os << t.Name;
 }
 
+// The decoder also reads every picture of the BMP suite.
 std::vector<fs::path> InputsOf(const std::string& target) {
   std::vector<fs::path> files;
   for (const fs::path& dir :
@@ -47,6 +49,13 @@ std::vector<fs::path> InputsOf(const std::string& target) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec))
       if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+        files.push_back(entry.path());
+  }
+  if (target == "bmp_decoder") {
+    std::error_code ec;
+    const fs::path suite = fs::path(OSTAVEEN_SOURCE_DIR) / "tests" / "data" / "bmpsuite";
+    for (const auto& entry : fs::recursive_directory_iterator(suite, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".bmp")
         files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());

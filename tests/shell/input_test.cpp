@@ -27,58 +27,69 @@ TEST_F(InputTest, OnlyTheLeftButtonCounts) {
     h_.game.MouseDown(b, 470, 180);
     h_.game.MouseUp(b, 470, 180);
   }
-  EXPECT_EQ(h_.game.screen.TitleMode, 0);
+  EXPECT_EQ(h_.game.title.TitleMode, 0);
   EXPECT_TRUE(h_.LinesStartingWith("sound").empty());
 }
 
 TEST_F(InputTest, ThePressedButtonIsHeldUntilTheRelease) {
   h_.Press(470, 180);
-  EXPECT_EQ(h_.game.input.PressedButton, 1);
+  EXPECT_EQ(h_.game.buttons.PressedButton, 1);
   h_.Move(100, 100);  // no hover while a button is held
-  EXPECT_EQ(h_.game.input.PressedButton, 1);
+  EXPECT_EQ(h_.game.buttons.PressedButton, 1);
   h_.Release(100, 100);  // released elsewhere: the pressed button still acts
-  EXPECT_EQ(h_.game.input.PressedButton, 0);
-  EXPECT_EQ(h_.game.screen.TitleMode, 1);
+  EXPECT_EQ(h_.game.buttons.PressedButton, 0);
+  EXPECT_EQ(h_.game.title.TitleMode, 1);
 }
 
 TEST_F(InputTest, NothingReachesAScreenDuringATransition) {
-  h_.game.screen.ChangeScreen(1);
+  h_.game.screen.ChangeScreen(ScreenId::Title);
   h_.Press(470, 180);
   h_.Release(470, 180);
-  EXPECT_EQ(h_.game.screen.TitleMode, 0);
+  EXPECT_EQ(h_.game.title.TitleMode, 0);
   EXPECT_TRUE(h_.LinesStartingWith("sound").empty());
   h_.WaitTransition();
   h_.Click(470, 180);
-  EXPECT_EQ(h_.game.screen.TitleMode, 1);
+  EXPECT_EQ(h_.game.title.TitleMode, 1);
+}
+
+// Screens without buttons of their own take no button number at a press, wherever it is.
+TEST_F(InputTest, ScreensWithoutButtonsTakeNoButton) {
+  for (auto [screen, x, y] :
+       {std::tuple{ScreenId::Outcome, 188, 445}, std::tuple{ScreenId::Story, 461, 170}}) {
+    h_.game.screen.ScreenNo = screen;
+    h_.game.buttons.PressedButton = 5;
+    h_.Press(x, y);
+    EXPECT_EQ(h_.game.buttons.PressedButton, 0) << int(screen);
+  }
 }
 
 TEST_F(InputTest, AReleaseOnTheOpeningLeavesThePressedButtonAlone) {
-  h_.game.screen.ScreenNo = 0;
-  h_.game.input.PressedButton = 5;
+  h_.game.screen.ScreenNo = ScreenId::Opening;
+  h_.game.buttons.PressedButton = 5;
   h_.Release(10, 10);
-  EXPECT_EQ(h_.game.input.PressedButton, 5);
-  h_.game.screen.ScreenNo = 12;
+  EXPECT_EQ(h_.game.buttons.PressedButton, 5);
+  h_.game.screen.ScreenNo = ScreenId::Continue;
   h_.Release(10, 10);
-  EXPECT_EQ(h_.game.input.PressedButton, 0);
+  EXPECT_EQ(h_.game.buttons.PressedButton, 0);
 }
 
 // A second device, or a lost release: the held press gets its release before the new press.
 TEST_F(InputTest, APressWhileOneIsHeldFirstReleasesTheHeldOne) {
   h_.Press(470, 180);  // title button 1, held
   h_.Press(100, 100);  // no button
-  EXPECT_EQ(h_.game.screen.TitleMode, 1);
-  EXPECT_EQ(h_.game.input.PressedButton, 0);
+  EXPECT_EQ(h_.game.title.TitleMode, 1);
+  EXPECT_EQ(h_.game.buttons.PressedButton, 0);
   h_.Release(100, 100);
-  EXPECT_EQ(h_.game.screen.TitleMode, 1);
+  EXPECT_EQ(h_.game.title.TitleMode, 1);
 }
 
 TEST_F(InputTest, AReleaseThatAWipeSwallowedIsNotGivenLater) {
   h_.Press(470, 180);
-  h_.game.screen.ChangeScreen(1);
+  h_.game.screen.ChangeScreen(ScreenId::Title);
   h_.Release(470, 180);
   h_.WaitTransition();
   h_.Press(100, 100);
-  EXPECT_EQ(h_.game.screen.TitleMode, 0);
+  EXPECT_EQ(h_.game.title.TitleMode, 0);
 }
 
 // The soak's shortest reproduction of a half-done take: a tile selected, its partner pressed
@@ -115,11 +126,11 @@ TEST(HeldTake, APressBeforeTheTakesReleaseStillFinishesItsRemoval) {
     s.h.Release(c.SecondPress.X, c.SecondPress.Y);
     s.h.Wait(2 * testing::kJTickMs);
     EXPECT_FALSE(s.g.form.J_Timer.Enabled());
-    EXPECT_EQ(s.g.play.PuzzleStep, 2);
+    EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
     EXPECT_EQ(s.g.board.Pai_List, c.After);
     const puzzle::MoveCount counted = puzzle::CountMoves(c.After);
-    EXPECT_EQ(s.g.play.TilesLeft, counted.TilesLeft);
-    EXPECT_EQ(s.g.play.MovesLeft, counted.MovesLeft);
+    EXPECT_EQ(s.g.board.TilesLeft, counted.TilesLeft);
+    EXPECT_EQ(s.g.board.MovesLeft, counted.MovesLeft);
     // The screen shows the board: no taken tile stays drawn.
     for (int col = 1; col <= 6; ++col)
       for (int row = 1; row <= 6; ++row)

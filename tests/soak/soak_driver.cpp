@@ -8,13 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <tuple>
 
 #include "frontends/headless/headless_host.h"
 #include "fuzz/support/game_invariants.h"
+#include "puzzle/board_screens.h"
 #include "puzzle/solver.h"
+#include "screens/briefing.h"
+#include "screens/free_game.h"
+#include "screens/gallery.h"
+#include "screens/stage_clear.h"
+#include "screens/stage_select.h"
+#include "screens/title.h"
 
 namespace ostaveen::testing::soak {
 
@@ -69,19 +77,48 @@ ButtonRects ScanButtons(const auto& hit) {
   return rects;
 }
 
-const ButtonRects& ButtonsOf(const HitContext& c) {
-  static std::map<std::tuple<int, int, int, int>, ButtonRects> cache;
-  const auto key = std::make_tuple(c.ScreenNo, c.TitleMode, c.GroupNo, c.Difficulty);
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    it = cache.emplace(key, ScanButtons([&c](int x, int y) { return HitButtonAt(c, x, y); })).first;
+// The buttons of the screen shown, by each screen's own hit test; a map for every page of a
+// screen (the title's confirmation, the stage select's group and difficulty).
+const ButtonRects& ButtonsShown(const Game& g) {
+  static std::map<std::tuple<int, int, int>, ButtonRects> cache;
+  static const ButtonRects none;
+  int a = 0, b = 0;
+  std::function<int(int, int)> hit;
+  switch (g.screen.ScreenNo) {
+    case ScreenId::Title:
+      a = g.title.TitleMode;
+      hit = [a](int x, int y) { return TitleScreen::HitButton(a, x, y); };
+      break;
+    case ScreenId::Gallery:
+      hit = GalleryScreen::HitGalleryButton;
+      break;
+    case ScreenId::Board:
+      hit = ::ostaveen::BoardScreen::HitButton;
+      break;
+    case ScreenId::StageSelect:
+      a = g.stages.GroupNo;
+      b = g.stages.Difficulty;
+      hit = [a, b](int x, int y) { return StageSelectScreen::HitButton(a, b, x, y); };
+      break;
+    case ScreenId::GalleryItem:
+      hit = GalleryItemScreen::HitButton;
+      break;
+    case ScreenId::StageClear:
+      hit = ResultScreen::HitButton;
+      break;
+    case ScreenId::Briefing:
+      hit = BriefingScreen::HitButton;
+      break;
+    case ScreenId::FreeGameSetup:
+      hit = FreeGameScreen::HitButton;
+      break;
+    default:
+      return none;
   }
+  const auto key = std::make_tuple(int(g.screen.ScreenNo), a, b);
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, ScanButtons(hit)).first;
   return it->second;
-}
-
-const ButtonRects& GalleryButtons() {
-  static const ButtonRects rects = ScanButtons(HitGalleryButton);
-  return rects;
 }
 
 // --- Applying events ----------------------------------------------------------------------------
@@ -177,23 +214,25 @@ class Session {
   std::string Step() {
     Game& g = player_.game();
     const int tilesBefore = TilesOn(g.board.Pai_List);
-    const int outcomeBefore = g.play.PuzzleOutcome;
+    const PlayLoop::Outcome outcomeBefore = g.play.PuzzleOutcome;
     const Event e = NextEvent();
     events_.push_back(e);
     std::string what = player_.Send(e);
     ++stats_.Events;
-    if (g.screen.ScreenNo >= 0 && g.screen.ScreenNo <= kLastScreen)
-      ++stats_.EventsOnScreen[std::size_t(g.screen.ScreenNo)];
-    if (g.screen.ScreenNo == screen_no::kBoard && TilesOn(g.board.Pai_List) == tilesBefore - 2)
+    const int screen = int(g.screen.ScreenNo);
+    if (screen >= 0 && screen <= kLastScreen) ++stats_.EventsOnScreen[std::size_t(screen)];
+    if (g.screen.ScreenNo == ScreenId::Board && TilesOn(g.board.Pai_List) == tilesBefore - 2)
       ++stats_.Takes;
-    if (g.play.PuzzleOutcome == 1 && outcomeBefore != 1) ++stats_.BoardsCleared;
+    if (g.play.PuzzleOutcome == PlayLoop::Outcome::Cleared &&
+        outcomeBefore != PlayLoop::Outcome::Cleared)
+      ++stats_.BoardsCleared;
     if (BoardInPlay(g) && !RemovalPending(g)) ++stats_.StatesChecked;
     return what;
   }
 
  private:
   static bool BoardInPlay(const Game& g) {
-    return g.screen.ScreenNo == screen_no::kBoard && g.play.PuzzleStep == 2 &&
+    return g.screen.ScreenNo == ScreenId::Board && g.play.PuzzleStep == PlayLoop::Step::Play &&
            !g.form.Cha_Timer.Enabled() && !g.form.Shi_Timer.Enabled();
   }
 
@@ -202,8 +241,8 @@ class Session {
     // During a wipe the player mostly waits; clicks then are ignored, a few show that they are.
     if (g.form.Cha_Timer.Enabled() && rng_.PerMille(700)) return Wait();
     int noise = directed_ ? 30 : 150;
-    if (directed_ &&
-        (BoardInPlay(g) || (g.screen.ScreenNo == screen_no::kBoard && g.play.PuzzleStep == 3))) {
+    if (directed_ && (BoardInPlay(g) || (g.screen.ScreenNo == ScreenId::Board &&
+                                         g.play.PuzzleStep == PlayLoop::Step::PairErased))) {
       noise = 20;
       if (queue_.empty()) {
         // Waiting for the removal sequence with a few stray events, or the next take.
@@ -328,21 +367,18 @@ class Session {
   }
 
   Point Target() {
-    Game& g = player_.game();
-    const int screen = g.screen.ScreenNo;
-    if (screen == screen_no::kBoard && rng_.PerMille(700)) {
+    const Game& g = player_.game();
+    const ScreenId screen = g.screen.ScreenNo;
+    if (screen == ScreenId::Board && rng_.PerMille(700)) {
       const BoardModel& b = g.board;
-      if (b.BoardCols > 0 && b.BoardRows > 0 && rng_.PerMille(750))
-        return In(b.CellRect(0, rng_.Between(1, b.BoardCols), rng_.Between(1, b.BoardRows), 0));
-      if (auto p = ButtonPoint(ButtonsOf({screen, 0, 0, 0}), false)) return *p;
+      if (b.BoardCols > 0 && b.BoardRows > 0 && rng_.PerMille(750)) {
+        return In(b.CellRect(CellRectMode::Screen, rng_.Between(1, b.BoardCols),
+                             rng_.Between(1, b.BoardRows), 0));
+      }
     }
-    if (screen == screen_no::kGallery && rng_.PerMille(700)) {
-      if (auto p = ButtonPoint(GalleryButtons(), false)) return *p;
-    }
-    const HitContext c{screen, g.screen.TitleMode, g.stages.GroupNo, g.stages.Difficulty};
     if (rng_.PerMille(800)) {
-      if (auto p = ButtonPoint(ButtonsOf(c), screen == screen_no::kTitle && c.TitleMode == 0))
-        return *p;
+      const bool titleMenu = screen == ScreenId::Title && g.title.TitleMode == 0;
+      if (auto p = ButtonPoint(ButtonsShown(g), titleMenu)) return *p;
     }
     return Anywhere();
   }
@@ -383,7 +419,7 @@ class Session {
   // Now and then out of order, as two pointing devices or a lost release make it: another press
   // before this one's release, or no release at all.
   void ClickCell(puzzle::Cell cell) {
-    const Point p = In(player_.game().board.CellRect(0, cell.Col, cell.Row, 0));
+    const Point p = In(player_.game().board.CellRect(CellRectMode::Screen, cell.Col, cell.Row, 0));
     queue_.push_back(Mouse(EventKind::Press, p));
     const int r = rng_.Below(100);
     if (r < 6) queue_.push_back(Mouse(EventKind::Press, Target()));

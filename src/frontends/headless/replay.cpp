@@ -11,6 +11,7 @@
 #include "frontends/headless/replay_parser.h"
 #include "frontends/headless/state_dump.h"
 #include "frontends/qt/support/qt_image.h"
+#include "layout/screen.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -68,8 +69,8 @@ class Replay {
       case K::Backbuffer: {
         const bool screen = c.What == K::Screenshot;
         const Bitmap& pic = screen ? game_.form.ImageBa.Picture : game_.res.BackBuffer;
-        Bitmap shown = pic.Empty() ? Bitmap(640, 480) : pic;
-        if (screen && !game_.form.ImageBa.Visible) shown = Bitmap(640, 480);
+        Bitmap shown = pic.Empty() ? Bitmap(kScreenWidth, kScreenHeight) : pic;
+        if (screen && !game_.form.ImageBa.Visible) shown = Bitmap(kScreenWidth, kScreenHeight);
         if (!qt::SavePng(shown, c.Argument)) host_.ReportError("cannot write " + c.Argument);
         break;
       }
