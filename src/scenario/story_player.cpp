@@ -53,6 +53,7 @@ void StoryPlayer::EnterStory() {
   ShowSpeaker(0, 0);
   lastPageFirst_ = 0;
   lastPageRows_ = 0;
+  Backlog.Clear();
   ScriptPos = g_.script.SceneStartLine(g_.stages.StageInGroup);
   // The opening line is consumed whatever it is; a text line there is never shown.
   RunStoryCommand(g_.script.LineCommand(), true);
@@ -61,7 +62,10 @@ void StoryPlayer::EnterStory() {
 // False when there is no scene to play: the missing label is shown as a notice instead.
 bool StoryPlayer::StartSceneIfNeeded() {
   const int scene = g_.stages.StageInGroup;
-  if (ScriptPos == 0 && scene > 0) ScriptPos = g_.script.SceneStartLine(scene);
+  if (ScriptPos == 0 && scene > 0) {
+    Backlog.Clear();
+    ScriptPos = g_.script.SceneStartLine(scene);
+  }
   if (ScriptPos != 0) return true;
   ShowNotice(0, g_.script.SceneLabel(scene));
   return false;
@@ -75,24 +79,29 @@ void StoryPlayer::AdvanceStory() {
   }
   ClearTextWindow();
   g_.draw.SetFont(0);
-  const int rows = DrawPage(ScriptPos, kNarrationText);
+  const int rows = DrawPage(ScriptPos, kNarrationText, 0);
   TextPrompt(kNarrationPhase);
   EndPage(rows);
 }
 
 // The page loop. The first line is drawn whatever it is; a page stops before a name/value line
 // (whatever its Name's number), before "＜", or after three lines. Reading past the last line of
-// the script throws, leaving the cursor where it was, so the next click tries the page again.
-int StoryPlayer::DrawPage(int first, Point origin) {
+// the script throws, leaving the cursor where it was, so the next click tries the page again;
+// only a page shown whole goes into the backlog, with the face shown beside it.
+int StoryPlayer::DrawPage(int first, Point origin, int face) {
+  BacklogPage page{face, {}};
   int r = 0;
   for (;;) {
-    g_.draw.TextOut(kToScreen, origin.X, origin.Y + kTextRowHeight * r, g_.script.Line(first + r));
+    const std::string& line = g_.script.Line(first + r);
+    g_.draw.TextOut(kToScreen, origin.X, origin.Y + kTextRowHeight * r, line);
+    page.LinesSjis.push_back(line);
     ++r;
     const std::string& next = g_.script.Line(first + r);
     if (scenario::IsNameValueLine(next) || scenario::IsPageBreak(next) || r == kPageRows) break;
   }
   lastPageFirst_ = first;
   lastPageRows_ = r;
+  Backlog.Add(std::move(page));
   return r;
 }
 
@@ -241,7 +250,7 @@ void StoryPlayer::ShowSpeechPage(int box) {
     return;
   }
   g_.draw.SetFont(0);
-  const int rows = DrawPage(ScriptPos, BoxAt(box).Text);
+  const int rows = DrawPage(ScriptPos, BoxAt(box).Text, g_.screen.CurrentFace);
   TextPrompt(kSpeechPhase);
   EndPage(rows);
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "scenario/story_backlog.h"
 
 namespace ostaveen {
 
@@ -48,6 +49,8 @@ class StoryPlayer {
   explicit StoryPlayer(Game& game) : g_(game) {}
 
   int ScriptPos = 0;  // the next line to process; 0 = no scene under way
+  // The pages shown in the current scene, for a front end's read-back; the game never reads it.
+  StoryBacklog Backlog;
 
   void EnterStory();
   void AdvanceStory();
@@ -66,7 +69,7 @@ class StoryPlayer {
 
  private:
   bool StartSceneIfNeeded();  // steps 1-2 shared by AdvanceStory and ShowSpeechPage
-  int DrawPage(int first, Point origin);
+  int DrawPage(int first, Point origin, int face);
   void EndPage(int rows);
   int BoxFor(int character) const;
   void DimSpeaker(int character);
