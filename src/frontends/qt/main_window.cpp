@@ -6,19 +6,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
+#include "frontends/qt/key_map.h"
+#include "frontends/qt/screen_view.h"
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
+#include "frontends/qt/view_controller.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -31,54 +32,7 @@ QString MenuText(const MenuItem& item) {
   return qt::FromSjis(item.Caption()).replace("&", "&&");
 }
 
-// Only the left button plays; right and middle still reach the game, which ignores them. The
-// side buttons and any other are dropped here: the game has no such button.
-std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return std::nullopt;
-  }
-}
 }  // namespace
-
-ScreenView::ScreenView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-  setFixedSize(640, 480);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ScreenView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const Bitmap& pic = game_.form.ImageBa.Picture;
-  if (!game_.form.ImageBa.Visible || pic.Empty() || pic.Format() != PixelFormat::Bgrx32) {
-    painter.fillRect(rect(), Qt::black);
-    return;
-  }
-  // The picture as it is, without smoothing.
-  QImage image(pic.Data(), pic.Width(), pic.Height(), int(pic.Stride()), QImage::Format_RGB32);
-  painter.fillRect(rect(), Qt::black);
-  painter.drawImage(QPoint(0, 0), image);
-}
-
-void ScreenView::mousePressEvent(QMouseEvent* e) {
-  if (auto button = ButtonOf(e->button()))
-    game_.MouseDown(*button, int(e->position().x()), int(e->position().y()));
-}
-
-void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
-  if (auto button = ButtonOf(e->button()))
-    game_.MouseUp(*button, int(e->position().x()), int(e->position().y()));
-}
-
-void ScreenView::mouseMoveEvent(QMouseEvent* e) {
-  game_.MouseMove(int(e->position().x()), int(e->position().y()));
-}
 
 MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot,
                        TimerScheduler* clock)
@@ -90,7 +44,11 @@ MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path 
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   view_ = new ScreenView(*game_, this);
   setCentralWidget(view_);
+  view_->setFocus();
   for (MenuItem* item : game_->form.MenuBar()) BuildMenu(nullptr, *item);
+  viewController_ = new ViewController(*this, *view_);
+  viewController_->AddMenu();
+  view_->OnPointerMoved = [this](QPoint at) { viewController_->PointerMoved(at); };
   for (Timer* t : game_->form.Timers()) {
     auto* qtimer = new QTimer(this);
     qtimer->setTimerType(Qt::PreciseTimer);
@@ -107,12 +65,7 @@ void MainWindow::StartGame() {
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   game_->Start();
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
-  // A single border that does not resize: the picture's 640 x 480 plus the menu bar.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  adjustSize();
-  setFixedSize(size());
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  viewController_->Restore();
 }
 
 void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
@@ -127,10 +80,7 @@ void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
     // A checkable action has already flipped its own mark when this runs, also when the game
     // then refuses the command (an item already checked, a wipe under way): so every action is
     // brought back to the game's items afterwards.
-    connect(action, &QAction::triggered, this, [this, &item] {
-      game_->MenuClick(item);
-      SyncAllActions();
-    });
+    connect(action, &QAction::triggered, this, [this, &item] { Choose(item); });
   }
   SyncAction(item);
 }
@@ -150,6 +100,11 @@ void MainWindow::SyncAction(MenuItem& item) {
     a->setEnabled(item.Enabled());
     a->setVisible(item.Visible());
   }
+}
+
+void MainWindow::Choose(MenuItem& item) {
+  game_->MenuClick(item);
+  SyncAllActions();
 }
 
 QAction* MainWindow::ActionFor(const MenuItem& item) const {
@@ -227,6 +182,69 @@ void MainWindow::FormClosed() {
 
 void MainWindow::ScreenChanged() {
   if (view_) view_->update();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  const KeyCommand command = KeyCommandOf(e->key(), e->modifiers());
+  if (command == KeyCommand::None) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  RunKey(command, e->isAutoRepeat());
+}
+
+void MainWindow::RunKey(KeyCommand command, bool autoRepeat) {
+  switch (command) {
+    case KeyCommand::Click:
+      // A held key is one click, not a stream of them that would run through the pages.
+      if (!autoRepeat && ClickAnywhereScreen(*game_)) ClickAtCentre();
+      break;
+    case KeyCommand::Escape:
+      if (viewController_->FullScreen()) viewController_->SetFullScreen(false);
+      break;
+    case KeyCommand::FullScreen:
+      if (!autoRepeat) viewController_->SetFullScreen(!viewController_->FullScreen());
+      break;
+    case KeyCommand::MenuBar:
+      if (!autoRepeat) viewController_->ToggleMenuBar();
+      break;
+    case KeyCommand::About:
+      if (!autoRepeat && game_->form.About_Btn.Reachable()) Choose(game_->form.About_Btn);
+      break;
+    case KeyCommand::CloseWindow:
+      close();
+      break;
+    case KeyCommand::None:
+      break;
+  }
+}
+
+// As a left click at the picture's centre, press and release, each through the game's boundary.
+void MainWindow::ClickAtCentre() {
+  constexpr int kCentreX = 320, kCentreY = 240;
+  game_->MouseDown(MouseButton::Left, kCentreX, kCentreY);
+  game_->MouseUp(MouseButton::Left, kCentreX, kCentreY);
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && viewController_)
+    viewController_->WindowStateChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (viewController_) viewController_->WindowMoved();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  viewController_->Shown();
+  if (screenHooked_ || !windowHandle()) return;
+  screenHooked_ = true;
+  connect(windowHandle(), &QWindow::screenChanged, this,
+          [this] { viewController_->MovedToScreen(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
