@@ -37,4 +37,9 @@ bool ClickAnywhereScreen(const Game& g) {
   }
 }
 
+bool OnStoryPage(const Game& g) {
+  return g.screen.ScreenNo == screen_no::kStory && !g.form.TransitionRunning() &&
+         g.form.CG_Timer.Tag != 1 && g.story.ScriptPos > 0 && !g.story.Backlog.Pages().empty();
+}
+
 }  // namespace ostaveen

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "frontends/qt/backlog_overlay.h"
 #include "frontends/qt/key_map.h"
 #include "frontends/qt/screen_view.h"
 #include "frontends/qt/support/front_end.h"
@@ -42,13 +43,15 @@ MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  view_ = new ScreenView(*game_, this);
+  backlog_ = std::make_unique<BacklogOverlay>(*game_);
+  view_ = new ScreenView(*game_, *backlog_, this);
   setCentralWidget(view_);
   view_->setFocus();
   for (MenuItem* item : game_->form.MenuBar()) BuildMenu(nullptr, *item);
   viewController_ = new ViewController(*this, *view_);
   viewController_->AddMenu();
   view_->OnPointerMoved = [this](QPoint at) { viewController_->PointerMoved(at); };
+  view_->OnWheelSteps = [this](int steps) { Wheel(steps); };
   for (Timer* t : game_->form.Timers()) {
     auto* qtimer = new QTimer(this);
     qtimer->setTimerType(Qt::PreciseTimer);
@@ -102,7 +105,12 @@ void MainWindow::SyncAction(MenuItem& item) {
   }
 }
 
+// While the backlog is open the game has no input: a menu command closes it first.
 void MainWindow::Choose(MenuItem& item) {
+  if (backlog_->IsOpen()) {
+    backlog_->Close();
+    view_->update();
+  }
   game_->MenuClick(item);
   SyncAllActions();
 }
@@ -198,10 +206,32 @@ void MainWindow::RunKey(KeyCommand command, bool autoRepeat) {
   switch (command) {
     case KeyCommand::Click:
       // A held key is one click, not a stream of them that would run through the pages.
-      if (!autoRepeat && ClickAnywhereScreen(*game_)) ClickAtCentre();
+      if (autoRepeat) return;
+      if (backlog_->IsOpen()) {
+        backlog_->Close();
+        view_->update();
+      } else if (ClickAnywhereScreen(*game_)) {
+        ClickAtCentre();
+      }
+      break;
+    case KeyCommand::Older:
+      if (backlog_->IsOpen())
+        backlog_->Older();
+      else if (!autoRepeat)
+        OpenBacklog();
+      view_->update();
+      break;
+    case KeyCommand::Newer:
+      backlog_->Newer();
+      view_->update();
       break;
     case KeyCommand::Escape:
-      if (viewController_->FullScreen()) viewController_->SetFullScreen(false);
+      if (backlog_->IsOpen()) {
+        backlog_->Close();
+        view_->update();
+      } else if (viewController_->FullScreen()) {
+        viewController_->SetFullScreen(false);
+      }
       break;
     case KeyCommand::FullScreen:
       if (!autoRepeat) viewController_->SetFullScreen(!viewController_->FullScreen());
@@ -225,6 +255,21 @@ void MainWindow::ClickAtCentre() {
   constexpr int kCentreX = 320, kCentreY = 240;
   game_->MouseDown(MouseButton::Left, kCentreX, kCentreY);
   game_->MouseUp(MouseButton::Left, kCentreX, kCentreY);
+}
+
+void MainWindow::Wheel(int steps) {
+  if (!backlog_->IsOpen()) {
+    if (steps <= 0) return;
+    OpenBacklog();
+    --steps;  // the step that opened it
+  }
+  for (; steps > 0 && backlog_->IsOpen(); --steps) backlog_->Older();
+  for (; steps < 0 && backlog_->IsOpen(); ++steps) backlog_->Newer();
+  view_->update();
+}
+
+void MainWindow::OpenBacklog() {
+  if (OnStoryPage(*game_)) backlog_->Open();
 }
 
 void MainWindow::changeEvent(QEvent* e) {

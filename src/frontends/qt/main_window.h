@@ -5,7 +5,8 @@
 // timer, sounds with QSoundEffect and message boxes with QMessageBox. Everything reaches the game
 // through its event boundary. The menu bar always shows the game's own menu items exactly,
 // whatever Qt did to an action on its way to the game. The window's own pieces stand beside:
-// the zoom and fullscreen with their menu "表示" (ViewController) and the keys (key_map.h).
+// the zoom and fullscreen with their menu "表示" (ViewController), the keys (key_map.h) and the
+// story backlog (BacklogOverlay).
 #pragma once
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@ class QTimer;
 
 namespace ostaveen {
 
+class BacklogOverlay;
 class Game;
 class ScreenView;
 class ViewController;
@@ -42,6 +44,7 @@ class MainWindow : public QMainWindow, public Host {
   QAction* ActionFor(const MenuItem& item) const;
   ScreenView& view() { return *view_; }
   ViewController& viewController() { return *viewController_; }
+  BacklogOverlay& backlog() { return *backlog_; }
 
   // Host
   void TimerChanged(Timer& timer, TimerChange change) override;
@@ -71,10 +74,13 @@ class MainWindow : public QMainWindow, public Host {
   void Choose(MenuItem& item);
   void RunKey(KeyCommand command, bool autoRepeat);
   void ClickAtCentre();
+  void Wheel(int steps);
+  void OpenBacklog();
   std::optional<std::uint64_t> seed_;
   std::uint64_t dealCounter_ = 0;
   TimerScheduler* clock_ = nullptr;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<BacklogOverlay> backlog_;
   ScreenView* view_ = nullptr;
   ViewController* viewController_ = nullptr;
   std::map<Timer*, QTimer*> timers_;

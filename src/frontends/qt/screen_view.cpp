@@ -7,9 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWheelEvent>
 #include <cmath>
 #include <optional>
 
+#include "frontends/qt/backlog_overlay.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -31,9 +33,12 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
   }
 }
 
+constexpr int kWheelNotch = 120;  // eighths of a degree
+
 }  // namespace
 
-ScreenView::ScreenView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+ScreenView::ScreenView(Game& game, BacklogOverlay& backlog, QWidget* parent)
+    : QWidget(parent), game_(game), backlog_(backlog) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -87,7 +92,7 @@ void ScreenView::paintEvent(QPaintEvent*) {
   for (const QRect& margin : QRegion(all).subtracted(QRegion(target)))
     painter.fillRect(margin, Qt::black);
 
-  const Bitmap& pic = game_.form.ImageBa.Picture;
+  const Bitmap& pic = backlog_.IsOpen() ? backlog_.Picture() : game_.form.ImageBa.Picture;
   if (!game_.form.ImageBa.Visible || pic.Width() != view::kPictureWidth ||
       pic.Height() != view::kPictureHeight || pic.Format() != PixelFormat::Bgrx32) {
     painter.fillRect(target, Qt::black);
@@ -108,6 +113,11 @@ QPoint ScreenView::PictureAt(QPointF widgetPos) const {
 void ScreenView::mousePressEvent(QMouseEvent* e) {
   const auto button = ButtonOf(e->button());
   if (!button) return;
+  if (backlog_.IsOpen()) {
+    backlog_.Close();  // a click closes it, and is not the game's
+    update();
+    return;
+  }
   const QPoint p = PictureAt(e->position());
   if (!view::InsidePicture(p)) return;
   forwarded_ |= e->button();
@@ -118,14 +128,25 @@ void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
   const auto button = ButtonOf(e->button());
   if (!button || !forwarded_.testFlag(e->button())) return;
   forwarded_ &= ~e->button();
+  if (backlog_.IsOpen()) return;
   const QPoint p = PictureAt(e->position());
   game_.MouseUp(*button, p.x(), p.y());
 }
 
 void ScreenView::mouseMoveEvent(QMouseEvent* e) {
   if (OnPointerMoved) OnPointerMoved(mapTo(window(), e->position().toPoint()));
+  if (backlog_.IsOpen()) return;
   const QPoint p = PictureAt(e->position());
   if (view::InsidePicture(p) || forwarded_ != Qt::NoButton) game_.MouseMove(p.x(), p.y());
+}
+
+void ScreenView::wheelEvent(QWheelEvent* e) {
+  e->accept();
+  if (e->buttons() != Qt::NoButton) return;  // not while a button is held
+  wheelAngle_ += e->angleDelta().y();
+  const int steps = wheelAngle_ / kWheelNotch;
+  wheelAngle_ -= steps * kWheelNotch;
+  if (steps != 0 && OnWheelSteps) OnWheelSteps(steps);
 }
 
 }  // namespace ostaveen
