@@ -95,17 +95,19 @@ class WindowTest : public ::testing::Test {
   void ToOpeningScene() {
     game().stages.GroupNo = 1;
     game().stages.StageInGroup = 0;
-    game().screen.ChangeScreen(6);
+    game().screen.ChangeScreen(ScreenId::Story);
     WaitTransition();
-    ASSERT_EQ(game().screen.ScreenNo, 6);
+    ASSERT_EQ(game().screen.ScreenNo, ScreenId::Story);
   }
 
   // Advances the virtual clock: every tick that falls due runs, nothing else moves.
   void Wait(std::int64_t ms) { clock_->Advance(ms); }
   // The logo, the switch to the title and its wipe, until the title is active.
   void ReachTitle() {
-    for (int t = 0; t < 5000 && !(game().screen.ScreenNo == 1 && !Transition()); t += 10) Wait(10);
-    ASSERT_EQ(game().screen.ScreenNo, 1);
+    for (int t = 0; t < 5000 && !(game().screen.ScreenNo == ScreenId::Title && !Transition());
+         t += 10)
+      Wait(10);
+    ASSERT_EQ(game().screen.ScreenNo, ScreenId::Title);
     ASSERT_FALSE(Transition());
   }
   void WaitTransition() {

@@ -139,7 +139,7 @@ TEST_F(WindowKeys, TheBacklogScrollsAPageAtATime) {
   ToOpeningScene();
   for (int i = 1; i < 12; ++i) Key(Qt::Key_Space);
   ASSERT_EQ(game().story.Backlog.Pages().size(), 12u);
-  ASSERT_EQ(game().screen.ScreenNo, 6);
+  ASSERT_EQ(game().screen.ScreenNo, ScreenId::Story);
   const int newest = int(game().story.Backlog.Pages().size()) - 1;
   Key(Qt::Key_PageUp);
   ASSERT_TRUE(backlog().IsOpen());

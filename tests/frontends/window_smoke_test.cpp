@@ -37,12 +37,13 @@ TEST(WindowSmoke, OpensWithItsMenuAndReachesTheTitle) {
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (window.game().screen.ScreenNo == 1 && !window.game().form.Cha_Timer.Enabled()) loop.quit();
+    if (window.game().screen.ScreenNo == ScreenId::Title && !window.game().form.Cha_Timer.Enabled())
+      loop.quit();
   });
   poll.start(20);
   QTimer::singleShot(30000, &loop, &QEventLoop::quit);
   loop.exec();
-  EXPECT_EQ(window.game().screen.ScreenNo, 1);
+  EXPECT_EQ(window.game().screen.ScreenNo, ScreenId::Title);
   EXPECT_FALSE(window.game().form.Cha_Timer.Enabled());
   EXPECT_TRUE(window.game().form.Start_Btn.Enabled());
 }

@@ -49,7 +49,7 @@ TEST_F(StoryBacklogTest, HoldsTheScenesPagesInOrderWithTheirFaces) {
   h->WaitTransition();
   h->Click(320, 240);  // a still CG, and the same again
   h->WaitTransition();
-  ASSERT_EQ(game().screen.ScreenNo, 6);
+  ASSERT_EQ(game().screen.ScreenNo, ScreenId::Story);
   const std::vector<BacklogPage> scene = {
       Page(0, {"そとは雨。", "しずかな朝。"}), Page(1, {"おはよう！"}),
       Page(7, {"ねむい……", "あと五分。"}), Page(0, {"外に出た。"}), Page(0, {"帰り道。"})};
@@ -61,7 +61,7 @@ TEST_F(StoryBacklogTest, HoldsTheScenesPagesInOrderWithTheirFaces) {
   // The scene's end, the briefing, and the next scene: only its own pages.
   h->Click(320, 240);
   h->WaitTransition();
-  ASSERT_EQ(game().screen.ScreenNo, 13);
+  ASSERT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(Pages(), scene) << "kept until a scene starts";
   StartScene(1);
   EXPECT_EQ(Pages(), (std::vector<BacklogPage>{Page(0, {"次の場面。"})}));

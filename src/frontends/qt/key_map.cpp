@@ -7,10 +7,6 @@
 
 namespace ostaveen {
 
-namespace {
-constexpr int kFreeGameGroup = 7;
-}  // namespace
-
 KeyCommand KeyCommandOf(int key, Qt::KeyboardModifiers modifiers) {
   // Shift and the keypad's own flag do not change what a key means here, Ctrl, Alt and Meta do.
   const Qt::KeyboardModifiers held =
@@ -21,16 +17,19 @@ KeyCommand KeyCommandOf(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool ClickAnywhereScreen(const Game& g) {
+  using Outcome = PlayLoop::Outcome;
   switch (g.screen.ScreenNo) {
-    case screen_no::kCgViewer:
-    case screen_no::kStory:
-    case screen_no::kDemoEnd:
-    case screen_no::kOutcome:
+    case ScreenId::CgViewer:
+    case ScreenId::Story:
+    case ScreenId::DemoEnd:
+    case ScreenId::Outcome:
       return true;
-    case screen_no::kBriefing: {
-      const int outcome = g.play.PuzzleOutcome;
-      if (g.stages.GroupNo == kFreeGameGroup && outcome != 0) return true;  // its outcome
-      return outcome == 0 || outcome == 3 || outcome == 5;  // the briefing, the lost picture
+    case ScreenId::Briefing: {
+      const Outcome outcome = g.play.PuzzleOutcome;
+      if (g.stages.GroupNo == kFreeGameGroup && outcome != Outcome::None) return true;
+      // The briefing, the lost picture.
+      return outcome == Outcome::None || outcome == Outcome::StuckWithoutLives ||
+             outcome == Outcome::GaveUp;
     }
     default:
       return false;
@@ -38,7 +37,7 @@ bool ClickAnywhereScreen(const Game& g) {
 }
 
 bool OnStoryPage(const Game& g) {
-  return g.screen.ScreenNo == screen_no::kStory && !g.form.TransitionRunning() &&
+  return g.screen.ScreenNo == ScreenId::Story && !g.form.TransitionRunning() &&
          g.form.CG_Timer.Tag != 1 && g.story.ScriptPos > 0 && !g.story.Backlog.Pages().empty();
 }
 
