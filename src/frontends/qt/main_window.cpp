@@ -189,6 +189,9 @@ void MainWindow::FormClosed() {
 }
 
 void MainWindow::ScreenChanged() {
+  // The backlog belongs to a story page; should the game ever leave it by itself, so does the
+  // backlog.
+  if (backlog_ && backlog_->IsOpen() && !OnStoryPage(*game_)) backlog_->Close();
   if (view_) view_->update();
 }
 
