@@ -24,8 +24,9 @@ constexpr int kGap = 10;
 constexpr int kFaceSide = 50;  // the speech box's 100 x 100 face at half size
 constexpr int kTextLeft = kPanel.Left + kInset + kFaceSide + 12;
 constexpr int kLineHeight = kTextRowHeight;
-constexpr int kPictureDarkness = 70;  // the game's picture under the panel, times 70 / 255
-constexpr int kPanelDarkness = 50;    // and the panel over it once more, so its text is gone
+constexpr int kPictureDarkness = 70;  // the game's picture around the panel, times 70 / 255
+// The panel itself is plain: the page still on the picture would show through its text.
+constexpr Color kPanelColour = RGB(12, 12, 20);
 constexpr Rect kScrollTrack{kPanel.Right - 6, kPanel.Top + kInset, kPanel.Right - 3,
                             kPanel.Bottom - kInset};
 
@@ -74,7 +75,8 @@ bool BacklogOverlay::Open() {
   if (under_.Width() != 640 || under_.Height() != 480) under_ = Bitmap(640, 480);
   under_.ConvertTo32();
   ShadePixels(under_, Rect{0, 0, 640, 480}, kPictureDarkness);
-  ShadePixels(under_, kPanel, kPanelDarkness);
+  for (int y = kPanel.Top; y < kPanel.Bottom; ++y)
+    for (int x = kPanel.Left; x < kPanel.Right; ++x) under_.SetPixel(x, y, kPanelColour);
   last_ = int(pages.size()) - 1;
   open_ = true;
   Compose();
