@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
-#include <random>
 
 namespace ostaveen::testing {
 
@@ -16,7 +15,7 @@ namespace {
 // 150 %. Qt's offscreen platform reads them from a file.
 constexpr const char* kScreens = R"({
   "synchronousWindowSystemEvents": true,
-  "windowFrameMargins": false,
+  "windowFrameMargins": true,
   "screens": [
     {"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
@@ -31,16 +30,6 @@ QtMessageHandler previousHandler = nullptr;
 void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (text.contains("propagateSizeHints")) return;
   if (previousHandler) previousHandler(type, context, text);
-}
-
-std::filesystem::path MakeTempDir() {
-  std::mt19937_64 rng(std::random_device{}());
-  for (;;) {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("ostaveen-window-" + std::to_string(rng()));
-    std::error_code ec;
-    if (std::filesystem::create_directories(dir, ec)) return dir;
-  }
 }
 
 // The process's one QApplication, on the two screens above, with the window's settings in a

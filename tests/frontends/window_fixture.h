@@ -47,6 +47,7 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     if (!EnsureWidgetApplication())
       GTEST_SKIP() << "another Qt application object exists in this process";
+    ready_ = true;
     ClearViewSettings();
     // A modal box runs its own event loop: this answers it from there, as a player would.
     answer_ = std::make_unique<QTimer>();
@@ -62,6 +63,7 @@ class WindowTest : public ::testing::Test {
   void TearDown() override {
     window_.reset();
     answer_.reset();
+    if (ready_) ClearViewSettings();  // the next test starts afresh too
   }
 
   // The window on the demo data on one of the screens, started and shown; its timers wait for
@@ -144,6 +146,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<QTimer> answer_;
   std::vector<QString> messages_;
+  bool ready_ = false;  // the test's own application, with its own settings folder
 };
 
 }  // namespace ostaveen::testing

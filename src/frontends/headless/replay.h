@@ -17,6 +17,7 @@ struct ReplayOptions {
   std::optional<std::uint64_t> Seed;
   std::filesystem::path DataRoot = ".";
   bool DrawText = true;  // needs a QGuiApplication
+  bool Timings = false;  // --timings
 };
 
 // Runs the replay read from `in`; output lines go to `out`, a malformed line is reported on

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -90,6 +91,8 @@ class MainWindow : public QMainWindow, public Host {
   QSoundEffect* playing_ = nullptr;
   bool closing_ = false;
   bool screenHooked_ = false;
+  // Messages of the form's creation, shown once the window is on the screen.
+  std::vector<QString> heldMessages_;
 };
 
 }  // namespace ostaveen
