@@ -9,39 +9,38 @@
 
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
+#include "assets/resources.h"
+#include "assets/sound.h"
+#include "layout/board.h"
+#include "layout/free_game.h"
 #include "platform/errors.h"
-#include "shell/game.h"
+#include "platform/host.h"
+#include "puzzle/play_loop.h"
+#include "screens/stage_model.h"
 
 namespace ostaveen {
 
 namespace {
 
-constexpr int kBoardTop = 114;  // every board of this edition has 6 rows
-constexpr int kAreaLeft = 16;   // boards are centred in the 608-pixel area from x 16
-constexpr int kTileKinds = 50;  // the tile sheet holds 50 kinds, ten to a row, in two looks
-constexpr int kShadedLookTop = 190;
-
-constexpr int kDigit = 21;
-
-constexpr Rect kButtonPiece = RectWH(0, 0, 50, 14);
-constexpr Rect kPromptPlace = RectWH(293, 300, 53, 20);
+namespace lay = layout::board;
 
 struct DigitsPlace {
   NumberPlace Place;
   Point Ones;  // the tens digit stands one digit to the left
 };
-constexpr std::array kNumberPlaces{DigitsPlace{NumberPlace::MoveCount, {292, 437}},
-                                   DigitsPlace{NumberPlace::FreeRows, {353, 321}},
-                                   DigitsPlace{NumberPlace::FreeCols, {432, 321}}};
+constexpr std::array kNumberPlaces{
+    DigitsPlace{NumberPlace::MoveCount, lay::kMoveCount},
+    DigitsPlace{NumberPlace::FreeRows, layout::free_game::kRowsNumber},
+    DigitsPlace{NumberPlace::FreeCols, layout::free_game::kColumnsNumber}};
 
 Rect BoardButtonPlace(BoardButton button) {
   switch (button) {
     case BoardButton::GiveUp:
-      return RectWH(188, 445, 50, 14);
+      return lay::ButtonPlace(1);
     case BoardButton::Undo:
-      return RectWH(325, 445, 50, 14);
+      return lay::ButtonPlace(2);
     case BoardButton::Hint:
-      return RectWH(402, 445, 50, 14);
+      return lay::ButtonPlace(3);
     default:
       return Rect{};
   }
@@ -51,15 +50,11 @@ Rect BoardButtonPlace(BoardButton button) {
 
 void BoardModel::BoardSetup(BoardSetupMode mode) {
   if (mode == BoardSetupMode::ResetPuzzle) {
-    g_.play.PuzzleStep = PlayLoop::Step::Entered;
-    g_.play.TilesLeft = 0;
-    g_.play.MovesLeft = 0;
-    g_.play.PuzzleOutcome = PlayLoop::Outcome::None;
-    g_.play.Lives = 0;
-    g_.play.Hints = 0;
+    play_->ResetPuzzle();
+    SetCount(0, 0);
     CellSize = kCell;
   } else if (mode == BoardSetupMode::SizeAndPlace) {
-    Stages& s = g_.stages;
+    const Stages& s = stages_;
     const int colsCode = s.StageSizeCode(SizeCode::Columns, s.Difficulty);
     const int rowsCode = s.StageSizeCode(SizeCode::Rows, s.Difficulty);
     const int cols = 2 * (colsCode + 2);
@@ -70,13 +65,12 @@ void BoardModel::BoardSetup(BoardSetupMode mode) {
       throw GameError("Board size codes " + std::to_string(colsCode) + ", " +
                       std::to_string(rowsCode) + " give no playable board");
     }
-    s.ColsCode = colsCode;
-    s.RowsCode = rowsCode;
+    stages_.SetSizeCodes(colsCode, rowsCode);
     BoardCols = cols;
     BoardRows = rows;
     CellSize = kCell;
-    BoardLeft = kAreaLeft + kCell * ((puzzle::kMaxCols - BoardCols) / 2);
-    BoardTop = kBoardTop;
+    BoardLeft = lay::kAreaLeft + kCell * ((puzzle::kMaxCols - BoardCols) / 2);
+    BoardTop = lay::kTop;
     SyncSize();
   }
 }
@@ -98,7 +92,7 @@ void BoardModel::BoardTiles(BoardTilesOp op) {
   switch (op) {
     case BoardTilesOp::Deal: {
       // A fresh generator at every deal: the host answers a fixed seed (replays) or a new one.
-      puzzle::DealRandom rng(g_.host.DealSeed());
+      puzzle::DealRandom rng(host_.DealSeed());
       puzzle::Deal(Pai_List, BoardCols, BoardRows, rng);
       Pai_List2 = Pai_List;
       Pai_List3 = Pai_List;
@@ -148,11 +142,8 @@ Rect BoardModel::CellRect(CellRectMode mode, int col, int row, int kind) const {
     case CellRectMode::Screen:
       return RectWH(BoardLeft + kCell * (col - 1), BoardTop + kCell * (row - 1), kCell, kCell);
     case CellRectMode::NormalPiece:
-    case CellRectMode::ShadedPiece: {
-      const int shaded = mode == CellRectMode::ShadedPiece ? 1 : 0;
-      return RectWH(kCell * ((kind - 1) % 10), kCell * ((kind - 1) / 10) + kShadedLookTop * shaded,
-                    kCell, kCell);
-    }
+    case CellRectMode::ShadedPiece:
+      return lay::TilePiece(kind, mode == CellRectMode::ShadedPiece);
   }
   return Rect{};
 }
@@ -170,29 +161,29 @@ void BoardModel::DrawCell(int col, int row, TileLook look) {
   if (col < 1 || col > puzzle::kMaxCols || row < 1 || row > puzzle::kMaxRows) return;
   const Rect place = CellRect(CellRectMode::Screen, col, row, 0);
   if (look == TileLook::Erased) {
-    g_.draw.RestoreFromBack(place);
+    draw_.RestoreFromBack(place);
     return;
   }
   if (look != TileLook::Normal && look != TileLook::Shaded) return;
   const int kind = Pai_List.At(col, row);
   // A kind the sheet has no piece for (only possible from a hand-made board) is not drawn.
-  if (kind < 1 || kind > kTileKinds) return;
+  if (kind < 1 || kind > lay::kTileKinds) return;
   const CellRectMode piece =
       look == TileLook::Shaded ? CellRectMode::ShadedPiece : CellRectMode::NormalPiece;
-  CopyRect(g_.draw.Screen(), place, g_.res.TileSheet, CellRect(piece, col, row, kind));
+  CopyRect(draw_.Screen(), place, res_.TileSheet, CellRect(piece, col, row, kind));
 }
 
 void BoardModel::DrawBoardButton(ButtonFrame frame, BoardButton button, DrawTarget target) {
   if (frame != ButtonFrame::Normal && frame != ButtonFrame::Pressed) return;
   const int f = int(frame);
   if (button == BoardButton::ContinuePrompt) {
-    g_.draw.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * f), kPromptPlace,
-                            slot::kContinuePrompt, target);
+    draw_.DrawTransparent(lay::ContinuePromptFrame(f), lay::kContinuePromptPlace,
+                          slot::kContinuePrompt, target);
     return;
   }
   const Rect place = BoardButtonPlace(button);
   if (place.IsEmpty()) return;
-  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * f), place, slot::kBoardParts, target);
+  draw_.CopyImageRect(lay::ButtonFace(f), place, slot::kBoardParts, target);
 }
 
 void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
@@ -201,24 +192,22 @@ void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
   if (it == kNumberPlaces.end()) return;
   // Two digits at most; a negative count cannot arise from the game and shows as 0.
   value = std::clamp(value, 0, 99);
-  const Rect ones = RectWH(it->Ones.X, it->Ones.Y, kDigit, kDigit);
-  const Rect tens = OffsetRect(ones, -kDigit, 0);
-  const auto digitPiece = [](int d) { return RectWH(kDigit * d, 0, kDigit, kDigit); };
-  g_.draw.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
+  const Rect ones = RectWH(it->Ones.X, it->Ones.Y, lay::kDigit, lay::kDigit);
+  const Rect tens = OffsetRect(ones, -lay::kDigit, 0);
+  draw_.CopyImageRect(lay::DigitPiece(value % 10), ones, slot::kDigits, target);
   if (value == 0 && (place == NumberPlace::FreeRows || place == NumberPlace::FreeCols))
-    g_.draw.RestoreFromBack(ones);
+    draw_.RestoreFromBack(ones);
   const int tensDigit = value / 10;
   if (tensDigit > 0)
-    g_.draw.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
+    draw_.CopyImageRect(lay::DigitPiece(tensDigit), tens, slot::kDigits, target);
   else if (target != DrawTarget::Back)
-    g_.draw.RestoreFromBack(tens);
+    draw_.RestoreFromBack(tens);
 }
 
 void BoardModel::CountMoves() {
   SyncSize();
   const puzzle::MoveCount count = puzzle::CountMoves(Pai_List);
-  g_.play.TilesLeft = count.TilesLeft;
-  g_.play.MovesLeft = count.MovesLeft;
+  SetCount(count.TilesLeft, count.MovesLeft);
   DrawNumber(NumberPlace::MoveCount, count.MovesLeft, DrawTarget::Screen);
 }
 
@@ -238,7 +227,7 @@ void BoardModel::BoardClickCell(int col, int row) {
   SyncSize();
   const puzzle::Cell clicked{col, row};
   const puzzle::ClickResult r = puzzle::DecideClick(Pai_List, {SelX, SelY}, clicked);
-  if (r.Sound != 0) g_.sound.PlaySoundEffect(SoundEffect(r.Sound));
+  if (r.Sound != 0) sound_.PlaySoundEffect(SoundEffect(r.Sound));
   switch (r.Action) {
     case puzzle::ClickAction::Deselect:
       DrawAllTiles();  // BoardDisplay's redraw; also removes any hint shading
@@ -270,7 +259,24 @@ void BoardModel::Take(puzzle::Cell clicked) {
 }
 
 int BoardModel::FrameSlot() const {
-  return slot::kFirstBoardFrame + 6 * (g_.stages.RowsCode - 1) + (g_.stages.ColsCode - 1);
+  return slot::kFirstBoardFrame + 6 * (stages_.RowsCode - 1) + (stages_.ColsCode - 1);
+}
+
+void BoardModel::SetCount(int tilesLeft, int movesLeft) {
+  TilesLeft = tilesLeft;
+  MovesLeft = movesLeft;
+}
+
+// The board is full again exactly as first dealt.
+void BoardModel::RestoreFirstDeal() {
+  Pai_List.Cols = Pai_List2.Cols = Pai_List3.Cols = BoardCols;
+  Pai_List.Rows = Pai_List2.Rows = Pai_List3.Rows = BoardRows;
+  for (int col = 1; col <= std::min(BoardCols, puzzle::kMaxCols); ++col) {
+    for (int row = 1; row <= std::min(BoardRows, puzzle::kMaxRows); ++row) {
+      Pai_List.At(col, row) = Pai_List3.At(col, row);
+      Pai_List2.At(col, row) = Pai_List3.At(col, row);
+    }
+  }
 }
 
 Rect BoardModel::BoardRect() const {

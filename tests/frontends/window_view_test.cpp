@@ -52,9 +52,9 @@ class WindowView : public WindowTest {
   // the question, and "いいえ" closes it again.
   bool ClickOpensTheQuestion(QPoint device) {
     ClickDevicePixel(device);
-    const bool opened = game().screen.TitleMode == 1;
+    const bool opened = game().title.TitleMode == 1;
     if (opened) ClickPicturePixel(QPoint(540, 380));  // いいえ
-    EXPECT_EQ(game().screen.TitleMode, 0);
+    EXPECT_EQ(game().title.TitleMode, 0);
     return opened;
   }
   void ClickPicturePixel(QPoint p) {
@@ -144,7 +144,7 @@ TEST_F(WindowView, FullscreenTakesTheLargestZoomThatFitsCentredOnBlack) {
   EXPECT_FALSE(ClickOpensTheQuestion(QPoint(320, 60) + 2 * QPoint(460, 170) + QPoint(1, 1)));
   // A press on the black is nobody's: nothing happens, and its release does nothing either.
   ClickDevicePixel(QPoint(10, 500));
-  EXPECT_EQ(game().input.PressedButton, 0);
+  EXPECT_EQ(game().buttons.PressedButton, 0);
 
   // The pointer at the top edge brings the menu bar over the picture, which stays where it is;
   // further down it goes again.
@@ -186,7 +186,7 @@ TEST_F(WindowView, TheViewSettingsAreKeptForTheNextStart) {
   EXPECT_EQ(window().pos(), QPoint(100, 50));
   // The game's own settings are not kept: sound on, CG speed normal.
   EXPECT_TRUE(game().form.ON1.Checked());
-  EXPECT_EQ(game().screen.CGSpeed, 2);
+  EXPECT_EQ(game().form.CGSpeed, 2);
 
   controller().SetFullScreen(true);
   Reopen();

@@ -9,6 +9,7 @@
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
 #include "frontends/qt/support/text_painter.h"
+#include "layout/story.h"
 #include "platform/sjis.h"
 #include "scenario/story_player.h"
 #include "shell/game.h"
@@ -21,9 +22,9 @@ namespace {
 constexpr Rect kPanel{16, 16, 624, 464};
 constexpr int kInset = 8;
 constexpr int kGap = 10;
-constexpr int kFaceSide = 50;  // the speech box's 100 x 100 face at half size
+constexpr int kFaceSide = layout::story::kFaceSize / 2;  // the speech box's face at half size
 constexpr int kTextLeft = kPanel.Left + kInset + kFaceSide + 12;
-constexpr int kLineHeight = kTextRowHeight;
+constexpr int kLineHeight = layout::story::kTextRowHeight;
 constexpr int kPictureDarkness = 70;  // the game's picture around the panel, times 70 / 255
 // The panel itself is plain: the page still on the picture would show through its text.
 constexpr Color kPanelColour = RGB(12, 12, 20);

@@ -37,8 +37,8 @@ bool ClickAnywhereScreen(const Game& g) {
 }
 
 bool OnStoryPage(const Game& g) {
-  return g.screen.ScreenNo == ScreenId::Story && !g.form.TransitionRunning() &&
-         g.form.CG_Timer.Tag != 1 && g.story.ScriptPos > 0 && !g.story.Backlog.Pages().empty();
+  return g.screen.ScreenNo == ScreenId::Story && !g.form.TransitionRunning() && !g.cg.GalleryView &&
+         g.story.ScriptPos > 0 && !g.story.Backlog.Pages().empty();
 }
 
 }  // namespace ostaveen

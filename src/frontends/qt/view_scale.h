@@ -12,10 +12,12 @@
 #include <QRect>
 #include <QSize>
 
+#include "layout/screen.h"
+
 namespace ostaveen::view {
 
-constexpr int kPictureWidth = 640;
-constexpr int kPictureHeight = 480;
+constexpr int kPictureWidth = kScreenWidth;
+constexpr int kPictureHeight = kScreenHeight;
 constexpr int kMaxFactor = 4;  // the zooms the window offers: x1 to x4
 
 struct PictureScale {
