@@ -18,7 +18,7 @@
 namespace ostaveen::testing::soak {
 namespace {
 
-constexpr std::uint64_t kDefaultEvents = 2000;
+constexpr std::uint64_t kDefaultEvents = 3500;
 
 std::uint64_t EventsPerSeed() {
   const char* text = std::getenv("OSTAVEEN_SOAK_EVENTS");
