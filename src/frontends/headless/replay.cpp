@@ -12,7 +12,6 @@
 
 #include "frontends/headless/headless_host.h"
 #include "frontends/headless/state_dump.h"
-#include "frontends/qt/support/qt_image.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -53,7 +52,9 @@ MouseButton ButtonOf(const std::vector<std::string>& w) {
 class Replay {
  public:
   Replay(std::ostream& out, const ReplayOptions& options)
-      : host_(out, options.Seed, options.DrawText), game_(host_, options.DataRoot) {
+      : host_(out, options.Seed, options.Painter),
+        game_(host_, options.DataRoot),
+        savePicture_(options.SavePicture) {
     host_.Attach(game_);
     game_.Start();
   }
@@ -104,7 +105,7 @@ class Replay {
       const Bitmap& pic = cmd == "screenshot" ? game_.form.ImageBa.Picture : game_.res.BackBuffer;
       Bitmap shown = pic.Empty() ? Bitmap(640, 480) : pic;
       if (cmd == "screenshot" && !game_.form.ImageBa.Visible) shown = Bitmap(640, 480);
-      if (!qt::SavePng(shown, w[1])) host_.ReportError("cannot write " + w[1]);
+      if (!savePicture_ || !savePicture_(shown, w[1])) host_.ReportError("cannot write " + w[1]);
     } else {
       throw ReplayLineError{"unknown command: " + cmd};
     }
@@ -113,6 +114,7 @@ class Replay {
  private:
   HeadlessHost host_;
   Game game_;
+  PictureWriter savePicture_;
 };
 
 }  // namespace

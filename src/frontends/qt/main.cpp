@@ -15,6 +15,7 @@
 #include "frontends/headless/replay.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/support/front_end.h"
+#include "frontends/qt/support/qt_image.h"
 #include "frontends/qt/support/text_painter.h"
 
 namespace {
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     ostaveen::qt::InstallFontSubstitutes();
     ostaveen::ReplayOptions options;
     options.Seed = seed;
+    options.Painter = ostaveen::qt::DrawText;
+    options.SavePicture = ostaveen::qt::SavePng;
     if (*replayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
     std::ifstream in(*replayFile);
     if (!in) {
