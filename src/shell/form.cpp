@@ -14,7 +14,6 @@ std::string S(std::string_view utf8) {
 }
 
 constexpr std::string_view kCaption = "Ostaveen　Belmarra番外編 体験版";
-constexpr std::string_view kArchiveName = "data/pela_t.red";
 }  // namespace
 
 Form::Form(Game& game)
