@@ -76,7 +76,7 @@ void BM_ShadeNarrationWindow(benchmark::State& state) {
   game.res.BackBuffer.Fill(RGB(255, 200, 100));
   game.form.ImageBa.Picture = Bitmap(640, 480);
   for (auto _ : state) {
-    game.draw.ShadeRect(1, Rect{25, 380, 615, 460});
+    game.draw.ShadeRect(ShadeMode::BackToScreen, Rect{25, 380, 615, 460});
     benchmark::ClobberMemory();
   }
 }

@@ -3,15 +3,14 @@
 
 #include "assets/cg_viewer.h"
 
+#include "assets/archive_layout.h"
 #include "assets/blend.h"
+#include "layout/screen.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
-constexpr Rect kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
 
 Rect WindowAt(int x, int y) {
   return Rect{x, y, x + kScreenWidth, y + kScreenHeight};
@@ -25,25 +24,27 @@ const CgRecord* CgRecordOf(int cgNo) {
 
 // No test for the archive here: a missing archive is the file error of the read, and the
 // boundary reports it.
-void CgViewer::LoadCG(int pictureNo, int mode) {
-  const Bitmap& pic = g_.res.ArchiveImage(pictureNo + 39);
+void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
+  const Bitmap& pic = g_.res.ArchiveImage(slot::kPictureBase + pictureNo);
   const Rect whole{0, 0, pic.Width(), pic.Height()};
   switch (mode) {
-    case 1: {
+    case LoadCgMode::ToImageCG: {
       Bitmap& cg = g_.form.ImageCG.Picture;
       cg = Bitmap(pic.Width(), pic.Height());
       CopyRect(cg, whole, pic, whole);
       break;
     }
-    case 2:
+    case LoadCgMode::ToBackBuffer:
       CopyRect(g_.res.BackBuffer, whole, pic, whole);
       break;
-    case 4:
+    case LoadCgMode::StretchedToBackBuffer:
       CopyRect(g_.res.BackBuffer, kWholeScreen, pic, whole);
       break;
-    default:
-      break;  // read, and nothing drawn
   }
+}
+
+void CgViewer::Activate() {
+  g_.form.CG_Timer.SetEnabled(true);
 }
 
 void CgViewer::EnterCGViewer() {
@@ -54,7 +55,7 @@ void CgViewer::EnterCGViewer() {
     EndCGViewer();
     return;
   }
-  LoadCG(r->Picture, 1);
+  LoadCG(r->Picture, LoadCgMode::ToImageCG);
   if (r->StepX == 0 && r->StepY == 0) {
     EndCGViewer();
     return;
@@ -91,7 +92,7 @@ void CgViewer::EndCGViewer() {
   const CgRecord* r = CgRecordOf(g_.stages.CgNo);
   Bitmap& cg = g_.form.ImageCG.Picture;
   if (r != nullptr && r->EndPicture != 0)
-    LoadCG(r->EndPicture, 2);
+    LoadCG(r->EndPicture, LoadCgMode::ToBackBuffer);
   else
     CopyRect(g_.res.BackBuffer, kWholeScreen, cg, kWholeScreen);
   cg.Release();
@@ -99,11 +100,11 @@ void CgViewer::EndCGViewer() {
   const bool needsWipe =
       r != nullptr ? r->StepX != 0 || r->StepY != 0 : !g_.form.TransitionRunning();
   if (needsWipe) {
-    g_.screen.ChangeScreen(screen_no::kStory);
+    g_.screen.ChangeScreen(ScreenId::Story);
   } else {
     // A still picture ends while the wipe into the viewer is still at its first tick: that wipe
     // goes on, reveals the picture and activates the story scene instead of the viewer.
-    g_.screen.ScreenNo = screen_no::kStory;
+    g_.screen.ScreenNo = ScreenId::Story;
   }
 }
 

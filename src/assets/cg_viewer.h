@@ -10,6 +10,8 @@
 #include <array>
 #include <string_view>
 
+#include "shell/screen.h"
+
 namespace ostaveen {
 
 class Game;
@@ -33,14 +35,27 @@ constexpr std::array<CgRecord, 6> kCGTable{{{1, 0, 0, -2, "f01.bmp"},
 // The record of CG number n, or nullptr outside 1-6.
 const CgRecord* CgRecordOf(int cgNo);
 
-class CgViewer {
+// Where LoadCG puts the picture it reads.
+enum class LoadCgMode {
+  ToImageCG = 1,              // the whole picture, at its own size, into the scratch picture
+  ToBackBuffer = 2,           // at (0, 0) of the back buffer, unscaled
+  StretchedToBackBuffer = 4,  // stretched over the whole back buffer
+};
+
+class CgViewer : public Screen {
  public:
   explicit CgViewer(Game& game) : g_(game) {}
 
-  void LoadCG(int pictureNo, int mode);
+  void LoadCG(int pictureNo, LoadCgMode mode);
   void EnterCGViewer();
   void CG_TimerTimer();
   void EndCGViewer();
+
+  // Screen 5: the wipe reveals the first window of a panning picture, then the pan runs; a press
+  // ends it.
+  void Enter() override { EnterCGViewer(); }
+  void Activate() override;
+  void Press(int, int) override { EndCGViewer(); }
 
  private:
   Game& g_;

@@ -4,13 +4,13 @@
 #include "assets/drawing.h"
 
 #include "assets/blend.h"
+#include "layout/screen.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
-constexpr Rect kWholeScreen{0, 0, 640, 480};
 constexpr Color kWhite = RGB(255, 255, 255);
 constexpr Color kBlack = RGB(0, 0, 0);
 constexpr int kShadeGrey = 80;
@@ -28,27 +28,27 @@ Bitmap& Drawing::Back() {
   return g_.res.BackBuffer;
 }
 
-void Drawing::DrawImage(int x, int y, int slot, int target) {
+void Drawing::DrawImage(int x, int y, int slot, DrawTarget target) {
   if (!g_.res.ArchiveExists()) return;
   const Bitmap& pic = g_.res.ArchiveImage(slot);
   CopyRect(TargetBitmap(target), RectWH(x, y, pic.Width(), pic.Height()), pic,
            Rect{0, 0, pic.Width(), pic.Height()});
 }
 
-void Drawing::StretchImage(int slot, int target) {
+void Drawing::StretchImage(int slot, DrawTarget target) {
   if (!g_.res.ArchiveExists()) return;
   const Bitmap& pic = g_.res.ArchiveImage(slot);
   CopyRect(TargetBitmap(target), kWholeScreen, pic, Rect{0, 0, pic.Width(), pic.Height()});
 }
 
-void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, int target) {
+void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
   if (!g_.res.ArchiveExists()) return;
   CopyRect(TargetBitmap(target), dst, g_.res.ArchiveImage(slot), src);
 }
 
 // The piece is first cut out at the destination's size; its own top-left pixel then names the
 // colour that is not drawn.
-void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, int target) {
+void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
   if (!g_.res.ArchiveExists()) return;
   const Bitmap& pic = g_.res.ArchiveImage(slot);
   const int w = dst.Width(), h = dst.Height();
@@ -65,22 +65,21 @@ void Drawing::DrawMasked(int x, int y, int imageSlot, int maskSlot, Bitmap& dest
   BlendMasked(dest, Point{x, y}, image, mask);
 }
 
-// Mode 0 darkens the composed picture itself; mode 1 shows the back buffer darkened on the
-// screen (the back buffer keeps the clean picture, so restoring removes the window); mode 2
-// darkens what the screen shows now, over any earlier darkening.
-void Drawing::ShadeRect(int mode, const Rect& r) {
-  if (mode < 0 || mode > 2 || r.IsEmpty()) return;
-  Bitmap& source = mode == 2 ? Screen() : Back();
-  Bitmap& dest = mode == 0 ? Back() : Screen();
+// Shown onto the screen, the back buffer keeps the clean picture, so restoring removes the
+// window again; darkened in place, the darkening adds up.
+void Drawing::ShadeRect(ShadeMode mode, const Rect& r) {
+  if (r.IsEmpty()) return;
+  Bitmap& source = mode == ShadeMode::ScreenInPlace ? Screen() : Back();
+  Bitmap& dest = mode == ShadeMode::BackInPlace ? Back() : Screen();
   Bitmap work(r.Width(), r.Height());
   CopyRect(work, Rect{0, 0, r.Width(), r.Height()}, source, r);
   ShadePixels(work, Rect{0, 0, work.Width(), work.Height()}, kShadeGrey);
   CopyRect(dest, r, work, Rect{0, 0, work.Width(), work.Height()});
 }
 
-void Drawing::SetFont(int mode) {
-  switch (mode) {
-    case 0:
+void Drawing::SetFont(FontPreset preset) {
+  switch (preset) {
+    case FontPreset::White:
       for (FontState* f : {&ScreenFont, &BackFont}) {
         f->NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
         f->SolidBrush = false;
@@ -88,43 +87,41 @@ void Drawing::SetFont(int mode) {
         f->SizePt = 12;
       }
       break;
-    case 1:
+    case FontPreset::LargeWhite:
       ScreenFont.SolidBrush = false;
       ScreenFont.TextColor = kWhite;
       ScreenFont.SizePt = 18;
       break;
-    case 2:
+    case FontPreset::Black:
       ScreenFont.SolidBrush = false;
       ScreenFont.TextColor = kBlack;
       ScreenFont.SizePt = 12;
       BackFont.TextColor = kBlack;
       BackFont.SizePt = 12;
       break;
-    case 3:
+    case FontPreset::SmallWhite:
       ScreenFont.SolidBrush = false;
       ScreenFont.TextColor = kWhite;
       ScreenFont.SizePt = 10;
       break;
-    case 4:
+    case FontPreset::WhiteOnBlack:
       ScreenFont.SolidBrush = true;
       ScreenFont.BrushColor = kBlack;
       ScreenFont.TextColor = kWhite;
       ScreenFont.SizePt = 12;
       break;
-    default:
-      break;
   }
 }
 
-void Drawing::DrawCG(int x, int y, int pictureNo, int target) {
+void Drawing::DrawCG(int x, int y, int pictureNo, DrawTarget target) {
   DrawImage(x, y, pictureNo + 39, target);
 }
 
-void Drawing::TextOut(int target, int x, int y, std::string_view textSjis) {
+void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis) {
   Bitmap& bitmap = TargetBitmap(target);
   if (bitmap.Empty()) return;
   bitmap.ConvertTo32();
-  g_.host.TextOut(bitmap, x, y, textSjis, target == kToBack ? BackFont : ScreenFont);
+  g_.host.TextOut(bitmap, x, y, textSjis, target == DrawTarget::Back ? BackFont : ScreenFont);
 }
 
 void Drawing::RestoreFromBack(const Rect& r) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "assets/bmp_decoder.h"
+#include "layout/screen.h"
 #include "platform/errors.h"
 #include "scenario/script_text.h"
 #include "shell/game.h"
@@ -63,14 +64,14 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
   bitmap = ArchiveImage(slot);
 }
 
-void Resources::SetupResources(int mode) {
-  if (mode == 0) {
-    BackBuffer = Bitmap(640, 480);
+void Resources::SetupResources(ResourceMode mode) {
+  if (mode == ResourceMode::Create) {
+    BackBuffer = Bitmap(kScreenWidth, kScreenHeight);
     TileSheet = Bitmap();
     g_.script.SetLines({});
     LoadScript();
-    LoadArchiveImage(18, TileSheet);
-  } else if (mode == 1) {
+    LoadArchiveImage(slot::kTileSheet, TileSheet);
+  } else if (mode == ResourceMode::Free) {
     BackBuffer.Release();
     TileSheet.Release();
     g_.script.SetLines({});

@@ -20,6 +20,12 @@ namespace ostaveen {
 
 class Game;
 
+// SetupResources's modes.
+enum class ResourceMode {
+  Create = 0,  // the back buffer, the tile sheet and the script
+  Free = 1,
+};
+
 class Resources {
  public:
   explicit Resources(Game& game) : g_(game) {}
@@ -36,7 +42,7 @@ class Resources {
   void LoadArchiveImage(int slot, Bitmap& bitmap);
   // The same picture without a copy, valid until the next archive read.
   const Bitmap& ArchiveImage(int slot);
-  void SetupResources(int mode);
+  void SetupResources(ResourceMode mode);
   void LoadScript();
 
  private:

@@ -12,11 +12,18 @@ namespace ostaveen {
 
 class Game;
 
+enum class SoundEffect {
+  Click = 1,  // an accepted press
+  Tile = 2,   // select, deselect, take, and every tick of the deal appearing
+  PlayStart = 3,
+  Refusal = 4,
+};
+
 class Sound {
  public:
   explicit Sound(Game& game) : g_(game) {}
-  void PlaySoundEffect(int no);
-  static std::string_view FileOf(int no);  // "" for numbers without an effect
+  void PlaySoundEffect(SoundEffect effect);
+  static std::string_view FileOf(SoundEffect effect);  // "" for numbers without an effect
 
  private:
   Game& g_;

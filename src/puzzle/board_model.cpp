@@ -26,20 +26,21 @@ constexpr int kDigit = 21;
 constexpr Rect kButtonPiece = RectWH(0, 0, 50, 14);
 constexpr Rect kPromptPlace = RectWH(293, 300, 53, 20);
 
-struct NumberPlace {
-  int Place;
+struct DigitsPlace {
+  NumberPlace Place;
   Point Ones;  // the tens digit stands one digit to the left
 };
-constexpr std::array kNumberPlaces{NumberPlace{0, {292, 437}}, NumberPlace{3, {353, 321}},
-                                   NumberPlace{4, {432, 321}}};
+constexpr std::array kNumberPlaces{DigitsPlace{NumberPlace::MoveCount, {292, 437}},
+                                   DigitsPlace{NumberPlace::FreeRows, {353, 321}},
+                                   DigitsPlace{NumberPlace::FreeCols, {432, 321}}};
 
-Rect BoardButtonPlace(int button) {
+Rect BoardButtonPlace(BoardButton button) {
   switch (button) {
-    case 11:
+    case BoardButton::GiveUp:
       return RectWH(188, 445, 50, 14);
-    case 12:
+    case BoardButton::Undo:
       return RectWH(325, 445, 50, 14);
-    case 13:
+    case BoardButton::Hint:
       return RectWH(402, 445, 50, 14);
     default:
       return Rect{};
@@ -48,19 +49,19 @@ Rect BoardButtonPlace(int button) {
 
 }  // namespace
 
-void BoardModel::BoardSetup(int mode) {
-  if (mode == 0) {
-    g_.play.PuzzleStep = 0;
+void BoardModel::BoardSetup(BoardSetupMode mode) {
+  if (mode == BoardSetupMode::ResetPuzzle) {
+    g_.play.PuzzleStep = PlayLoop::Step::Entered;
     g_.play.TilesLeft = 0;
     g_.play.MovesLeft = 0;
-    g_.play.PuzzleOutcome = 0;
+    g_.play.PuzzleOutcome = PlayLoop::Outcome::None;
     g_.play.Lives = 0;
     g_.play.Hints = 0;
     CellSize = kCell;
-  } else if (mode == 1) {
+  } else if (mode == BoardSetupMode::SizeAndPlace) {
     Stages& s = g_.stages;
-    const int colsCode = s.StageSizeCode(1, s.Difficulty);
-    const int rowsCode = s.StageSizeCode(2, s.Difficulty);
+    const int colsCode = s.StageSizeCode(SizeCode::Columns, s.Difficulty);
+    const int rowsCode = s.StageSizeCode(SizeCode::Rows, s.Difficulty);
     const int cols = 2 * (colsCode + 2);
     const int rows = 2 * (rowsCode + 2);
     // The free game's codes come from its setup screen: a size the tile array cannot hold, or
@@ -92,10 +93,10 @@ void BoardModel::SyncSize() {
   }
 }
 
-void BoardModel::BoardTiles(int op) {
+void BoardModel::BoardTiles(BoardTilesOp op) {
   SyncSize();
   switch (op) {
-    case 0: {
+    case BoardTilesOp::Deal: {
       // A fresh generator at every deal: the host answers a fixed seed (replays) or a new one.
       puzzle::DealRandom rng(g_.host.DealSeed());
       puzzle::Deal(Pai_List, BoardCols, BoardRows, rng);
@@ -103,25 +104,23 @@ void BoardModel::BoardTiles(int op) {
       Pai_List3 = Pai_List;
       break;
     }
-    case 1:
+    case BoardTilesOp::Redraw:
       Redraw();
       break;
-    case 2:
+    case BoardTilesOp::CloseGaps:
       puzzle::CloseGaps(Pai_List);
       Redraw();
       CountMoves();
       break;
-    case 4:
+    case BoardTilesOp::Snapshot:
       for (int col = 1; col <= BoardCols; ++col)
         for (int row = 1; row <= BoardRows; ++row) Pai_List2.At(col, row) = Pai_List.At(col, row);
       break;
-    case 5:
+    case BoardTilesOp::Restore:
       for (int col = 1; col <= BoardCols; ++col)
         for (int row = 1; row <= BoardRows; ++row) Pai_List.At(col, row) = Pai_List2.At(col, row);
       Redraw();
       CountMoves();
-      break;
-    default:
       break;
   }
 }
@@ -130,7 +129,7 @@ void BoardModel::BoardTiles(int op) {
 void BoardModel::Redraw() {
   for (int col = 1; col <= BoardCols; ++col)
     for (int row = 1; row <= BoardRows; ++row)
-      DrawCell(col, row, Pai_List.HasTile(col, row) ? 1 : 3);
+      DrawCell(col, row, Pai_List.HasTile(col, row) ? TileLook::Normal : TileLook::Erased);
   SelX = 0;
   SelY = 0;
 }
@@ -139,17 +138,21 @@ void BoardModel::DrawAllTiles() {
   SyncSize();
   for (int col = 1; col <= BoardCols; ++col)
     for (int row = 1; row <= BoardRows; ++row)
-      if (Pai_List.HasTile(col, row)) DrawCell(col, row, 1);
+      if (Pai_List.HasTile(col, row)) DrawCell(col, row, TileLook::Normal);
   SelX = 0;
   SelY = 0;
 }
 
-Rect BoardModel::CellRect(int mode, int col, int row, int kind) const {
-  if (mode == 0)
-    return RectWH(BoardLeft + kCell * (col - 1), BoardTop + kCell * (row - 1), kCell, kCell);
-  if (mode == 1 || mode == 2) {
-    return RectWH(kCell * ((kind - 1) % 10),
-                  kCell * ((kind - 1) / 10) + kShadedLookTop * (mode - 1), kCell, kCell);
+Rect BoardModel::CellRect(CellRectMode mode, int col, int row, int kind) const {
+  switch (mode) {
+    case CellRectMode::Screen:
+      return RectWH(BoardLeft + kCell * (col - 1), BoardTop + kCell * (row - 1), kCell, kCell);
+    case CellRectMode::NormalPiece:
+    case CellRectMode::ShadedPiece: {
+      const int shaded = mode == CellRectMode::ShadedPiece ? 1 : 0;
+      return RectWH(kCell * ((kind - 1) % 10), kCell * ((kind - 1) / 10) + kShadedLookTop * shaded,
+                    kCell, kCell);
+    }
   }
   return Rect{};
 }
@@ -163,35 +166,38 @@ std::pair<int, int> BoardModel::HitBoardCell(int x, int y) const {
   return {col, row};
 }
 
-void BoardModel::DrawCell(int col, int row, int look) {
+void BoardModel::DrawCell(int col, int row, TileLook look) {
   if (col < 1 || col > puzzle::kMaxCols || row < 1 || row > puzzle::kMaxRows) return;
-  const Rect place = CellRect(0, col, row, 0);
-  if (look == 3) {
+  const Rect place = CellRect(CellRectMode::Screen, col, row, 0);
+  if (look == TileLook::Erased) {
     g_.draw.RestoreFromBack(place);
     return;
   }
-  if (look != 1 && look != 2) return;
+  if (look != TileLook::Normal && look != TileLook::Shaded) return;
   const int kind = Pai_List.At(col, row);
   // A kind the sheet has no piece for (only possible from a hand-made board) is not drawn.
   if (kind < 1 || kind > kTileKinds) return;
-  CopyRect(g_.draw.Screen(), place, g_.res.TileSheet, CellRect(look, col, row, kind));
+  const CellRectMode piece =
+      look == TileLook::Shaded ? CellRectMode::ShadedPiece : CellRectMode::NormalPiece;
+  CopyRect(g_.draw.Screen(), place, g_.res.TileSheet, CellRect(piece, col, row, kind));
 }
 
-void BoardModel::DrawBoardButton(int frame, int button, int target) {
-  if (frame != 0 && frame != 1) return;
-  if (button == kContinuePrompt) {
-    g_.draw.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * frame), kPromptPlace,
+void BoardModel::DrawBoardButton(ButtonFrame frame, BoardButton button, DrawTarget target) {
+  if (frame != ButtonFrame::Normal && frame != ButtonFrame::Pressed) return;
+  const int f = int(frame);
+  if (button == BoardButton::ContinuePrompt) {
+    g_.draw.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * f), kPromptPlace,
                             slot::kContinuePrompt, target);
     return;
   }
   const Rect place = BoardButtonPlace(button);
   if (place.IsEmpty()) return;
-  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * frame), place, slot::kBoardParts, target);
+  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * f), place, slot::kBoardParts, target);
 }
 
-void BoardModel::DrawNumber(int place, int value, int target) {
+void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
   const auto it = std::find_if(kNumberPlaces.begin(), kNumberPlaces.end(),
-                               [place](const NumberPlace& p) { return p.Place == place; });
+                               [place](const DigitsPlace& p) { return p.Place == place; });
   if (it == kNumberPlaces.end()) return;
   // Two digits at most; a negative count cannot arise from the game and shows as 0.
   value = std::clamp(value, 0, 99);
@@ -199,12 +205,12 @@ void BoardModel::DrawNumber(int place, int value, int target) {
   const Rect tens = OffsetRect(ones, -kDigit, 0);
   const auto digitPiece = [](int d) { return RectWH(kDigit * d, 0, kDigit, kDigit); };
   g_.draw.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
-  if (value == 0 && (place == kFreeRowsPlace || place == kFreeColsPlace))
+  if (value == 0 && (place == NumberPlace::FreeRows || place == NumberPlace::FreeCols))
     g_.draw.RestoreFromBack(ones);
   const int tensDigit = value / 10;
   if (tensDigit > 0)
     g_.draw.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
-  else if (target != kToBack)
+  else if (target != DrawTarget::Back)
     g_.draw.RestoreFromBack(tens);
 }
 
@@ -213,7 +219,7 @@ void BoardModel::CountMoves() {
   const puzzle::MoveCount count = puzzle::CountMoves(Pai_List);
   g_.play.TilesLeft = count.TilesLeft;
   g_.play.MovesLeft = count.MovesLeft;
-  DrawNumber(kMoveCountPlace, count.MovesLeft, kToScreen);
+  DrawNumber(NumberPlace::MoveCount, count.MovesLeft, DrawTarget::Screen);
 }
 
 void BoardModel::ShowHint() {
@@ -223,7 +229,7 @@ void BoardModel::ShowHint() {
     for (int row = 1; row <= BoardRows; ++row) {
       if (!Pai_List.HasTile(col, row)) continue;
       const bool takeable = hinted[std::size_t(col - 1)][std::size_t(row - 1)];
-      DrawCell(col, row, takeable ? 1 : 2);
+      DrawCell(col, row, takeable ? TileLook::Normal : TileLook::Shaded);
     }
   }
 }
@@ -232,17 +238,17 @@ void BoardModel::BoardClickCell(int col, int row) {
   SyncSize();
   const puzzle::Cell clicked{col, row};
   const puzzle::ClickResult r = puzzle::DecideClick(Pai_List, {SelX, SelY}, clicked);
-  if (r.Sound != 0) g_.sound.PlaySoundEffect(r.Sound);
+  if (r.Sound != 0) g_.sound.PlaySoundEffect(SoundEffect(r.Sound));
   switch (r.Action) {
     case puzzle::ClickAction::Deselect:
-      g_.play.BoardDisplay(7);  // also removes any hint shading
+      DrawAllTiles();  // BoardDisplay's redraw; also removes any hint shading
       SelX = 0;
       SelY = 0;
       break;
     case puzzle::ClickAction::Select:
       SelX = col;
       SelY = row;
-      DrawCell(col, row, 2);
+      DrawCell(col, row, TileLook::Shaded);
       break;
     case puzzle::ClickAction::Take:
       Take(clicked);
@@ -255,11 +261,11 @@ void BoardModel::BoardClickCell(int col, int row) {
 // Both tiles stay on the screen, shaded, until the removal sequence erases them; the selection
 // is left on the emptied cell, which is how the release knows a take happened.
 void BoardModel::Take(puzzle::Cell clicked) {
-  BoardTiles(4);
+  BoardTiles(BoardTilesOp::Snapshot);
   Pai_List.At(SelX, SelY) = 0;
   SelX = clicked.Col;
   SelY = clicked.Row;
-  DrawCell(clicked.Col, clicked.Row, 2);
+  DrawCell(clicked.Col, clicked.Row, TileLook::Shaded);
   Pai_List.At(clicked.Col, clicked.Row) = 0;
 }
 

@@ -10,12 +10,47 @@
 
 #include <utility>
 
+#include "assets/drawing.h"
 #include "platform/geometry.h"
 #include "puzzle/board_rules.h"
 
 namespace ostaveen {
 
 class Game;
+
+// BoardSetup's modes.
+enum class BoardSetupMode {
+  ResetPuzzle = 0,   // the puzzle state back to none (the board arrays and size stay)
+  SizeAndPlace = 1,  // the board's size and place for the current stage
+};
+// BoardTiles' operations on the whole board.
+enum class BoardTilesOp {
+  Deal = 0,       // draws nothing
+  Redraw = 1,     // drops the selection
+  CloseGaps = 2,  // then redraw and recount
+  Snapshot = 4,   // the undo snapshot, nothing drawn
+  Restore = 5,    // the undo snapshot back, then redraw and recount
+};
+// What CellRect answers: the cell's place on the screen, or the piece of a kind in a look.
+enum class CellRectMode { Screen = 0, NormalPiece = 1, ShadedPiece = 2 };
+// How DrawCell shows a cell: its tile in the normal or the shaded look, or erased (the back
+// buffer shows through).
+enum class TileLook { Normal = 1, Shaded = 2, Erased = 3 };
+// The pieces DrawBoardButton draws.
+enum class BoardButton {
+  ContinuePrompt = 5,  // the blinking prompt of screen 9
+  GiveUp = 11,         // board button 1
+  Undo = 12,           // board button 2
+  Hint = 13,           // board button 3
+};
+// The faces of a board button: normal, or pressed / unavailable.
+enum class ButtonFrame { Normal = 0, Pressed = 1 };
+// Where DrawNumber puts its digits.
+enum class NumberPlace {
+  MoveCount = 0,  // the board screen's move count
+  FreeRows = 3,   // the free game setup's rows
+  FreeCols = 4,   // and columns
+};
 
 class BoardModel {
  public:
@@ -35,28 +70,17 @@ class BoardModel {
   int SelY = 0;
 
   static constexpr int kCell = 38;  // the side of a cell and of a tile piece
-  // Places of DrawNumber.
-  static constexpr int kMoveCountPlace = 0;
-  static constexpr int kFreeRowsPlace = 3;
-  static constexpr int kFreeColsPlace = 4;
-  // Buttons of DrawBoardButton besides the three board buttons 11..13.
-  static constexpr int kContinuePrompt = 5;
 
   int Hantei(int col, int row) const { return Pai_List.At(col, row) == 0 ? 1 : 0; }
 
-  // 0 resets the puzzle state, 1 computes the board's size and place for the current stage.
-  void BoardSetup(int mode);
-  // 0 deal, 1 redraw, 2 close the gaps + redraw + recount, 4 snapshot, 5 restore + redraw +
-  // recount.
-  void BoardTiles(int op);
-  // Mode 0: the cell's rectangle on the screen; 1 and 2: the piece of `kind` in that look.
-  Rect CellRect(int mode, int col, int row, int kind) const;
+  void BoardSetup(BoardSetupMode mode);
+  void BoardTiles(BoardTilesOp op);
+  Rect CellRect(CellRectMode mode, int col, int row, int kind) const;
   // The 1-based cell under a screen point; 0 in either when the point is off the board.
   std::pair<int, int> HitBoardCell(int x, int y) const;
-  // Look 1 normal, 2 shaded, 3 erased (the back buffer shows through).
-  void DrawCell(int col, int row, int look);
-  void DrawBoardButton(int frame, int button, int target);
-  void DrawNumber(int place, int value, int target);
+  void DrawCell(int col, int row, TileLook look);
+  void DrawBoardButton(ButtonFrame frame, BoardButton button, DrawTarget target);
+  void DrawNumber(NumberPlace place, int value, DrawTarget target);
   void BoardClickCell(int col, int row);
   void CountMoves();
   void ShowHint();

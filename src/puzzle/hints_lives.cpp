@@ -24,7 +24,7 @@ void DrawIconRow(Game& g, int left, int pieceLeft, int count) {
     const int frame = i < count ? 0 : 1;
     g.draw.CopyImageRect(RectWH(pieceLeft, kIconHeight * frame, kIconWidth, kIconHeight),
                          RectWH(left + kIconStep * i, kIconTop, kIconWidth, kIconHeight),
-                         slot::kBoardParts, kToScreen);
+                         slot::kBoardParts, DrawTarget::Screen);
   }
 }
 
@@ -40,9 +40,9 @@ void PlayLoop::DrawHintIcons() {
 
 // With exactly one life left, giving up offers no retry, although getting stuck would.
 void PlayLoop::GiveUp() {
-  PuzzleOutcome = Lives > 1 ? 4 : 5;
-  g_.screen.ScreenNo = 13;
-  g_.screen.ChangeScreen(13);
+  PuzzleOutcome = Lives > 1 ? Outcome::GaveUpWithLives : Outcome::GaveUp;
+  g_.screen.ScreenNo = ScreenId::Briefing;
+  g_.screen.ChangeScreen(ScreenId::Briefing);
 }
 
 // The board is full again exactly as first dealt; the briefing screen then brings it back
@@ -59,7 +59,7 @@ void PlayLoop::RetryReset() {
   }
   TilesLeft = 0;
   MovesLeft = 0;
-  PuzzleOutcome = 0;
+  PuzzleOutcome = Outcome::None;
   // The briefing offers a retry only while lives remain; a count never goes below none.
   Lives = std::max(Lives - 1, 0);
   Hints = kFullHints;
@@ -67,15 +67,15 @@ void PlayLoop::RetryReset() {
 
 // One level: every take replaces the snapshot, so undoing twice gives the same board.
 void PlayLoop::Undo() {
-  g_.board.BoardTiles(5);
+  g_.board.BoardTiles(BoardTilesOp::Restore);
 }
 
 void PlayLoop::Hint() {
   // A press with no hints left has already been refused; this guards a direct call.
   if (Hints <= 0) return;
   Hints -= 1;
-  BoardDisplay(3);
-  BoardDisplay(5);
+  DrawPlayButtons();  // HINT greyed once none is left
+  DrawHintIcons();
   g_.board.ShowHint();
 }
 

@@ -75,7 +75,7 @@ void TestMenu::Game_Btn1Click(MenuItem& sender) {
     g_.play.TilesLeft = 0;
   else if (sender.Tag() == 2)
     g_.play.MovesLeft = 0;
-  g_.play.PuzzleStep = 4;
+  g_.play.PuzzleStep = PlayLoop::Step::Over;
   g_.play.CheckEnd();
 }
 

@@ -58,23 +58,21 @@ int AnimFrameFor(int kind, int tick) {
   }
 }
 
-void Animation::CharacterAnimation(int mode) {
+void Animation::CharacterAnimation(AnimationMode mode) {
   Timer& timer = g_.form.Ani_Timer;
   switch (mode) {
-    case 0:
+    case AnimationMode::Stop:
       timer.SetEnabled(false);
       AnimSetNo = 0;
       AnimEnabled = 0;
       AnimTracks.Fill(0);
       break;
-    case 1:
+    case AnimationMode::Start:
       timer.Tag = 0;
       timer.SetEnabled(true);
       break;
-    case 2:
+    case AnimationMode::Switch:
       SwitchTrack();
-      break;
-    default:
       break;
   }
 }
@@ -135,8 +133,8 @@ void Animation::DrawAnimFrame(int track, int frame) {
   // A frame the animation does not have would be another animation's picture.
   if (rec == nullptr || frame < 1 || frame > rec->FrameCount) return;
   const int picture = kFirstFramePicture + FirstFrameOffset(a) + frame;
-  g_.draw.DrawCG(rec->X, rec->Y, picture, kToScreen);
-  g_.draw.DrawCG(rec->X, rec->Y, picture, kToBack);
+  g_.draw.DrawCG(rec->X, rec->Y, picture, DrawTarget::Screen);
+  g_.draw.DrawCG(rec->X, rec->Y, picture, DrawTarget::Back);
 }
 
 }  // namespace ostaveen

@@ -63,6 +63,13 @@ int FirstFrameOffset(int animation);
 // The frame (1 or more) an animation of `kind` shows at `tick`; 0 for a kind with no cycle.
 int AnimFrameFor(int kind, int tick);
 
+// CharacterAnimation's modes.
+enum class AnimationMode {
+  Stop = 0,    // timer off, set, flag and tracks cleared
+  Start = 1,   // the tick counter back to 0, the timer on
+  Switch = 2,  // the script's animation switch, with ScriptPos already past the command line
+};
+
 class Animation {
  public:
   explicit Animation(Game& game) : g_(game) {}
@@ -71,7 +78,7 @@ class Animation {
   OneBased<int, 4> AnimTracks;
   int AnimSetNo = 0;
 
-  void CharacterAnimation(int mode);
+  void CharacterAnimation(AnimationMode mode);
   void Ani_TimerTimer();
   void AnimationStep();
   void DrawAnimFrame(int track, int frame);

@@ -15,18 +15,6 @@
 namespace ostaveen {
 
 namespace {
-constexpr int kNarrationPhase = 0;  // prompt phases: 0/1 narration, 4/5 speech box
-constexpr int kSpeechPhase = 4;
-
-enum Code {
-  kBackground = 1,
-  kCG = 2,
-  kEndOfTrial = 3,
-  kAnimSwitch = 4,
-  kSpeaker = 5,
-  kEndOfScene = 6
-};
-
 const SpeechBox& BoxAt(int k) {
   return kSpeechBoxes[std::size_t(k - 1)];
 }
@@ -50,12 +38,26 @@ void StoryPlayer::EnterStory() {
   // A scene under way (back from the CG viewer, or after a background change): the wipe only
   // reveals the back buffer.
   if (ScriptPos > 0) return;
-  ShowSpeaker(0, 0);
+  ClearSpeakers();
   lastPageFirst_ = 0;
   lastPageRows_ = 0;
   ScriptPos = g_.script.SceneStartLine(g_.stages.StageInGroup);
   // The opening line is consumed whatever it is; a text line there is never shown.
-  RunStoryCommand(g_.script.LineCommand(), true);
+  RunStoryCommand(StoryCommand(g_.script.LineCommand()), true);
+}
+
+void StoryPlayer::Activate() {
+  if (g_.anim.AnimEnabled == 1) g_.anim.CharacterAnimation(AnimationMode::Start);
+  if (g_.form.CG_Timer.Tag == 1) {
+    g_.galleryItem.ShowItemAgain();
+    return;
+  }
+  AdvanceStory();
+  TextPrompt(PromptMode::StartNarration);
+}
+
+void StoryPlayer::Release() {
+  if (g_.form.CG_Timer.Tag != 1) AdvanceStory();
 }
 
 // False when there is no scene to play: the missing label is shown as a notice instead.
@@ -70,13 +72,13 @@ bool StoryPlayer::StartSceneIfNeeded() {
 void StoryPlayer::AdvanceStory() {
   if (!StartSceneIfNeeded()) return;
   if (const int code = g_.script.LineCommand(); code != 0) {
-    RunStoryCommand(code, false);
+    RunStoryCommand(StoryCommand(code), false);
     return;
   }
   ClearTextWindow();
-  g_.draw.SetFont(0);
+  g_.draw.SetFont(FontPreset::White);
   const int rows = DrawPage(ScriptPos, kNarrationText);
-  TextPrompt(kNarrationPhase);
+  TextPrompt(PromptMode::StartNarration);
   EndPage(rows);
 }
 
@@ -86,7 +88,8 @@ void StoryPlayer::AdvanceStory() {
 int StoryPlayer::DrawPage(int first, Point origin) {
   int r = 0;
   for (;;) {
-    g_.draw.TextOut(kToScreen, origin.X, origin.Y + kTextRowHeight * r, g_.script.Line(first + r));
+    g_.draw.TextOut(DrawTarget::Screen, origin.X, origin.Y + kTextRowHeight * r,
+                    g_.script.Line(first + r));
     ++r;
     const std::string& next = g_.script.Line(first + r);
     if (scenario::IsNameValueLine(next) || scenario::IsPageBreak(next) || r == kPageRows) break;
@@ -102,7 +105,7 @@ void StoryPlayer::EndPage(int rows) {
   if (scenario::IsPageBreak(g_.script.Line(ScriptPos))) ScriptPos += 1;
 }
 
-void StoryPlayer::RunStoryCommand(int code, bool entering) {
+void StoryPlayer::RunStoryCommand(StoryCommand code, bool entering) {
   if (g_.form.CG_Timer.Tag == 1) return;
   // Commands in a row run within one another (a speaker command shows its page, which may be
   // the next command): a script of endless commands must not exhaust the stack. The commands
@@ -118,7 +121,7 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
   ScriptPos += 1;
   const std::string argument(scenario::ValueOf(g_.script.Line(ScriptPos - 1)));
   switch (code) {
-    case kBackground: {
+    case StoryCommand::Background: {
       // A number with no picture in the image table is a script error: reported, the command
       // is consumed and the next click goes on with the old picture.
       const std::int64_t n = g_.script.ScriptValue(argument);
@@ -126,31 +129,32 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
       if (slot < 0 || slot >= kImageSlotCount)
         throw GameError("The script asks for background " + std::to_string(n) +
                         ", which has no picture");
-      g_.draw.StretchImage(int(slot), kToBack);
+      g_.draw.StretchImage(int(slot), DrawTarget::Back);
       break;
     }
-    case kCG:
+    case StoryCommand::Cg:
       g_.stages.CgNo = ScriptStore::FindCG(argument);
       if (g_.stages.CgNo == 0) {
-        g_.draw.StretchImage(slot::kPlainPicture, kToBack);
+        g_.draw.StretchImage(slot::kPlainPicture, DrawTarget::Back);
       } else {
-        if (g_.stages.StageNo >= 0) g_.stages.RecordProgress(3);  // unlocked for the gallery
-        g_.screen.ScreenNo = screen_no::kCgViewer;
+        if (g_.stages.StageNo >= 0)
+          g_.stages.RecordProgress(ProgressMode::CgShown);  // unlocked for the gallery
+        g_.screen.ScreenNo = ScreenId::CgViewer;
         // The opening line runs during the first tick of the wipe into screen 6, so the viewer
         // is entered at once and that wipe reveals the CG.
         if (entering) g_.cg.EnterCGViewer();
       }
       break;
-    case kEndOfTrial:
+    case StoryCommand::EndOfTrial:
       ScriptPos = 0;
-      ShowSpeaker(0, 0);
-      g_.stages.RecordProgress(2);
-      g_.screen.ChangeScreen(screen_no::kDemoEnd);
+      ClearSpeakers();
+      g_.stages.RecordProgress(ProgressMode::TrialEnded);
+      g_.screen.ChangeScreen(ScreenId::DemoEnd);
       return;
-    case kAnimSwitch:
-      g_.anim.CharacterAnimation(2);
+    case StoryCommand::AnimSwitch:
+      g_.anim.CharacterAnimation(AnimationMode::Switch);
       return;
-    case kSpeaker: {
+    case StoryCommand::Speaker: {
       const int face = g_.script.ScriptValue(argument);
       const int character = FaceCharacter(face);
       if (character == 0)
@@ -160,15 +164,15 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
       entering = true;  // a speaker command never ends in a wipe
       break;
     }
-    case kEndOfScene:
-      g_.briefing.BriefingScreen(4);
+    case StoryCommand::EndOfScene:
+      g_.briefing.NextStage();
       return;
     default:
       break;  // no command of its own: the story screen is entered again
   }
   if (!entering) {
-    ShowSpeaker(0, 0);
-    g_.screen.SetTransition(0);
+    ClearSpeakers();
+    g_.screen.SetTransition(TransitionMode::Start);
   }
 }
 
@@ -204,7 +208,7 @@ void StoryPlayer::ShowSpeaker(int face, int character) {
   // The narration window may be showing: take it and its text away.
   if (s.CurrentFace == 0) d.RestoreFromBack(kNarrationWindow);
   const SpeechBox& box = BoxAt(k);
-  d.ShadeRect(1, box.Box);  // also erases the box's old text and face
+  d.ShadeRect(ShadeMode::BackToScreen, box.Box);  // also erases the box's old text and face
   d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + face, slot::kFaceMaskBase + character,
                d.Screen());
   if (s.CurrentFace > 0 && FaceCharacter(s.CurrentFace) != character)
@@ -225,10 +229,10 @@ void StoryPlayer::DimSpeaker(int character) {
   if (j == 0) return;  // the last speaker's box is gone: nothing to dim
   Drawing& d = g_.draw;
   const SpeechBox& box = BoxAt(j);
-  d.ShadeRect(0, box.Box);
+  d.ShadeRect(ShadeMode::BackInPlace, box.Box);
   d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + FirstFaceOf(character),
                slot::kFaceMaskBase + character, d.Screen());
-  d.ShadeRect(2, FaceRect(box));
+  d.ShadeRect(ShadeMode::ScreenInPlace, FaceRect(box));
 }
 
 // The box is not cleared here: ShowSpeaker has just drawn it. A command right after a speaker
@@ -237,69 +241,67 @@ void StoryPlayer::ShowSpeechPage(int box) {
   if (box < 1 || box > 4) return;
   if (!StartSceneIfNeeded()) return;
   if (const int code = g_.script.LineCommand(); code != 0) {
-    RunStoryCommand(code, false);
+    RunStoryCommand(StoryCommand(code), false);
     return;
   }
-  g_.draw.SetFont(0);
+  g_.draw.SetFont(FontPreset::White);
   const int rows = DrawPage(ScriptPos, BoxAt(box).Text);
-  TextPrompt(kSpeechPhase);
+  TextPrompt(PromptMode::StartSpeech);
   EndPage(rows);
 }
 
 // The window drawn darkened from the back buffer, which also wipes its old text.
 void StoryPlayer::ClearTextWindow() {
-  g_.draw.ShadeRect(1, kNarrationWindow);
+  g_.draw.ShadeRect(ShadeMode::BackToScreen, kNarrationWindow);
 }
 
 void StoryPlayer::ShowNotice(int row, std::string_view textSjis) {
   const int top = 100 + kTextRowHeight * row;
-  g_.draw.ShadeRect(1, Rect{50, top, 150, top + kTextRowHeight});
-  g_.draw.SetFont(0);
-  g_.draw.TextOut(kToScreen, 60, top, textSjis);
+  g_.draw.ShadeRect(ShadeMode::BackToScreen, Rect{50, top, 150, top + kTextRowHeight});
+  g_.draw.SetFont(FontPreset::White);
+  g_.draw.TextOut(DrawTarget::Screen, 60, top, textSjis);
 }
 
 // After an animation frame drew over the narration window: the page shown last, again in the
 // narration window, in the rows it had.
 void StoryPlayer::RedrawTextPage() {
   ClearTextWindow();
-  g_.draw.SetFont(0);
+  g_.draw.SetFont(FontPreset::White);
   for (int r = 0; r < lastPageRows_; ++r)
-    g_.draw.TextOut(kToScreen, kNarrationText.X, kNarrationText.Y + kTextRowHeight * r,
+    g_.draw.TextOut(DrawTarget::Screen, kNarrationText.X, kNarrationText.Y + kTextRowHeight * r,
                     g_.script.Line(lastPageFirst_ + r));
-  TextPrompt(g_.form.Text_Timer.Enabled() ? 1 : 0);
+  TextPrompt(g_.form.Text_Timer.Enabled() ? PromptMode::Draw : PromptMode::StartNarration);
 }
 
-void StoryPlayer::TextPrompt(int mode) {
+void StoryPlayer::TextPrompt(PromptMode mode) {
   Timer& timer = g_.form.Text_Timer;
   switch (mode) {
-    case 0:
-    case 4:
+    case PromptMode::StartNarration:
+    case PromptMode::StartSpeech:
       // A running timer keeps its period: the prompt is first drawn at its next tick.
-      timer.Tag = mode;
+      timer.Tag = int(mode);
       timer.SetEnabled(true);
       break;
-    case 1: {
+    case PromptMode::Draw: {
       // In narration the prompt lies on the shaded window, in speaker mode on the plain picture.
       if (g_.screen.CurrentFace == 0)
-        g_.draw.ShadeRect(1, kPromptRect);
+        g_.draw.ShadeRect(ShadeMode::BackToScreen, kPromptRect);
       else
         g_.draw.RestoreFromBack(kPromptRect);
-      g_.draw.SetFont(0);
+      g_.draw.SetFont(FontPreset::White);
       const int y = kPromptRect.Top + 5 * (timer.Tag & 1);
-      g_.draw.TextOut(kToScreen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
+      g_.draw.TextOut(DrawTarget::Screen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
       break;
     }
-    case 2:
+    case PromptMode::Step:
       if (timer.Tag == 0 || timer.Tag == 1 || timer.Tag == 4 || timer.Tag == 5) timer.Tag ^= 1;
-      break;
-    default:
       break;
   }
 }
 
 void StoryPlayer::Text_TimerTimer() {
-  TextPrompt(1);
-  TextPrompt(2);
+  TextPrompt(PromptMode::Draw);
+  TextPrompt(PromptMode::Step);
 }
 
 }  // namespace ostaveen

@@ -13,10 +13,31 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "shell/screen.h"
 
 namespace ostaveen {
 
 class Game;
+
+// The command codes of script lines (the Value of the line's Name in the script's definitions).
+enum class StoryCommand {
+  Text = 0,  // no command: a text line
+  Background = 1,
+  Cg = 2,
+  EndOfTrial = 3,
+  AnimSwitch = 4,
+  Speaker = 5,
+  EndOfScene = 6,
+};
+
+// TextPrompt's modes. The prompt's phase is Text_Timer's Tag: 0/1 over the narration window,
+// 4/5 over the plain picture (a speech box); only its parity shows.
+enum class PromptMode {
+  StartNarration = 0,
+  Draw = 1,
+  Step = 2,
+  StartSpeech = 4,
+};
 
 constexpr Rect kNarrationWindow{25, 380, 615, 460};
 constexpr Point kNarrationText{45, 390};
@@ -43,7 +64,7 @@ int FaceCharacter(int face);
 // The face a dimmed speaker is left showing: face 1 for character 1, face 6 for character 2.
 int FirstFaceOf(int character);
 
-class StoryPlayer {
+class StoryPlayer : public Screen {
  public:
   explicit StoryPlayer(Game& game) : g_(game) {}
 
@@ -51,14 +72,23 @@ class StoryPlayer {
 
   void EnterStory();
   void AdvanceStory();
-  void RunStoryCommand(int code, bool entering);
+  void RunStoryCommand(StoryCommand code, bool entering);
+  // Character 0 clears the speakers (ClearSpeakers); otherwise the face in its speech box.
   void ShowSpeaker(int face, int character);
+  void ClearSpeakers() { ShowSpeaker(0, 0); }
   void ShowSpeechPage(int box);
   void ClearTextWindow();
   void ShowNotice(int row, std::string_view textSjis);
   void RedrawTextPage();
-  void TextPrompt(int mode);
+  void TextPrompt(PromptMode mode);
   void Text_TimerTimer();
+
+  // Screen 6. Its activation restarts a running animation and shows the next page, or hands
+  // over to the gallery item when the CG was viewed from the gallery; a release shows the next
+  // page.
+  void Enter() override { EnterStory(); }
+  void Activate() override;
+  void Release() override;
 
   // The page shown last (its first line and its rows), for RedrawTextPage.
   int LastPageFirst() const { return lastPageFirst_; }

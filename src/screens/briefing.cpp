@@ -3,7 +3,10 @@
 
 #include "screens/briefing.h"
 
+#include <array>
+
 #include "assets/archive_layout.h"
+#include "layout/button_strip.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
@@ -14,105 +17,87 @@ namespace {
 constexpr int kBriefingBackSlot = 25;
 constexpr int kPortrait = 8;
 constexpr int kTextLeft = 180;
-constexpr int kFreeGameGroup = 7;
 
-bool Lost(int outcome) {
-  return outcome == 3 || outcome == 5;
+constexpr int kRetryButton = 1;
+constexpr int kUnavailableButton = 2;
+constexpr int kBackButton = 3;
+constexpr int kAnyClick = 4;  // the briefing's press, and the first of the hidden column's cells
+
+constexpr std::array kBriefingStrips{Strip{Orientation::Column, {340, 210, 103, 27, 0, 0, 1}},
+                                     Strip{Orientation::Column, {340, 250, 90, 27, 0, 13, 2}},
+                                     Strip{Orientation::Column, {266, 252, 42, 27, 0, 0, 3}}};
+
+using Outcome = PlayLoop::Outcome;
+
+bool Lost(Outcome outcome) {
+  return outcome == Outcome::StuckWithoutLives || outcome == Outcome::GaveUp;
 }
-bool RetryOffered(int outcome) {
-  return outcome == 2 || outcome == 4;
+bool RetryOffered(Outcome outcome) {
+  return outcome == Outcome::StuckWithLives || outcome == Outcome::GaveUpWithLives;
 }
 
 }  // namespace
 
-bool Briefing::FreeGameOutcome() const {
-  return g_.stages.GroupNo == kFreeGameGroup && g_.play.PuzzleOutcome != 0;
+int BriefingScreen::HitButton(int x, int y) {
+  return HitStrips(x, y, kBriefingStrips);
 }
 
-void Briefing::BriefingScreen(int phase) {
-  if (phase <= 3 && FreeGameOutcome()) {
-    FreeGameOutcomePhase(phase);
-    return;
-  }
-  switch (phase) {
-    case 0:
-      Enter();
-      break;
-    case 1:
-      Activate();
-      break;
-    case 2:
-      Press();
-      break;
-    case 3:
-      Release();
-      break;
-    case 4:
-      NextStage();
-      break;
-    case 5:
-      ResumeBoard();
-      break;
-    default:
-      break;
-  }
+// Every end of a free game, won or not, shows its message and goes back to the setup; it comes
+// before everything else of the screen.
+bool BriefingScreen::FreeGameOutcome() const {
+  return g_.stages.GroupNo == kFreeGameGroup && g_.play.PuzzleOutcome != Outcome::None;
 }
 
-// Every end of a free game, won or not, shows its message and goes back to the setup.
-void Briefing::FreeGameOutcomePhase(int phase) {
-  if (phase == 0) {
-    g_.draw.StretchImage(kBriefingBackSlot, kToBack);
-    g_.board.BoardSetup(1);
-  } else if (phase == 1) {
-    g_.msg.ShowMessageBlock(16, kPortrait);
-  } else if (phase == 3) {
-    g_.screen.ChangeScreen(15);
-  }
-}
-
-void Briefing::Enter() {
-  const int outcome = g_.play.PuzzleOutcome;
+void BriefingScreen::Enter() {
+  const Outcome outcome = g_.play.PuzzleOutcome;
   Stages& st = g_.stages;
-  if (outcome == 0) {
-    g_.draw.StretchImage(kBriefingBackSlot, kToBack);
+  if (FreeGameOutcome()) {
+    g_.draw.StretchImage(kBriefingBackSlot, DrawTarget::Back);
+    g_.board.BoardSetup(BoardSetupMode::SizeAndPlace);
+  } else if (outcome == Outcome::None) {
+    g_.draw.StretchImage(kBriefingBackSlot, DrawTarget::Back);
     g_.draw.CopyImageRect(RectWH(0, 0, 64, 48), RectWH(150, 200, 340, 200), slot::kPlainPicture,
-                          kToBack);
-    g_.board.BoardSetup(1);  // fixes the board size the briefing shows
+                          DrawTarget::Back);
+    g_.board.BoardSetup(BoardSetupMode::SizeAndPlace);  // fixes the board size the briefing shows
   } else if (Lost(outcome) && st.GroupNo == 1) {
     // The lost picture is unlocked for the gallery, though no scene has shown it.
     st.CgNo = ScriptStore::FindCG("f04.bmp");
-    if (const CgRecord* cg = CgRecordOf(st.CgNo)) g_.cg.LoadCG(cg->Picture, 2);
-    st.RecordProgress(5);
+    if (const CgRecord* cg = CgRecordOf(st.CgNo))
+      g_.cg.LoadCG(cg->Picture, LoadCgMode::ToBackBuffer);
+    st.RecordProgress(ProgressMode::LostPictureShown);
     st.CgNo = 0;
   } else {
-    g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
-    for (int piece = 1; piece <= 3; ++piece) g_.msg.DrawPart(kLookInactive, piece, kToBack);
+    g_.draw.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+    for (int piece = part::kRetry; piece <= part::kOutcomeBack; ++piece)
+      g_.msg.DrawPart(Look::Inactive, piece, DrawTarget::Back);
   }
 }
 
-void Briefing::Activate() {
-  const int outcome = g_.play.PuzzleOutcome;
-  if (RetryOffered(outcome)) {
-    g_.msg.ShowMessageBlock(4, g_.stages.GroupNo);
-    g_.msg.DrawPart(kLookNormal, 1, kToScreen);
-    g_.msg.DrawPart(kLookNormal, 3, kToScreen);
+void BriefingScreen::Activate() {
+  const Outcome outcome = g_.play.PuzzleOutcome;
+  if (FreeGameOutcome()) {
+    g_.msg.ShowMessageBlock(MessageKind::FreeGameOutcome, kPortrait);
+  } else if (RetryOffered(outcome)) {
+    g_.msg.ShowMessageBlock(MessageKind::RetryOffer, g_.stages.GroupNo);
+    g_.msg.DrawPart(Look::Normal, part::kRetry, DrawTarget::Screen);
+    g_.msg.DrawPart(Look::Normal, part::kOutcomeBack, DrawTarget::Screen);
   } else if (Lost(outcome)) {
-    g_.msg.ShowMessageBlock(5, g_.stages.GroupNo);
-  } else if (outcome == 0) {
-    g_.msg.ShowMessageBlock(0, kPortrait);
-    g_.draw.SetFont(0);
-    DrawStageTitle(kTextLeft, 212, 2);
-    g_.draw.TextOut(kToScreen, kTextLeft, 242, BoardSizeText());
+    g_.msg.ShowMessageBlock(MessageKind::Lost, g_.stages.GroupNo);
+  } else if (outcome == Outcome::None) {
+    g_.msg.ShowMessageBlock(MessageKind::Info, kPortrait);
+    g_.draw.SetFont(FontPreset::White);
+    DrawStageTitle(kTextLeft, 212, StageTitleMode::Title);
+    g_.draw.TextOut(DrawTarget::Screen, kTextLeft, 242, BoardSizeText());
     DrawConditions();
     // With a face set the prompt is drawn over the plain picture, not a narration window.
     g_.screen.CurrentFace = 1;
-    g_.story.TextPrompt(4);
+    g_.story.TextPrompt(PromptMode::StartSpeech);
   }
 }
 
-void Briefing::DrawConditions() {
+void BriefingScreen::DrawConditions() {
   auto line = [&](int y, const char* utf8) {
-    g_.draw.TextOut(kToScreen, kTextLeft, y, sjis::FromUtf8(utf8));
+    g_.draw.TextOut(DrawTarget::Screen, kTextLeft, y, sjis::FromUtf8(utf8));
   };
   if (g_.stages.GroupNo == 1) {
     line(272, "＜条件＞");
@@ -125,78 +110,92 @@ void Briefing::DrawConditions() {
   }
 }
 
-std::string Briefing::StageTitleText() const {
+std::string BriefingScreen::StageTitleText() const {
   const Stages& st = g_.stages;
   if (st.GroupNo == kFreeGameGroup) return st.GroupNameSjis(kFreeGameGroup);
   return st.GroupNameSjis(st.GroupNo) + st.DifficultyNameSjis(st.Difficulty);
 }
 
-std::string Briefing::BoardSizeText() const {
+std::string BriefingScreen::BoardSizeText() const {
   return sjis::FromUtf8("縦　") + std::to_string(g_.board.BoardRows) + sjis::FromUtf8("×横　") +
          std::to_string(g_.board.BoardCols);
 }
 
-void Briefing::DrawStageTitle(int x, int y, int mode) {
-  g_.draw.SetFont(0);
-  if (mode != 2) return;
-  g_.draw.TextOut(kToScreen, x, y, StageTitleText());
+void BriefingScreen::DrawStageTitle(int x, int y, StageTitleMode mode) {
+  g_.draw.SetFont(FontPreset::White);
+  if (mode != StageTitleMode::Title) return;
+  g_.draw.TextOut(DrawTarget::Screen, x, y, StageTitleText());
 }
 
 // The hit test also numbers a column of three cells at (266, 252) as buttons 4-6. This game
 // drops presses there on the retry offer: the cells are invisible, and they would start a fresh
 // deal behind the retry and its lives. Buttons 4 and up come only from the briefing's "any
 // click" below.
-void Briefing::Press() {
-  const int outcome = g_.play.PuzzleOutcome;
+void BriefingScreen::Press(int x, int y) {
   int& pressed = g_.input.PressedButton;
-  if (outcome == 0) {
-    pressed = 4;  // any click starts the puzzle; no sound, nothing drawn
+  pressed = HitButton(x, y);
+  if (FreeGameOutcome()) return;
+  const Outcome outcome = g_.play.PuzzleOutcome;
+  if (outcome == Outcome::None) {
+    pressed = kAnyClick;  // any click starts the puzzle; no sound, nothing drawn
   } else if (RetryOffered(outcome)) {
-    if (pressed == 2) {
+    if (pressed == kUnavailableButton) {
       pressed = 0;  // never available in this edition
-      g_.sound.PlaySoundEffect(4);
+      g_.sound.PlaySoundEffect(SoundEffect::Refusal);
     }
-    if (pressed >= 4) pressed = 0;
+    if (pressed >= kAnyClick) pressed = 0;
     if (pressed > 0) {
-      g_.sound.PlaySoundEffect(1);
-      g_.msg.DrawPart(kLookLit, pressed, kToScreen);
+      g_.sound.PlaySoundEffect(SoundEffect::Click);
+      g_.msg.DrawPart(Look::Lit, pressed, DrawTarget::Screen);
     }
   } else if (Lost(outcome)) {
-    pressed = 3;  // any click goes back to the stage select
+    pressed = kBackButton;  // any click goes back to the stage select
   }
 }
 
-void Briefing::Release() {
+void BriefingScreen::Release() {
+  if (FreeGameOutcome()) {
+    g_.screen.ChangeScreen(ScreenId::FreeGameSetup);
+    return;
+  }
   const int pressed = g_.input.PressedButton;
-  if (pressed == 1) {
-    g_.play.BoardCommand(11);  // the retry reset: the same deal again
-    g_.screen.ChangeScreen(14);
-  } else if (pressed == 3) {
-    g_.screen.ResetGame(1);
-  } else if (pressed >= 4) {
-    g_.screen.ChangeScreen(3);
+  if (pressed == kRetryButton) {
+    g_.play.BoardCommand(BoardCommandCode::RetryReset);  // the same deal again
+    g_.screen.ChangeScreen(ScreenId::BoardResumed);
+  } else if (pressed == kBackButton) {
+    g_.screen.ResetGame(ResetMode::NewGame);
+  } else if (pressed >= kAnyClick) {
+    g_.screen.ChangeScreen(ScreenId::Board);
   }
 }
 
 // Called by the story player when a scene ends with its end-of-scene command.
-void Briefing::NextStage() {
-  g_.board.BoardSetup(0);
+void BriefingScreen::NextStage() {
+  g_.board.BoardSetup(BoardSetupMode::ResetPuzzle);
   g_.story.ScriptPos = 0;
-  g_.anim.CharacterAnimation(0);
-  g_.story.ShowSpeaker(0, 0);
+  g_.anim.CharacterAnimation(AnimationMode::Stop);
+  g_.story.ClearSpeakers();
   Stages& st = g_.stages;
   st.StageInGroup += 1;
   st.StageNo += 1;
   // After the group's opening scene comes the first stage's briefing; after the scene that
   // follows a won stage, the stage clear screen.
-  g_.screen.ChangeScreen(st.StageInGroup == 1 ? 13 : 10);
+  g_.screen.ChangeScreen(st.StageInGroup == 1 ? ScreenId::Briefing : ScreenId::StageClear);
 }
 
 // Screen 14 never stays current: its activation hands the restored board straight to screen 3.
-void Briefing::ResumeBoard() {
-  g_.play.PuzzleStep = 1;
-  g_.screen.ScreenNo = 3;
-  g_.play.BoardDisplay(6);
+void BriefingScreen::ResumeBoard() {
+  g_.play.PuzzleStep = PlayLoop::Step::Appearing;
+  g_.screen.ScreenNo = ScreenId::Board;
+  g_.play.BoardDisplay(BoardDisplayStep::ShowAllAndPlay);
+}
+
+void BoardResumedScreen::Enter() {
+  g_.play.BoardDisplay(BoardDisplayStep::Compose);
+}
+
+void BoardResumedScreen::Activate() {
+  g_.briefing.ResumeBoard();
 }
 
 }  // namespace ostaveen

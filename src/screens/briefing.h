@@ -10,17 +10,31 @@
 
 #include <string>
 
+#include "shell/screen.h"
+
 namespace ostaveen {
 
 class Game;
 
-class Briefing {
- public:
-  explicit Briefing(Game& game) : g_(game) {}
+// DrawStageTitle's modes: only the title mode draws.
+enum class StageTitleMode { Title = 2 };
 
-  // Phases: 0 enter, 1 activate, 2 press, 3 release, 4 next stage, 5 activate screen 14.
-  void BriefingScreen(int phase);
-  void DrawStageTitle(int x, int y, int mode);
+class BriefingScreen : public Screen {
+ public:
+  explicit BriefingScreen(Game& game) : g_(game) {}
+
+  // Buttons 1 (retry), 2 (never available) and 3 (back), then a column of three cells at
+  // (266, 252) as 4-6; 0 = none.
+  static int HitButton(int x, int y);
+
+  void Enter() override;              // phase 0
+  void Activate() override;           // phase 1
+  void Press(int x, int y) override;  // phase 2
+  void Release() override;            // phase 3
+  void NextStage();                   // phase 4, called by the story player
+  void ResumeBoard();                 // phase 5, screen 14's activation
+
+  void DrawStageTitle(int x, int y, StageTitleMode mode);
 
   // The texts of the briefing in CP932.
   std::string StageTitleText() const;
@@ -28,14 +42,19 @@ class Briefing {
 
  private:
   bool FreeGameOutcome() const;
-  void FreeGameOutcomePhase(int phase);
-  void Enter();
-  void Activate();
   void DrawConditions();
-  void Press();
-  void Release();
-  void NextStage();
-  void ResumeBoard();
+  Game& g_;
+};
+
+// Screen 14: the board screen composed again without tiles; its activation is the briefing's
+// return step, which hands the restored board straight to screen 3.
+class BoardResumedScreen : public Screen {
+ public:
+  explicit BoardResumedScreen(Game& game) : g_(game) {}
+  void Enter() override;
+  void Activate() override;
+
+ private:
   Game& g_;
 };
 

@@ -7,38 +7,62 @@
 // pictures themselves are loaded by the CG viewer.
 #pragma once
 
+#include "assets/drawing.h"
 #include "platform/geometry.h"
+#include "screens/message_windows.h"
+#include "shell/screen.h"
 
 namespace ostaveen {
 
 class Game;
 
-class Gallery {
+// Pieces of the gallery (GalleryPart).
+namespace gallery_part {
+constexpr int kSlot = 6;    // the slot of CgNo in the grid
+constexpr int kPanel = 50;  // the item's panel; its four places are pieces 51-54
+}  // namespace gallery_part
+
+// Screen 2.
+class GalleryScreen : public Screen {
  public:
-  explicit Gallery(Game& game) : g_(game) {}
+  explicit GalleryScreen(Game& game) : g_(game) {}
 
-  // Phases: 0 enter the grid, 1 press on a slot, 2 press feedback, 3 release on the grid, 4 enter
-  // the item, 5 activate the item, 6 press on the item, 7 release on the item, 8 the slot labels,
-  // 9 show the item again (after the CG viewer).
-  void GalleryScreen(int phase);
-  // Pieces: 6 the slot of CgNo, 50 the item panel, 51-54 its four places.
-  void GalleryPart(int state, int piece, int target);
-
+  // The slot number 1-63 under (x, y), 0 = none.
+  static int HitGalleryButton(int x, int y);
   // The rectangle of grid slot n (1-63); empty outside.
   static Rect SlotRect(int n);
   // True when slot n can be opened.
   bool SlotUnlocked(int n) const;
 
+  void Enter() override;              // phase 0
+  void Press(int x, int y) override;  // phases 1 and 2
+  void Release() override;            // phase 3
+  void PressFeedback();               // phase 2, also after a press on the item
+  void DrawLabels();                  // phase 8
+
+  void GalleryPart(Look state, int piece, DrawTarget target);
+
  private:
-  void EnterGrid();
   void PressSlot();
-  void PressFeedback();
-  void EnterItem();
-  void ActivateItem();
-  void PressItem();
-  void ReleaseItem();
-  void DrawLabels();
+  Game& g_;
+};
+
+// Screen 8.
+class GalleryItemScreen : public Screen {
+ public:
+  explicit GalleryItemScreen(Game& game) : g_(game) {}
+
+  // Places 1-4 of the item's panel; 0 = none.
+  static int HitButton(int x, int y);
+
+  void Enter() override;              // phase 4
+  void Activate() override;           // phase 5
+  void Press(int x, int y) override;  // phase 6
+  void Release() override;            // phase 7
+  // Phase 9: the way back from the CG viewer, which ends on the story screen.
   void ShowItemAgain();
+
+ private:
   Game& g_;
 };
 

@@ -21,6 +21,19 @@ class Game;
 extern const std::array<const char*, 7> kGroupNames;       // [0] is group 1
 extern const std::array<const char*, 3> kDifficultyNames;  // [0] is difficulty 1
 constexpr std::array<int, 7> kGroupStageCount{2, 0, 0, 0, 0, 0, 1};
+// Group 7 is the free game ("≪TRAINING≫"): its board size comes from the free game setup.
+constexpr int kFreeGameGroup = 7;
+
+// RecordProgress's modes.
+enum class ProgressMode {
+  Reset = 0,  // at program start only
+  StageWon = 1,
+  TrialEnded = 2,        // the group's story reached the end of the trial
+  CgShown = 3,           // a CG shown in a story scene
+  LostPictureShown = 5,  // the picture of a lost puzzle on the outcome screen
+};
+// What StageSizeCode answers.
+enum class SizeCode { Columns = 1, Rows = 2 };
 
 // One record per global stage and difficulty: byte 0 the rows code, byte 1 the columns code,
 // then six bytes that no screen reads. Stage 0 and stage 3 (the free game) read as zeros.
@@ -52,8 +65,8 @@ class Stages {
   OneBased<int, 8> CgLevel;        // 0 locked, 1 seen
 
   void StageSelectReset();
-  int StageSizeCode(int which, int fallback) const;
-  void RecordProgress(int mode);
+  int StageSizeCode(SizeCode which, int fallback) const;
+  void RecordProgress(ProgressMode mode);
   std::string GroupNameSjis(int group) const;
   std::string DifficultyNameSjis(int difficulty) const;
 

@@ -126,11 +126,11 @@ void Form::FormCreate() {
   }
   // Fixed order: the reset runs before the resources exist (it must not draw), and the settings
   // are applied before the first screen.
-  g_.screen.ResetGame(0);
+  g_.screen.ResetGame(ResetMode::Start);
   SetDefaults();
-  g_.res.SetupResources(0);
+  g_.res.SetupResources(ResourceMode::Create);
   resourcesReady_ = true;
-  g_.screen.ChangeScreen(0);
+  g_.screen.ChangeScreen(ScreenId::Opening);
 }
 
 void Form::FormClose() {
@@ -141,7 +141,7 @@ void Form::FormClose() {
   StopTimer(Text_Timer);
   // The transition timer too: no wipe tick may run once the back buffer is gone.
   StopTimer(Cha_Timer);
-  g_.res.SetupResources(1);
+  g_.res.SetupResources(ResourceMode::Free);
   resourcesReady_ = false;
   g_.closed_ = true;
   g_.host.FormClosed();
@@ -151,12 +151,12 @@ void Form::FormClose() {
 // start a screen do nothing at all.
 void Form::Start_BtnClick(MenuItem&) {
   if (TransitionRunning() || !resourcesReady_) return;
-  g_.screen.ResetGame(1);
+  g_.screen.ResetGame(ResetMode::NewGame);
 }
 
 void Form::ReStart_BtnClick(MenuItem&) {
   if (TransitionRunning() || !resourcesReady_) return;
-  g_.screen.ResetGame(2);
+  g_.screen.ResetGame(ResetMode::Continue);
 }
 
 void Form::ReSet_BtnClick(MenuItem&) {
@@ -166,7 +166,7 @@ void Form::ReSet_BtnClick(MenuItem&) {
   StopTimer(Ani_Timer);
   StopTimer(Shi_Timer);
   StopTimer(Text_Timer);
-  g_.screen.ResetGame(3);
+  g_.screen.ResetGame(ResetMode::Title);
 }
 
 void Form::Exit_BtnClick(MenuItem&) {

@@ -25,13 +25,23 @@ Game::Game(Host& h, std::filesystem::path root)
       testMenu(*this),
       stages(*this),
       msg(*this),
+      opening(*this),
       title(*this),
-      select(*this),
-      briefing(*this),
-      result(*this),
       gallery(*this),
+      boardScreen(*this),
+      select(*this),
+      demoEnd(*this),
+      galleryItem(*this),
+      outcome(*this),
+      result(*this),
+      briefing(*this),
+      boardResumed(*this),
       freeGame(*this) {
   form.Wire();
+  // By ScreenNo; 11 and 12 have no screen of their own.
+  screen.SetScreens({&opening, &title, &gallery, &boardScreen, &select, &cg, &story, &demoEnd,
+                     &galleryItem, &outcome, &result, nullptr, nullptr, &briefing, &boardResumed,
+                     &freeGame});
 }
 
 Game::~Game() = default;

@@ -16,12 +16,14 @@
 #include "assets/sound.h"
 #include "platform/host.h"
 #include "puzzle/board_model.h"
+#include "puzzle/board_screens.h"
 #include "puzzle/play_loop.h"
 #include "puzzle/test_menu.h"
 #include "scenario/character_animation.h"
 #include "scenario/script_store.h"
 #include "scenario/story_player.h"
 #include "screens/briefing.h"
+#include "screens/demo_end.h"
 #include "screens/free_game.h"
 #include "screens/gallery.h"
 #include "screens/message_windows.h"
@@ -65,12 +67,19 @@ class Game {
   TestMenu testMenu;
   Stages stages;
   MessageWindows msg;
-  TitleScreens title;
-  StageSelect select;
-  Briefing briefing;
-  StageClear result;
-  Gallery gallery;
-  FreeGame freeGame;
+  // The screens, besides the CG viewer and the story player above.
+  OpeningScreen opening;
+  TitleScreen title;
+  GalleryScreen gallery;
+  BoardScreen boardScreen;
+  StageSelectScreen select;
+  DemoEndScreen demoEnd;
+  GalleryItemScreen galleryItem;
+  OutcomeScreen outcome;
+  ResultScreen result;
+  BriefingScreen briefing;
+  BoardResumedScreen boardResumed;
+  FreeGameScreen freeGame;
 
   // The event boundary. Each runs one event and reports an error that escapes it.
   void Start();  // the form's creation (FormCreate)

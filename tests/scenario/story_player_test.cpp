@@ -146,7 +146,7 @@ TEST_F(StoryPlayerTest, ABackgroundMidSceneClearsTheBoxesAndShowsTheNextPageAfte
   EXPECT_FALSE(game().form.Text_Timer.Enabled());
   EXPECT_TRUE(TakeTexts().empty());  // nothing shown until the wipe ends
   h->WaitTransition();
-  EXPECT_EQ(s.ScreenNo, 6);
+  EXPECT_EQ(s.ScreenNo, ScreenId::Story);
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1", "n2"}));
   Bitmap street(640, 480);
   CopyRect(street, Rect{0, 0, 640, 480}, game().res.ArchiveImage(25), Rect{0, 0, 320, 240});
@@ -168,7 +168,7 @@ TEST_F(StoryPlayerTest, ACommandWithNoCodeOfItsOwnEntersTheSceneAgain) {
 TEST_F(StoryPlayerTest, AStillCGAsTheOpeningLineIsRevealedByTheWipeIntoTheScene) {
   Load("*e_1_0\nCG=f02.bmp\nn1\n場面終了=0\n");
   StartScene();
-  EXPECT_EQ(game().screen.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(game().stages.CgNo, 2);
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
   EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
@@ -182,13 +182,13 @@ TEST_F(StoryPlayerTest, AStillCGAsTheOpeningLineIsRevealedByTheWipeIntoTheScene)
 TEST_F(StoryPlayerTest, APanningCGAsTheOpeningLinePansAndThenTheSceneGoesOn) {
   Load("*e_1_0\nCG=f01.bmp\nn1\n場面終了=0\n");
   StartScene();
-  EXPECT_EQ(game().screen.ScreenNo, 5);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::CgViewer);
   EXPECT_TRUE(game().form.CG_Timer.Enabled());
   EXPECT_TRUE(TakeTexts().empty());
   h->Wait(261 * 40);
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
   h->WaitTransition();
-  EXPECT_EQ(game().screen.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1"}));
 }
 
@@ -198,7 +198,7 @@ TEST_F(StoryPlayerTest, AnUnknownCGNameShowsThePlainPictureInTheScene) {
   TakeTexts();
   h->Click(320, 240);
   EXPECT_EQ(game().stages.CgNo, 0);
-  EXPECT_EQ(game().screen.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   h->WaitTransition();
   Bitmap plain(640, 480);
   const Bitmap& one = game().res.ArchiveImage(1);
@@ -234,7 +234,7 @@ TEST_F(StoryPlayerTest, TheEndOfTheTrialLeavesTheSceneForTheClosingScreen) {
   StartScene();
   h->Click(320, 240);
   EXPECT_EQ(game().story.ScriptPos, 0);
-  EXPECT_EQ(game().screen.ScreenNo, 7);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::DemoEnd);
   EXPECT_EQ(game().screen.CurrentFace, 0);
   EXPECT_TRUE(game().form.TransitionRunning());
 }
@@ -254,7 +254,7 @@ TEST_F(StoryPlayerTest, ClicksDuringTheWipeAndRightClicksDoNothing) {
   Load("*e_1_0\n背景=部屋\nn1\nn2\n＜\nn3\n場面終了=0\n");
   game().stages.GroupNo = 1;
   texts.clear();
-  game().screen.ChangeScreen(6);
+  game().screen.ChangeScreen(ScreenId::Story);
   h->Wait(300);
   h->Click(320, 240);
   h->WaitTransition();

@@ -28,7 +28,7 @@ class TitleTest : public ScreenTest {
 };
 
 TEST_F(TitleTest, TheOpeningHandsOverToAnAnimatedTitle) {
-  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
   EXPECT_TRUE(game().form.Ani_Timer.Enabled());
   EXPECT_EQ(game().anim.AnimSetNo, 1);
   EXPECT_EQ(game().anim.AnimTracks[1], 1);
@@ -57,7 +57,7 @@ TEST_F(TitleTest, TheGalleryStaysLockedUntilAStageIsWon) {
   Click(kGalleryButton);
   EXPECT_EQ(screen().TitleMode, 2);
   Click(kYes);
-  EXPECT_EQ(screen().ScreenNo, 2);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Gallery);
 }
 
 TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
@@ -82,7 +82,7 @@ TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
   Click(kNo);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(screen().TitleMode, 0);
-  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
   EXPECT_EQ(game().anim.AnimTracks[2], 0);
   EXPECT_EQ((std::array{enabled()[1], enabled()[2], enabled()[3]}),
             (std::array<std::uint8_t, 3>{1, 0, 1}));
@@ -99,11 +99,11 @@ TEST_F(TitleTest, YesOnNewGameResetsTheRunAndOpensTheStageSelect) {
   game().stages.GroupProgress[1] = 2;
   Click(kNewGame);
   Click(kYes);
-  EXPECT_EQ(screen().ScreenNo, 4);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::StageSelect);
   EXPECT_EQ(screen().TitleMode, 0);
   EXPECT_EQ(game().stages.GroupProgress[1], 2);  // the progress record stays
   h_.WaitTransition();
-  EXPECT_EQ(screen().ScreenNo, 4);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::StageSelect);
 }
 
 TEST_F(TitleTest, YesOnQuitClosesTheGame) {
@@ -116,9 +116,9 @@ TEST_F(TitleTest, YesOnQuitClosesTheGame) {
 
 TEST_F(TitleTest, AConfirmationArrivingDuringATransitionIsIgnored) {
   Click(kNewGame);
-  game().screen.SetTransition(0);
-  game().title.TitleScreen(4);
-  EXPECT_EQ(screen().ScreenNo, 1);
+  game().screen.SetTransition(TransitionMode::Start);
+  game().title.Confirmed();
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
 }
 
 }  // namespace

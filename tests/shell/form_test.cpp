@@ -68,7 +68,7 @@ TEST(Form, SoundAndSpeedSettings) {
   EXPECT_FALSE(f.ON1.Checked());
   EXPECT_TRUE(f.OFF1.Checked());
   EXPECT_EQ(Utf8(f.BGM_Btn.Caption()), "効果音 OFF");
-  h.game.sound.PlaySoundEffect(1);
+  h.game.sound.PlaySoundEffect(SoundEffect::Click);
   EXPECT_TRUE(h.LinesStartingWith("sound").empty());
   h.game.MenuClick(f.ON1);
   EXPECT_EQ(Utf8(f.BGM_Btn.Caption()), "効果音 ON");

@@ -39,7 +39,7 @@ TEST_F(InputTest, ThePressedButtonIsHeldUntilTheRelease) {
 }
 
 TEST_F(InputTest, NothingReachesAScreenDuringATransition) {
-  h_.game.screen.ChangeScreen(1);
+  h_.game.screen.ChangeScreen(ScreenId::Title);
   h_.Press(470, 180);
   h_.Release(470, 180);
   EXPECT_EQ(h_.game.screen.TitleMode, 0);
@@ -49,12 +49,23 @@ TEST_F(InputTest, NothingReachesAScreenDuringATransition) {
   EXPECT_EQ(h_.game.screen.TitleMode, 1);
 }
 
+// Screens without buttons of their own take no button number at a press, wherever it is.
+TEST_F(InputTest, ScreensWithoutButtonsTakeNoButton) {
+  for (auto [screen, x, y] :
+       {std::tuple{ScreenId::Outcome, 188, 445}, std::tuple{ScreenId::Story, 461, 170}}) {
+    h_.game.screen.ScreenNo = screen;
+    h_.game.input.PressedButton = 5;
+    h_.Press(x, y);
+    EXPECT_EQ(h_.game.input.PressedButton, 0) << int(screen);
+  }
+}
+
 TEST_F(InputTest, AReleaseOnTheOpeningLeavesThePressedButtonAlone) {
-  h_.game.screen.ScreenNo = 0;
+  h_.game.screen.ScreenNo = ScreenId::Opening;
   h_.game.input.PressedButton = 5;
   h_.Release(10, 10);
   EXPECT_EQ(h_.game.input.PressedButton, 5);
-  h_.game.screen.ScreenNo = 12;
+  h_.game.screen.ScreenNo = ScreenId::Continue;
   h_.Release(10, 10);
   EXPECT_EQ(h_.game.input.PressedButton, 0);
 }

@@ -15,6 +15,7 @@
 #include "frontends/headless/headless_host.h"
 #include "platform/bitmap.h"
 #include "shell/game.h"
+#include "support/printers.h"
 
 namespace ostaveen::testing {
 

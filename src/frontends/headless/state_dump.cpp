@@ -115,7 +115,7 @@ std::string StateJson(Game& g, std::int64_t timeMs) {
   w.Key("FormTag").Int(g.form.Tag);
   w.Key("Caption").Str(sjis::ToUtf8(g.form.CaptionSjis));
   w.Key("ImageBaVisible").Bool(g.form.ImageBa.Visible);
-  w.Key("ScreenNo").Int(s.ScreenNo);
+  w.Key("ScreenNo").Int(int(s.ScreenNo));
   w.Key("TitleMode").Int(s.TitleMode);
   w.Key("PressedButton").Int(g.input.PressedButton);
   w.Key("ButtonEnabled").IntArray(g.input.ButtonEnabled);
@@ -144,10 +144,10 @@ std::string StateJson(Game& g, std::int64_t timeMs) {
   BoardArray(w, b, [&](int c, int r) { return b.Pai_List2.At(c, r); });
   w.Key("Pai_List3");
   BoardArray(w, b, [&](int c, int r) { return b.Pai_List3.At(c, r); });
-  w.Key("PuzzleStep").Int(p.PuzzleStep);
+  w.Key("PuzzleStep").Int(int(p.PuzzleStep));
   w.Key("TilesLeft").Int(p.TilesLeft);
   w.Key("MovesLeft").Int(p.MovesLeft);
-  w.Key("PuzzleOutcome").Int(p.PuzzleOutcome);
+  w.Key("PuzzleOutcome").Int(int(p.PuzzleOutcome));
   w.Key("Lives").Int(p.Lives);
   w.Key("Hints").Int(p.Hints);
   w.Key("GroupNo").Int(st.GroupNo);

@@ -31,10 +31,19 @@ QString MenuText(const MenuItem& item) {
   return qt::FromSjis(item.Caption()).replace("&", "&&");
 }
 
-MouseButton ButtonOf(Qt::MouseButton b) {
-  if (b == Qt::RightButton) return MouseButton::Right;
-  if (b == Qt::MiddleButton) return MouseButton::Middle;
-  return MouseButton::Left;
+// Only the left button plays; right and middle still reach the game, which ignores them. The
+// side buttons and any other are dropped here: the game has no such button.
+std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
 }
 }  // namespace
 
@@ -58,19 +67,22 @@ void ScreenView::paintEvent(QPaintEvent*) {
 }
 
 void ScreenView::mousePressEvent(QMouseEvent* e) {
-  game_.MouseDown(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+  if (auto button = ButtonOf(e->button()))
+    game_.MouseDown(*button, int(e->position().x()), int(e->position().y()));
 }
 
 void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
-  game_.MouseUp(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+  if (auto button = ButtonOf(e->button()))
+    game_.MouseUp(*button, int(e->position().x()), int(e->position().y()));
 }
 
 void ScreenView::mouseMoveEvent(QMouseEvent* e) {
   game_.MouseMove(int(e->position().x()), int(e->position().y()));
 }
 
-MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot)
-    : seed_(seed) {
+MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot,
+                       TimerScheduler* clock)
+    : seed_(seed), clock_(clock) {
   qt::InstallFontSubstitutes();
   game_ = std::make_unique<Game>(*this, std::move(dataRoot));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -112,7 +124,13 @@ void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
     QAction* action =
         parent ? parent->addAction(MenuText(item)) : menuBar()->addAction(MenuText(item));
     actions_[&item] = action;
-    connect(action, &QAction::triggered, this, [this, &item] { game_->MenuClick(item); });
+    // A checkable action has already flipped its own mark when this runs, also when the game
+    // then refuses the command (an item already checked, a wipe under way): so every action is
+    // brought back to the game's items afterwards.
+    connect(action, &QAction::triggered, this, [this, &item] {
+      game_->MenuClick(item);
+      SyncAllActions();
+    });
   }
   SyncAction(item);
 }
@@ -134,7 +152,20 @@ void MainWindow::SyncAction(MenuItem& item) {
   }
 }
 
+QAction* MainWindow::ActionFor(const MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::SyncAllActions() {
+  for (MenuItem* item : game_->form.AllMenuItems()) SyncAction(*item);
+}
+
 void MainWindow::TimerChanged(Timer& timer, TimerChange change) {
+  if (clock_) {
+    clock_->TimerChanged(timer, change);
+    return;
+  }
   auto it = timers_.find(&timer);
   if (it == timers_.end()) return;
   QTimer* q = it->second;

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/demo_end.h"
+
+#include "assets/archive_layout.h"
+#include "platform/sjis.h"
+#include "shell/game.h"
+
+namespace ostaveen {
+
+void DemoEndScreen::Enter() {
+  Drawing& d = g_.draw;
+  d.StretchImage(slot::kPlainPicture, DrawTarget::Back);
+  d.CopyImageRect(RectWH(0, 0, 300, 40), RectWH(170, 420, 300, 40), slot::kLogo, DrawTarget::Back);
+}
+
+void DemoEndScreen::Activate() {
+  g_.draw.SetFont(FontPreset::White);
+  g_.draw.TextOut(DrawTarget::Screen, 220, 280, sjis::FromUtf8("この後は本編で・・・ねっ！"));
+}
+
+void DemoEndScreen::Press(int, int) {
+  g_.sound.PlaySoundEffect(SoundEffect::Click);
+}
+
+void DemoEndScreen::Release() {
+  g_.screen.ResetGame(ResetMode::Title);  // the progress record stays
+}
+
+}  // namespace ostaveen

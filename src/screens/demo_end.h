@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The end of the trial (screen 7), reached by the story's end-of-trial command: a closing line
+// over the plain picture, a click sound at the press, and back to the title at the release.
+#pragma once
+
+#include "shell/screen.h"
+
+namespace ostaveen {
+
+class Game;
+
+class DemoEndScreen : public Screen {
+ public:
+  explicit DemoEndScreen(Game& game) : g_(game) {}
+
+  void Enter() override;              // phase 0
+  void Activate() override;           // phase 1
+  void Press(int x, int y) override;  // the click sound
+  void Release() override;            // phase 2
+
+ private:
+  Game& g_;
+};
+
+}  // namespace ostaveen
