@@ -136,11 +136,13 @@ EMSCRIPTEN_KEEPALIVE double ostaveen_ms_to_next_tick() {
 }
 
 // kind 0 press, 1 release, 2 move; button 0 left, 1 middle, 2 right (as the browser numbers
-// them); x, y in pixels of the 640 x 480 picture.
+// them); x, y in pixels of the 640 x 480 picture. Only the left button plays; right and middle
+// still reach the game, which ignores them; the side buttons and any other are dropped here, as
+// the window drops them: the game has no such button.
 EMSCRIPTEN_KEEPALIVE void ostaveen_mouse(int kind, int button, int x, int y) {
   using ostaveen::MouseButton;
   ostaveen::Game* g = LiveGameOrNull();
-  if (!g) return;
+  if (!g || (kind != 2 && (button < 0 || button > 2))) return;
   const MouseButton b = button == 2   ? MouseButton::Right
                         : button == 1 ? MouseButton::Middle
                                       : MouseButton::Left;

@@ -117,15 +117,20 @@
     afterEvent();
   }
 
-  // The mouse: every button's press and release, and the moves. A press on the picture holds
-  // the mouse until the last button is up, as a window does, so the release and the moves in
-  // between reach the game even off the picture.
+  // The mouse: the press and release of the left, middle and right buttons, and the moves (the
+  // side buttons are no button of the game's, and do not page back here either). A press on
+  // the picture holds the mouse until the last button is up, as a window does, so the release
+  // and the moves in between reach the game even off the picture.
   let buttonsHeld = 0;
   screen.addEventListener('mousedown', (e) => {
+    e.preventDefault();
+    if (e.button > 2) return;
     unlockAudio();
     buttonsHeld |= 1 << e.button;
     send(kPress, e.button, e.clientX, e.clientY);
-    e.preventDefault();
+  });
+  screen.addEventListener('mouseup', (e) => {
+    if (e.button > 2) e.preventDefault();
   });
   window.addEventListener('mouseup', (e) => {
     if (!(buttonsHeld & (1 << e.button))) return;
