@@ -5,10 +5,14 @@
 
 The site that scripts/build-web wrote is served on 127.0.0.1 by scripts/serve-web; then:
 - the whole-trial replay runs through ostaveen.replay in the page and must print what the game
-  binary prints for it natively with the same seed (every line, the state lines above all);
+  binary prints for it natively with the same seed (every line, the state lines above all), and
+  every screen it shows must have the native screenshot's pixels but for the text, with the text
+  at the same places;
 - the page loads, reaches the title, a click at "はじめる" on the canvas opens the question, and
-  the canvas shows the native screenshot's pixels wherever no text was drawn;
+  the canvas shows the native picture wherever no text was drawn;
 - the 設定 menu of the HTML menu bar turns the sound effects "OFF";
+- a finger presses and releases like the left button; the About box is a modal dialog;
+- a player's own folder, chosen with the folder picker, plays instead of the demo data;
 and no test leaves an error in the browser's console. Exits 77 (skipped) when Chromium,
 chromedriver or selenium is missing. The browser's pictures of the title and the question, and
 of a few screens of the replay (a story page, the board...), are left in --shots.
@@ -323,7 +327,8 @@ class InChromium(unittest.TestCase):
 
     def test_the_about_box_is_a_modal_dialog(self):
         self.load_page()
-        self.browser.find_element(By.XPATH, "//nav[@id='menubar']//button[text()='バージョン情報']").click()
+        about = "//nav[@id='menubar']//button[text()='バージョン情報']"
+        self.browser.find_element(By.XPATH, about).click()
         dialog = self.browser.find_element(By.ID, "message")
         self.assertTrue(dialog.is_displayed())
         self.assertIn("バージョン", dialog.find_element(By.ID, "message-text").text)
@@ -334,6 +339,25 @@ class InChromium(unittest.TestCase):
         self.assertFalse(dialog.is_displayed())
         self.click_picture(*TITLE_START)
         self.wait_for("the question", lambda s: s["TitleMode"] == 1)
+
+    def test_a_players_own_folder_plays_instead_of_the_demo(self):
+        demo_lines = self.load_page(to_title=False)["ScriptLines"]
+        with tempfile.TemporaryDirectory() as work:
+            # The player's folder as it may come: somewhere inside, and in capitals.
+            data = pathlib.Path(work) / "MyGame" / "DATA"
+            shutil.copytree(pathlib.Path(ARGS.bin).parent / "demo" / "data", data)
+            archive = data / "pela_t.red"
+            archive.rename(data / "PELA_T.RED")
+            with open(data / "PELA_T.RED", "ab") as f:
+                f.write(b"\r\n; a line of the player's own\r\n")
+            self.browser.find_element(By.ID, "pick").send_keys(str(pathlib.Path(work) / "MyGame"))
+            status = self.browser.find_element(By.ID, "status")
+            deadline = time.monotonic() + 30
+            while "your data" not in status.text and time.monotonic() < deadline:
+                time.sleep(0.05)
+        self.assertEqual(status.text, "Playing your data from MyGame.")
+        s = self.wait_for("the title", lambda s: s["ScreenNo"] == 1)
+        self.assertGreater(s["ScriptLines"], demo_lines)
 
 
 def main():

@@ -217,7 +217,9 @@
     const left = Math.max(0, x - room), top = Math.max(0, y - room);
     const right = Math.min(width, x + advance + room);
     const bottom = Math.min(height, y + ascent + descent + room);
-    if (textBoxes.length < 1000) textBoxes.push({x, y, width: advance, height: ascent + descent, text});
+    if (textBoxes.length < 1000) {
+      textBoxes.push({x, y, width: advance, height: ascent + descent, text});
+    }
     const w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0) return;
     if (textCanvas.width < w || textCanvas.height < h) {
@@ -573,7 +575,9 @@
     decoded.clear();
     for (const name of kSounds) decode(`${dataRoot}/${name}`);
     ended.hidden = true;
-    withCString(dataRoot, (root) => withCString(fixedSeed, (seed) => M._ostaveen_start(root, seed)));
+    withCString(dataRoot, (root) => withCString(fixedSeed, (seed) => {
+      M._ostaveen_start(root, seed);
+    }));
     document.title = M.UTF8ToString(M._ostaveen_caption()) || document.title;
     buildMenuBar();
     fitToPage();
@@ -595,7 +599,7 @@
   // (letter case aside), and the sounds in the wav folder beside it.
   async function dataSetOf(entries, label) {
     const byPath = new Map(entries.map(({path, file}) => [path.toLowerCase(), file]));
-    const archives = [...byPath.keys()].filter((p) => p === 'pela_t.red' || p.endsWith('/pela_t.red'));
+    const archives = [...byPath.keys()].filter((p) => p.split('/').pop() === 'pela_t.red');
     if (!archives.length) return null;
     archives.sort((a, b) => a.length - b.length);
     const folder = archives[0].slice(0, archives[0].length - 'pela_t.red'.length);
@@ -633,7 +637,8 @@
   // Dropped folders are walked through the browser's file system entries.
   async function walk(entry, path, out) {
     if (entry.isFile) {
-      out.push({path: path + entry.name, file: await new Promise((ok, fail) => entry.file(ok, fail))});
+      const file = await new Promise((ok, fail) => entry.file(ok, fail));
+      out.push({path: path + entry.name, file});
       return;
     }
     if (!entry.isDirectory) return;
