@@ -266,6 +266,10 @@ class InChromium(unittest.TestCase):
         self.load_page()
         self.save_page("page_title.png")
         self.js("ostaveen.textBoxes()")
+        # Note every sound that Web Audio starts.
+        self.js("window.started = []; const start = AudioBufferSourceNode.prototype.start;"
+                "AudioBufferSourceNode.prototype.start = function (...a) {"
+                "  window.started.push(this.buffer.duration); return start.apply(this, a); };")
         self.click_picture(*TITLE_START)
         # The title's animation ticks on: once it has ticked after the click, the picture is a
         # function of its tick counter alone, and the native game shows it at the same tick.
@@ -290,6 +294,9 @@ class InChromium(unittest.TestCase):
                          f"e.g. {result['results'][best]['first']}; texts: {result['texts']}")
         self.assertEqual(result["results"][best]["shift"], [0, 0], "the text stands elsewhere")
         self.assertLess(result["textPixels"], WIDTH * HEIGHT // 4, "texts cover the picture")
+        # The accepted press sounded its click (data/wav/01.wav, decoded by the page).
+        self.assertEqual(len(self.js("return window.started")), 1)
+        self.assertGreater(self.js("return window.started")[0], 0)
 
     def test_settings_menu_turns_the_sound_effects_off(self):
         self.load_page()
