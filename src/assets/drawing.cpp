@@ -4,9 +4,9 @@
 #include "assets/drawing.h"
 
 #include "assets/blend.h"
+#include "assets/resources.h"
 #include "layout/screen.h"
 #include "platform/sjis.h"
-#include "shell/game.h"
 
 namespace ostaveen {
 
@@ -16,41 +16,39 @@ constexpr Color kBlack = RGB(0, 0, 0);
 constexpr int kShadeGrey = 80;
 }  // namespace
 
-Drawing::Drawing(Game& game) : g_(game) {
+Drawing::Drawing(Bitmap& screen, Resources& res, Host& host)
+    : screen_(screen), res_(res), host_(host) {
   ScreenFont.NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
   BackFont = ScreenFont;
 }
 
-Bitmap& Drawing::Screen() {
-  return g_.form.ImageBa.Picture;
-}
 Bitmap& Drawing::Back() {
-  return g_.res.BackBuffer;
+  return res_.BackBuffer;
 }
 
 void Drawing::DrawImage(int x, int y, int slot, DrawTarget target) {
-  if (!g_.res.ArchiveExists()) return;
-  const Bitmap& pic = g_.res.ArchiveImage(slot);
+  if (!res_.ArchiveExists()) return;
+  const Bitmap& pic = res_.ArchiveImage(slot);
   CopyRect(TargetBitmap(target), RectWH(x, y, pic.Width(), pic.Height()), pic,
            Rect{0, 0, pic.Width(), pic.Height()});
 }
 
 void Drawing::StretchImage(int slot, DrawTarget target) {
-  if (!g_.res.ArchiveExists()) return;
-  const Bitmap& pic = g_.res.ArchiveImage(slot);
+  if (!res_.ArchiveExists()) return;
+  const Bitmap& pic = res_.ArchiveImage(slot);
   CopyRect(TargetBitmap(target), kWholeScreen, pic, Rect{0, 0, pic.Width(), pic.Height()});
 }
 
 void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
-  if (!g_.res.ArchiveExists()) return;
-  CopyRect(TargetBitmap(target), dst, g_.res.ArchiveImage(slot), src);
+  if (!res_.ArchiveExists()) return;
+  CopyRect(TargetBitmap(target), dst, res_.ArchiveImage(slot), src);
 }
 
 // The piece is first cut out at the destination's size; its own top-left pixel then names the
 // colour that is not drawn.
 void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
-  if (!g_.res.ArchiveExists()) return;
-  const Bitmap& pic = g_.res.ArchiveImage(slot);
+  if (!res_.ArchiveExists()) return;
+  const Bitmap& pic = res_.ArchiveImage(slot);
   const int w = dst.Width(), h = dst.Height();
   if (w <= 0 || h <= 0) return;
   Bitmap piece(w, h);
@@ -59,9 +57,9 @@ void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, DrawTa
 }
 
 void Drawing::DrawMasked(int x, int y, int imageSlot, int maskSlot, Bitmap& dest) {
-  if (!g_.res.ArchiveExists()) return;
-  Bitmap image = g_.res.ArchiveImage(imageSlot);
-  const Bitmap& mask = g_.res.ArchiveImage(maskSlot);
+  if (!res_.ArchiveExists()) return;
+  Bitmap image = res_.ArchiveImage(imageSlot);
+  const Bitmap& mask = res_.ArchiveImage(maskSlot);
   BlendMasked(dest, Point{x, y}, image, mask);
 }
 
@@ -121,7 +119,7 @@ void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis
   Bitmap& bitmap = TargetBitmap(target);
   if (bitmap.Empty()) return;
   bitmap.ConvertTo32();
-  g_.host.TextOut(bitmap, x, y, textSjis, target == DrawTarget::Back ? BackFont : ScreenFont);
+  host_.TextOut(bitmap, x, y, textSjis, target == DrawTarget::Back ? BackFont : ScreenFont);
 }
 
 void Drawing::RestoreFromBack(const Rect& r) {

@@ -16,7 +16,7 @@
 
 namespace ostaveen {
 
-class Game;
+class Resources;
 
 // Where a primitive draws: into BackBuffer, or onto the screen image.
 enum class DrawTarget { Screen = 0, Back = 1 };
@@ -39,12 +39,13 @@ enum class FontPreset {
 
 class Drawing {
  public:
-  explicit Drawing(Game& game);
+  // `screen` is the screen image's bitmap.
+  Drawing(Bitmap& screen, Resources& res, Host& host);
 
   FontState ScreenFont;  // the screen canvas
   FontState BackFont;    // the back buffer's canvas
 
-  Bitmap& Screen();
+  Bitmap& Screen() { return screen_; }
   Bitmap& Back();
   Bitmap& TargetBitmap(DrawTarget target) { return target == DrawTarget::Back ? Back() : Screen(); }
 
@@ -64,7 +65,9 @@ class Drawing {
   void RestoreFromBack(const Rect& r);
 
  private:
-  Game& g_;
+  Bitmap& screen_;
+  Resources& res_;
+  Host& host_;
 };
 
 }  // namespace ostaveen

@@ -9,19 +9,19 @@
 #include "assets/bmp_decoder.h"
 #include "layout/screen.h"
 #include "platform/errors.h"
+#include "scenario/script_store.h"
 #include "scenario/script_text.h"
-#include "shell/game.h"
 
 namespace ostaveen {
 
 bool Resources::ArchiveExists() const {
   std::error_code ec;
-  return std::filesystem::is_regular_file(g_.PathOf(kArchiveName), ec);
+  return std::filesystem::is_regular_file(ArchivePath(), ec);
 }
 
 Resources::ArchiveStamp Resources::OpenStamp() {
   std::error_code ec;
-  const auto path = g_.PathOf(kArchiveName);
+  const auto path = ArchivePath();
   ArchiveStamp stamp;
   stamp.size = std::filesystem::file_size(path, ec);
   if (!ec) stamp.time = std::filesystem::last_write_time(path, ec);
@@ -30,7 +30,7 @@ Resources::ArchiveStamp Resources::OpenStamp() {
 }
 
 std::vector<std::uint8_t> Resources::ReadBytes(std::uint64_t offset, std::uint64_t maxBytes) {
-  std::ifstream in(g_.PathOf(kArchiveName), std::ios::binary);
+  std::ifstream in(ArchivePath(), std::ios::binary);
   if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
   in.seekg(0, std::ios::end);
   const std::uint64_t size = std::uint64_t(in.tellg());
@@ -68,23 +68,23 @@ void Resources::SetupResources(ResourceMode mode) {
   if (mode == ResourceMode::Create) {
     BackBuffer = Bitmap(kScreenWidth, kScreenHeight);
     TileSheet = Bitmap();
-    g_.script.SetLines({});
+    script_.SetLines({});
     LoadScript();
     LoadArchiveImage(slot::kTileSheet, TileSheet);
   } else if (mode == ResourceMode::Free) {
     BackBuffer.Release();
     TileSheet.Release();
-    g_.script.SetLines({});
+    script_.SetLines({});
     cache_.clear();
     cachedStamp_.reset();
   }
 }
 
 void Resources::LoadScript() {
-  g_.script.SetLines({});
+  script_.SetLines({});
   OpenStamp();
   auto bytes = ReadBytes(kScriptOffset, UINT64_MAX);
-  g_.script.SetLines(scenario::SplitScript(bytes));
+  script_.SetLines(scenario::SplitScript(bytes));
 }
 
 }  // namespace ostaveen

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The data archive data/pela_t.red and the objects made from it that live for the whole run:
-// the back buffer in which screens are composed, and the tile sheet. Every picture is read by
-// its slot from the compiled-in offset table; decoded pictures are kept between draws, but every
-// draw still tests that the archive exists, and a changed archive is read again.
+// the back buffer in which screens are composed, the tile sheet, and the script, which it hands
+// to the script store. Every picture is read by its slot from the compiled-in offset table;
+// decoded pictures are kept between draws, but every draw still tests that the archive exists,
+// and a changed archive is read again. Files are named relative to the game's data folder.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 namespace ostaveen {
 
-class Game;
+class ScriptStore;
 
 // SetupResources's modes.
 enum class ResourceMode {
@@ -28,7 +29,8 @@ enum class ResourceMode {
 
 class Resources {
  public:
-  explicit Resources(Game& game) : g_(game) {}
+  Resources(std::filesystem::path dataRoot, ScriptStore& script)
+      : dataRoot_(std::move(dataRoot)), script_(script) {}
 
   Bitmap BackBuffer;  // 640x480; empty before SetupResources(0) and after SetupResources(1)
   Bitmap TileSheet;   // image slot 18
@@ -53,7 +55,9 @@ class Resources {
   };
   ArchiveStamp OpenStamp();  // throws FileError when the archive cannot be read
   std::vector<std::uint8_t> ReadBytes(std::uint64_t offset, std::uint64_t maxBytes);
-  Game& g_;
+  std::filesystem::path ArchivePath() const { return dataRoot_ / kArchiveName; }
+  const std::filesystem::path dataRoot_;
+  ScriptStore& script_;
   std::optional<ArchiveStamp> cachedStamp_;
   std::map<int, Bitmap> cache_;
 };

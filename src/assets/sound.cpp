@@ -5,7 +5,7 @@
 
 #include <system_error>
 
-#include "shell/game.h"
+#include "platform/menu_item.h"
 
 namespace ostaveen {
 
@@ -24,13 +24,13 @@ std::string_view Sound::FileOf(SoundEffect effect) {
 }
 
 void Sound::PlaySoundEffect(SoundEffect effect) {
-  if (!g_.form.ON1.Checked()) return;
+  if (!soundOn_.Checked()) return;
   const std::string_view name = FileOf(effect);
   if (name.empty()) return;
   std::error_code ec;
-  const auto path = g_.PathOf(name);
+  const auto path = dataRoot_ / name;
   if (!std::filesystem::is_regular_file(path, ec)) return;
-  g_.host.PlaySound(int(effect), path, name);
+  host_.PlaySound(int(effect), path, name);
 }
 
 }  // namespace ostaveen

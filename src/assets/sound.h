@@ -6,11 +6,14 @@
 // menu (its check mark is the only on/off state), and only when the file is there.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
+
+#include "platform/host.h"
 
 namespace ostaveen {
 
-class Game;
+class MenuItem;
 
 enum class SoundEffect {
   Click = 1,  // an accepted press
@@ -21,12 +24,16 @@ enum class SoundEffect {
 
 class Sound {
  public:
-  explicit Sound(Game& game) : g_(game) {}
+  // Sound is on while `soundOn` (the menu's "ON") is checked; the files lie in `dataRoot`.
+  Sound(Host& host, const MenuItem& soundOn, std::filesystem::path dataRoot)
+      : host_(host), soundOn_(soundOn), dataRoot_(std::move(dataRoot)) {}
   void PlaySoundEffect(SoundEffect effect);
   static std::string_view FileOf(SoundEffect effect);  // "" for numbers without an effect
 
  private:
-  Game& g_;
+  Host& host_;
+  const MenuItem& soundOn_;
+  const std::filesystem::path dataRoot_;
 };
 
 }  // namespace ostaveen

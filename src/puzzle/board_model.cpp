@@ -9,8 +9,12 @@
 
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
+#include "assets/resources.h"
+#include "assets/sound.h"
 #include "platform/errors.h"
-#include "shell/game.h"
+#include "platform/host.h"
+#include "puzzle/play_loop.h"
+#include "screens/stage_model.h"
 
 namespace ostaveen {
 
@@ -51,15 +55,11 @@ Rect BoardButtonPlace(BoardButton button) {
 
 void BoardModel::BoardSetup(BoardSetupMode mode) {
   if (mode == BoardSetupMode::ResetPuzzle) {
-    g_.play.PuzzleStep = PlayLoop::Step::Entered;
-    g_.play.TilesLeft = 0;
-    g_.play.MovesLeft = 0;
-    g_.play.PuzzleOutcome = PlayLoop::Outcome::None;
-    g_.play.Lives = 0;
-    g_.play.Hints = 0;
+    play_->ResetPuzzle();
+    SetCount(0, 0);
     CellSize = kCell;
   } else if (mode == BoardSetupMode::SizeAndPlace) {
-    Stages& s = g_.stages;
+    const Stages& s = stages_;
     const int colsCode = s.StageSizeCode(SizeCode::Columns, s.Difficulty);
     const int rowsCode = s.StageSizeCode(SizeCode::Rows, s.Difficulty);
     const int cols = 2 * (colsCode + 2);
@@ -70,8 +70,7 @@ void BoardModel::BoardSetup(BoardSetupMode mode) {
       throw GameError("Board size codes " + std::to_string(colsCode) + ", " +
                       std::to_string(rowsCode) + " give no playable board");
     }
-    s.ColsCode = colsCode;
-    s.RowsCode = rowsCode;
+    stages_.SetSizeCodes(colsCode, rowsCode);
     BoardCols = cols;
     BoardRows = rows;
     CellSize = kCell;
@@ -98,7 +97,7 @@ void BoardModel::BoardTiles(BoardTilesOp op) {
   switch (op) {
     case BoardTilesOp::Deal: {
       // A fresh generator at every deal: the host answers a fixed seed (replays) or a new one.
-      puzzle::DealRandom rng(g_.host.DealSeed());
+      puzzle::DealRandom rng(host_.DealSeed());
       puzzle::Deal(Pai_List, BoardCols, BoardRows, rng);
       Pai_List2 = Pai_List;
       Pai_List3 = Pai_List;
@@ -170,7 +169,7 @@ void BoardModel::DrawCell(int col, int row, TileLook look) {
   if (col < 1 || col > puzzle::kMaxCols || row < 1 || row > puzzle::kMaxRows) return;
   const Rect place = CellRect(CellRectMode::Screen, col, row, 0);
   if (look == TileLook::Erased) {
-    g_.draw.RestoreFromBack(place);
+    draw_.RestoreFromBack(place);
     return;
   }
   if (look != TileLook::Normal && look != TileLook::Shaded) return;
@@ -179,20 +178,20 @@ void BoardModel::DrawCell(int col, int row, TileLook look) {
   if (kind < 1 || kind > kTileKinds) return;
   const CellRectMode piece =
       look == TileLook::Shaded ? CellRectMode::ShadedPiece : CellRectMode::NormalPiece;
-  CopyRect(g_.draw.Screen(), place, g_.res.TileSheet, CellRect(piece, col, row, kind));
+  CopyRect(draw_.Screen(), place, res_.TileSheet, CellRect(piece, col, row, kind));
 }
 
 void BoardModel::DrawBoardButton(ButtonFrame frame, BoardButton button, DrawTarget target) {
   if (frame != ButtonFrame::Normal && frame != ButtonFrame::Pressed) return;
   const int f = int(frame);
   if (button == BoardButton::ContinuePrompt) {
-    g_.draw.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * f), kPromptPlace,
-                            slot::kContinuePrompt, target);
+    draw_.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * f), kPromptPlace,
+                          slot::kContinuePrompt, target);
     return;
   }
   const Rect place = BoardButtonPlace(button);
   if (place.IsEmpty()) return;
-  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * f), place, slot::kBoardParts, target);
+  draw_.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * f), place, slot::kBoardParts, target);
 }
 
 void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
@@ -204,21 +203,20 @@ void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
   const Rect ones = RectWH(it->Ones.X, it->Ones.Y, kDigit, kDigit);
   const Rect tens = OffsetRect(ones, -kDigit, 0);
   const auto digitPiece = [](int d) { return RectWH(kDigit * d, 0, kDigit, kDigit); };
-  g_.draw.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
+  draw_.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
   if (value == 0 && (place == NumberPlace::FreeRows || place == NumberPlace::FreeCols))
-    g_.draw.RestoreFromBack(ones);
+    draw_.RestoreFromBack(ones);
   const int tensDigit = value / 10;
   if (tensDigit > 0)
-    g_.draw.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
+    draw_.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
   else if (target != DrawTarget::Back)
-    g_.draw.RestoreFromBack(tens);
+    draw_.RestoreFromBack(tens);
 }
 
 void BoardModel::CountMoves() {
   SyncSize();
   const puzzle::MoveCount count = puzzle::CountMoves(Pai_List);
-  g_.play.TilesLeft = count.TilesLeft;
-  g_.play.MovesLeft = count.MovesLeft;
+  SetCount(count.TilesLeft, count.MovesLeft);
   DrawNumber(NumberPlace::MoveCount, count.MovesLeft, DrawTarget::Screen);
 }
 
@@ -238,7 +236,7 @@ void BoardModel::BoardClickCell(int col, int row) {
   SyncSize();
   const puzzle::Cell clicked{col, row};
   const puzzle::ClickResult r = puzzle::DecideClick(Pai_List, {SelX, SelY}, clicked);
-  if (r.Sound != 0) g_.sound.PlaySoundEffect(SoundEffect(r.Sound));
+  if (r.Sound != 0) sound_.PlaySoundEffect(SoundEffect(r.Sound));
   switch (r.Action) {
     case puzzle::ClickAction::Deselect:
       DrawAllTiles();  // BoardDisplay's redraw; also removes any hint shading
@@ -270,7 +268,24 @@ void BoardModel::Take(puzzle::Cell clicked) {
 }
 
 int BoardModel::FrameSlot() const {
-  return slot::kFirstBoardFrame + 6 * (g_.stages.RowsCode - 1) + (g_.stages.ColsCode - 1);
+  return slot::kFirstBoardFrame + 6 * (stages_.RowsCode - 1) + (stages_.ColsCode - 1);
+}
+
+void BoardModel::SetCount(int tilesLeft, int movesLeft) {
+  TilesLeft = tilesLeft;
+  MovesLeft = movesLeft;
+}
+
+// The board is full again exactly as first dealt.
+void BoardModel::RestoreFirstDeal() {
+  Pai_List.Cols = Pai_List2.Cols = Pai_List3.Cols = BoardCols;
+  Pai_List.Rows = Pai_List2.Rows = Pai_List3.Rows = BoardRows;
+  for (int col = 1; col <= std::min(BoardCols, puzzle::kMaxCols); ++col) {
+    for (int row = 1; row <= std::min(BoardRows, puzzle::kMaxRows); ++row) {
+      Pai_List.At(col, row) = Pai_List3.At(col, row);
+      Pai_List2.At(col, row) = Pai_List3.At(col, row);
+    }
+  }
 }
 
 Rect BoardModel::BoardRect() const {

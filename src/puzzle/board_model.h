@@ -4,8 +4,10 @@
 // The live puzzle board of the game: the board in use (Pai_List), the undo snapshot (Pai_List2)
 // and the first deal (Pai_List3), its size and place on the screen, the selection, and the
 // drawing of cells, board buttons and numbers. The rule itself lives in board_rules.h as plain
-// functions on a plain board value; this room applies it to the game's board and draws.
-// Tiles are drawn on the screen image only; the back buffer holds the board screen without them.
+// functions on a plain board value; this room applies it to the game's board, counts the tiles
+// and the possible takes, and draws. Tiles are drawn on the screen image only; the back buffer
+// holds the board screen without them. The size comes from the stage model; the puzzle state
+// that BoardSetup resets is the play loop's.
 #pragma once
 
 #include <utility>
@@ -16,7 +18,11 @@
 
 namespace ostaveen {
 
-class Game;
+class Host;
+class PlayLoop;
+class Resources;
+class Sound;
+class Stages;
 
 // BoardSetup's modes.
 enum class BoardSetupMode {
@@ -54,7 +60,11 @@ enum class NumberPlace {
 
 class BoardModel {
  public:
-  explicit BoardModel(Game& game) : g_(game) {}
+  // The host gives every deal its seed; `play` is built after the board and only reached once
+  // the game runs.
+  BoardModel(Host& host, Drawing& draw, const Resources& res, Sound& sound, Stages& stages,
+             PlayLoop* play)
+      : host_(host), draw_(draw), res_(res), sound_(sound), stages_(stages), play_(play) {}
 
   // Pai_List: the kinds; its Hantei is derived (1 exactly when the cell has no tile), so the two
   // can never disagree.
@@ -68,6 +78,8 @@ class BoardModel {
   int BoardTop = 0;
   int SelX = 0;
   int SelY = 0;
+  int TilesLeft = 0;  // as last counted by CountMoves
+  int MovesLeft = 0;  // the move count: 0 = no take is possible
 
   static constexpr int kCell = 38;  // the side of a cell and of a tile piece
 
@@ -86,6 +98,10 @@ class BoardModel {
   void ShowHint();
   // Every tile in the normal look (empty cells untouched); drops the selection.
   void DrawAllTiles();
+  // The count as the test menu leaves it, or none before the first count of a deal.
+  void SetCount(int tilesLeft, int movesLeft);
+  // The first deal back on the board and in the undo snapshot, for a retry.
+  void RestoreFirstDeal();
 
   // The frame image of the current size codes; the cleared picture is two slots further.
   int FrameSlot() const;
@@ -96,7 +112,12 @@ class BoardModel {
   void SyncSize();
   void Redraw();
   void Take(puzzle::Cell clicked);
-  Game& g_;
+  Host& host_;
+  Drawing& draw_;
+  const Resources& res_;
+  Sound& sound_;
+  Stages& stages_;
+  PlayLoop* play_;
 };
 
 }  // namespace ostaveen

@@ -6,7 +6,10 @@
 #include <array>
 
 #include "layout/button_strip.h"
-#include "shell/game.h"
+#include "platform/timer.h"
+#include "puzzle/board_model.h"
+#include "puzzle/play_loop.h"
+#include "shell/buttons.h"
 
 namespace ostaveen {
 
@@ -20,44 +23,44 @@ int BoardScreen::HitButton(int x, int y) {
 }
 
 void BoardScreen::Enter() {
-  g_.play.EnterBoard();
+  play_.EnterBoard();
 }
 
 void BoardScreen::Activate() {
-  g_.play.BoardDisplay(BoardDisplayStep::Activate);
+  play_.BoardDisplay(BoardDisplayStep::Activate);
 }
 
 void BoardScreen::Press(int x, int y) {
-  PlayLoop& play = g_.play;
-  if (g_.form.Shi_Timer.Enabled()) {
+  PlayLoop& play = play_;
+  if (shiTimer_.Enabled()) {
     if (play.PuzzleStep == PlayLoop::Step::Appearing)
       play.BoardDisplay(BoardDisplayStep::ShowAllAndPlay);
     return;
   }
-  int& pressed = g_.input.PressedButton;
+  int& pressed = buttons_.PressedButton;
   pressed = HitButton(x, y);
   if (pressed != 0) {
     play.BoardCommand(BoardCommandCode::PressButton);
   } else if (play.PuzzleStep == PlayLoop::Step::Play && !play.TakeUnderway()) {
-    auto [col, row] = g_.board.HitBoardCell(x, y);
-    g_.board.BoardClickCell(col, row);
+    auto [col, row] = board_.HitBoardCell(x, y);
+    board_.BoardClickCell(col, row);
   }
 }
 
 void BoardScreen::Release() {
-  g_.play.BoardCommand(BoardCommandCode::ReleaseOnBoard);
+  play_.BoardCommand(BoardCommandCode::ReleaseOnBoard);
 }
 
 void OutcomeScreen::Activate() {
-  g_.play.BoardCommand(BoardCommandCode::StartBlink);
+  play_.BoardCommand(BoardCommandCode::StartBlink);
 }
 
 void OutcomeScreen::Press(int, int) {
-  g_.play.BoardCommand(BoardCommandCode::PressOutcome);
+  play_.BoardCommand(BoardCommandCode::PressOutcome);
 }
 
 void OutcomeScreen::Release() {
-  g_.play.BoardCommand(BoardCommandCode::ReleaseOutcome);
+  play_.BoardCommand(BoardCommandCode::ReleaseOutcome);
 }
 
 }  // namespace ostaveen

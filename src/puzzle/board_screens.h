@@ -10,11 +10,16 @@
 
 namespace ostaveen {
 
-class Game;
+class BoardModel;
+class PlayLoop;
+class Timer;
+struct Buttons;
 
 class BoardScreen : public Screen {
  public:
-  explicit BoardScreen(Game& game) : g_(game) {}
+  // `shiTimer` runs while the deal appears (no cell or button takes a press then).
+  BoardScreen(PlayLoop& play, BoardModel& board, Buttons& buttons, const Timer& shiTimer)
+      : play_(play), board_(board), buttons_(buttons), shiTimer_(shiTimer) {}
 
   // Board buttons 1 (give up), 2 (undo) and 3 (HINT); 0 = none.
   static int HitButton(int x, int y);
@@ -27,20 +32,23 @@ class BoardScreen : public Screen {
   void Release() override;
 
  private:
-  Game& g_;
+  PlayLoop& play_;
+  BoardModel& board_;
+  Buttons& buttons_;
+  const Timer& shiTimer_;
 };
 
 // Screen 9 is composed by the play loop before the change (or shown in place, without a wipe).
 class OutcomeScreen : public Screen {
  public:
-  explicit OutcomeScreen(Game& game) : g_(game) {}
+  explicit OutcomeScreen(PlayLoop& play) : play_(play) {}
 
   void Activate() override;
   void Press(int x, int y) override;
   void Release() override;
 
  private:
-  Game& g_;
+  PlayLoop& play_;
 };
 
 }  // namespace ostaveen

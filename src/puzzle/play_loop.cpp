@@ -4,8 +4,14 @@
 #include "puzzle/play_loop.h"
 
 #include "assets/archive_layout.h"
+#include "assets/drawing.h"
+#include "assets/sound.h"
 #include "layout/screen.h"
-#include "shell/game.h"
+#include "puzzle/board_model.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/form.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -21,9 +27,16 @@ constexpr int kBoardButtonOffset = 10;
 
 }  // namespace
 
+void PlayLoop::ResetPuzzle() {
+  PuzzleStep = Step::Entered;
+  PuzzleOutcome = Outcome::None;
+  Lives = 0;
+  Hints = 0;
+}
+
 void PlayLoop::EnterBoard() {
-  g_.board.BoardSetup(BoardSetupMode::ResetPuzzle);
-  Lives = g_.stages.GroupNo == kFreeGameGroup ? kFreeGameLives : kStoryLives;
+  board_.BoardSetup(BoardSetupMode::ResetPuzzle);
+  Lives = stages_.GroupNo == kFreeGameGroup ? kFreeGameLives : kStoryLives;
   Hints = kFullHints;
   BoardDisplay(BoardDisplayStep::Compose);
 }
@@ -38,9 +51,9 @@ void PlayLoop::EnterBoard() {
 // still runs off the board screen (a give-up before the first tick): it draws nothing, and the
 // retry that the briefing may offer needs the deal it makes.
 void PlayLoop::J_TimerTimer() {
-  if (g_.screen.ScreenNo != ScreenId::Board &&
+  if (screen_.ScreenNo != ScreenId::Board &&
       (PuzzleStep == Step::Play || PuzzleStep == Step::PairErased)) {
-    g_.form.J_Timer.SetEnabled(false);
+    form_.J_Timer.SetEnabled(false);
     return;
   }
   switch (PuzzleStep) {
@@ -48,10 +61,10 @@ void PlayLoop::J_TimerTimer() {
       StartDeal();
       break;
     case Step::Play:
-      g_.board.BoardTiles(BoardTilesOp::Redraw);
+      board_.BoardTiles(BoardTilesOp::Redraw);
       break;
     case Step::PairErased:
-      g_.board.BoardTiles(BoardTilesOp::CloseGaps);
+      board_.BoardTiles(BoardTilesOp::CloseGaps);
       CheckEnd();
       break;
     default:
@@ -60,18 +73,28 @@ void PlayLoop::J_TimerTimer() {
   PuzzleStep = Step(int(PuzzleStep) + 1);
 }
 
+void PlayLoop::ResumeAfterRetry() {
+  PuzzleStep = Step::Appearing;
+  BoardDisplay(BoardDisplayStep::ShowAllAndPlay);
+}
+
+void PlayLoop::EndNow() {
+  PuzzleStep = Step::Over;
+  CheckEnd();
+}
+
 void PlayLoop::StartDeal() {
-  g_.form.Test_Btn.SetEnabled(true);
-  g_.board.BoardTiles(BoardTilesOp::Deal);
-  g_.form.J_Timer.SetEnabled(false);
-  Timer& shi = g_.form.Shi_Timer;
+  form_.Test_Btn.SetEnabled(true);
+  board_.BoardTiles(BoardTilesOp::Deal);
+  form_.J_Timer.SetEnabled(false);
+  Timer& shi = form_.Shi_Timer;
   shi.Tag = 0;
   shi.SetInterval(kDealTickMs);
   shi.SetEnabled(true);
 }
 
 void PlayLoop::Shi_TimerTimer() {
-  Timer& shi = g_.form.Shi_Timer;
+  Timer& shi = form_.Shi_Timer;
   ShiStep(PuzzleStep, shi.Tag);
   shi.Tag += 1;
   if (shi.Tag > kLastShiTag) shi.Tag = 0;
@@ -81,9 +104,9 @@ void PlayLoop::ShiStep(Step step, int tick) {
   if (step == Step::Appearing) {
     // The deal appears kind by kind: tick t shows kind t (none at 0), and the tick that shows
     // the last kind starts play.
-    if (g_.screen.ScreenNo == ScreenId::Briefing) return;
-    g_.sound.PlaySoundEffect(SoundEffect::Tile);
-    BoardModel& b = g_.board;
+    if (screen_.ScreenNo == ScreenId::Briefing) return;
+    sound_.PlaySoundEffect(SoundEffect::Tile);
+    BoardModel& b = board_;
     if (tick > 0) {
       for (int col = 1; col <= b.BoardCols; ++col)
         for (int row = 1; row <= b.BoardRows; ++row)
@@ -95,21 +118,21 @@ void PlayLoop::ShiStep(Step step, int tick) {
   } else if (step == Step::Over) {
     // The continue prompt: two ticks in each face.
     const ButtonFrame frame = tick % 4 >= 2 ? ButtonFrame::Normal : ButtonFrame::Pressed;
-    g_.board.DrawBoardButton(frame, BoardButton::ContinuePrompt, DrawTarget::Screen);
+    board_.DrawBoardButton(frame, BoardButton::ContinuePrompt, DrawTarget::Screen);
   }
 }
 
 void PlayLoop::BoardDisplay(BoardDisplayStep step) {
-  BoardModel& b = g_.board;
+  BoardModel& b = board_;
   switch (step) {
     case BoardDisplayStep::Compose:
-      g_.draw.DrawImage(0, 0, slot::kBoardBackground, DrawTarget::Back);
-      g_.draw.DrawImage(b.BoardLeft - 3, b.BoardTop - 3, b.FrameSlot(), DrawTarget::Back);
+      draw_.DrawImage(0, 0, slot::kBoardBackground, DrawTarget::Back);
+      draw_.DrawImage(b.BoardLeft - 3, b.BoardTop - 3, b.FrameSlot(), DrawTarget::Back);
       for (BoardButton button : {BoardButton::GiveUp, BoardButton::Undo, BoardButton::Hint})
         b.DrawBoardButton(ButtonFrame::Pressed, button, DrawTarget::Back);
       break;
     case BoardDisplayStep::Activate:
-      g_.form.J_Timer.SetEnabled(true);
+      form_.J_Timer.SetEnabled(true);
       break;
     case BoardDisplayStep::StartPlay:
       StartPlay();
@@ -137,17 +160,17 @@ void PlayLoop::StartPlay() {
   DrawPlayButtons();
   DrawLifeIcons();
   DrawHintIcons();
-  g_.board.CountMoves();
-  g_.form.Shi_Timer.SetEnabled(false);
-  g_.sound.PlaySoundEffect(SoundEffect::PlayStart);
+  board_.CountMoves();
+  form_.Shi_Timer.SetEnabled(false);
+  sound_.PlaySoundEffect(SoundEffect::PlayStart);
   PuzzleStep = Step::Play;
 }
 
 void PlayLoop::DrawPlayButtons() {
-  g_.board.DrawBoardButton(ButtonFrame::Normal, BoardButton::GiveUp, DrawTarget::Screen);
-  g_.board.DrawBoardButton(ButtonFrame::Normal, BoardButton::Undo, DrawTarget::Screen);
-  g_.board.DrawBoardButton(Hints > 0 ? ButtonFrame::Normal : ButtonFrame::Pressed,
-                           BoardButton::Hint, DrawTarget::Screen);
+  board_.DrawBoardButton(ButtonFrame::Normal, BoardButton::GiveUp, DrawTarget::Screen);
+  board_.DrawBoardButton(ButtonFrame::Normal, BoardButton::Undo, DrawTarget::Screen);
+  board_.DrawBoardButton(Hints > 0 ? ButtonFrame::Normal : ButtonFrame::Pressed, BoardButton::Hint,
+                         DrawTarget::Screen);
 }
 
 void PlayLoop::BoardCommand(BoardCommandCode code) {
@@ -165,7 +188,7 @@ void PlayLoop::BoardCommand(BoardCommandCode code) {
       GreyButtons();
       break;
     case BoardCommandCode::PressOutcome:
-      if (g_.form.Shi_Timer.Enabled()) g_.form.Shi_Timer.SetEnabled(false);
+      if (form_.Shi_Timer.Enabled()) form_.Shi_Timer.SetEnabled(false);
       break;
     case BoardCommandCode::ReleaseOutcome:
       LeaveOutcome();
@@ -185,26 +208,26 @@ void PlayLoop::BoardCommand(BoardCommandCode code) {
 // The press takes the board button's number (1-3); it becomes the button's own (11-13), which
 // the release reads.
 void PlayLoop::PressBoardButton() {
-  int& pressed = g_.input.PressedButton;
+  int& pressed = buttons_.PressedButton;
   if (pressed == 0) return;
   if (pressed == kHintButton && Hints == 0) {
     pressed = 0;
-    g_.sound.PlaySoundEffect(SoundEffect::Refusal);
+    sound_.PlaySoundEffect(SoundEffect::Refusal);
     return;
   }
-  g_.sound.PlaySoundEffect(SoundEffect::Click);
+  sound_.PlaySoundEffect(SoundEffect::Click);
   pressed += kBoardButtonOffset;
-  g_.board.DrawBoardButton(ButtonFrame::Pressed, BoardButton(pressed), DrawTarget::Screen);
+  board_.DrawBoardButton(ButtonFrame::Pressed, BoardButton(pressed), DrawTarget::Screen);
 }
 
 void PlayLoop::ReleaseOnBoard() {
-  const BoardButton pressed = BoardButton(g_.input.PressedButton);
-  if (g_.input.PressedButton == 0) {
-    if (PuzzleStep == Step::Play && SelectionOnEmptiedCell()) g_.form.J_Timer.SetEnabled(true);
+  const BoardButton pressed = BoardButton(buttons_.PressedButton);
+  if (buttons_.PressedButton == 0) {
+    if (PuzzleStep == Step::Play && SelectionOnEmptiedCell()) form_.J_Timer.SetEnabled(true);
   } else if (pressed == BoardButton::GiveUp) {
     GiveUp();
   } else if (pressed == BoardButton::Undo || pressed == BoardButton::Hint) {
-    g_.board.DrawBoardButton(ButtonFrame::Normal, pressed, DrawTarget::Screen);
+    board_.DrawBoardButton(ButtonFrame::Normal, pressed, DrawTarget::Screen);
     if (pressed == BoardButton::Undo)
       Undo();
     else
@@ -215,7 +238,7 @@ void PlayLoop::ReleaseOnBoard() {
 // Right after a take the selection points at the second tile's cell, already empty; the first
 // removal tick drops the selection.
 bool PlayLoop::SelectionOnEmptiedCell() const {
-  const BoardModel& b = g_.board;
+  const BoardModel& b = board_;
   return b.SelX >= 1 && b.SelX <= b.BoardCols && b.SelY >= 1 && b.SelY <= b.BoardRows &&
          b.Hantei(b.SelX, b.SelY) == 1;
 }
@@ -224,14 +247,14 @@ bool PlayLoop::SelectionOnEmptiedCell() const {
 // running then means a removal is due (the deal's tick runs at Entered only).
 bool PlayLoop::TakeUnderway() const {
   if (PuzzleStep == Step::PairErased) return true;
-  return PuzzleStep == Step::Play && (g_.form.J_Timer.Enabled() || SelectionOnEmptiedCell());
+  return PuzzleStep == Step::Play && (form_.J_Timer.Enabled() || SelectionOnEmptiedCell());
 }
 
 void PlayLoop::CheckEnd() {
-  g_.form.J_Timer.SetEnabled(false);
-  if (TilesLeft == 0)
+  form_.J_Timer.SetEnabled(false);
+  if (board_.TilesLeft == 0)
     PuzzleOutcome = Outcome::Cleared;
-  else if (MovesLeft == 0)
+  else if (board_.MovesLeft == 0)
     PuzzleOutcome = Lives == 0 ? Outcome::StuckWithoutLives : Outcome::StuckWithLives;
   if (PuzzleOutcome == Outcome::None)
     PuzzleStep = Step::Appearing;  // the tick that follows makes it Play
@@ -240,20 +263,20 @@ void PlayLoop::CheckEnd() {
 }
 
 void PlayLoop::ShowOutcome() {
-  BoardModel& b = g_.board;
-  Drawing& d = g_.draw;
+  BoardModel& b = board_;
+  Drawing& d = draw_;
   switch (PuzzleOutcome) {
     case Outcome::Cleared:
-      g_.stages.RecordProgress(ProgressMode::StageWon);
+      stages_.RecordProgress(ProgressMode::StageWon);
       d.DrawImage(b.BoardLeft, b.BoardTop, b.FrameSlot() + 2, DrawTarget::Back);
       b.DrawBoardButton(ButtonFrame::Normal, BoardButton::ContinuePrompt, DrawTarget::Back);
       d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, slot::kClearedBanner,
                    slot::kClearedBannerMask, d.Back());
-      g_.screen.ChangeScreen(ScreenId::Outcome);
+      screen_.ChangeScreen(ScreenId::Outcome);
       break;
     case Outcome::StuckWithLives:
       // The outcome is shown in place, over the darkened board.
-      g_.screen.ScreenNo = ScreenId::Outcome;
+      screen_.SwitchWithoutWipe(ScreenId::Outcome);
       d.ShadeRect(ShadeMode::ScreenInPlace, b.BoardRect());
       GreyButtons();
       d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, slot::kStuckBanner, slot::kStuckBannerMask,
@@ -266,7 +289,7 @@ void PlayLoop::ShowOutcome() {
       d.ShadeRect(ShadeMode::BackInPlace, kWholeScreen);
       d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, slot::kStuckBanner, slot::kStuckBannerMask,
                    d.Back());
-      g_.screen.ChangeScreen(ScreenId::Outcome);
+      screen_.ChangeScreen(ScreenId::Outcome);
       break;
     default:
       break;
@@ -282,21 +305,21 @@ void PlayLoop::GreyButtons() {
   else
     return;
   for (BoardButton button : {BoardButton::GiveUp, BoardButton::Undo, BoardButton::Hint})
-    g_.board.DrawBoardButton(ButtonFrame::Pressed, button, target);
+    board_.DrawBoardButton(ButtonFrame::Pressed, button, target);
 }
 
 void PlayLoop::StartBlink() {
-  Timer& shi = g_.form.Shi_Timer;
+  Timer& shi = form_.Shi_Timer;
   shi.Tag = 0;
   shi.SetInterval(kBlinkTickMs);
   shi.SetEnabled(true);
 }
 
 void PlayLoop::LeaveOutcome() {
-  if (PuzzleOutcome == Outcome::Cleared && g_.stages.GroupNo != kFreeGameGroup)
-    g_.screen.ChangeScreen(ScreenId::Story);
+  if (PuzzleOutcome == Outcome::Cleared && stages_.GroupNo != kFreeGameGroup)
+    screen_.ChangeScreen(ScreenId::Story);
   else
-    g_.screen.ChangeScreen(ScreenId::Briefing);
+    screen_.ChangeScreen(ScreenId::Briefing);
 }
 
 }  // namespace ostaveen

@@ -5,13 +5,20 @@
 // the three board buttons, the two-tick removal sequence after every take, the test for a
 // cleared or stuck board, the outcome screen 9 with its blinking continue prompt, and the aids
 // (LIFE and HINT icons, hint, undo, give up, the retry reset; those are in hints_lives.cpp).
-// Drives the board through BoardModel; the rule itself is in board_rules.h. The screens 3, 9 and
-// 14 that run it are in board_screens.h.
+// Drives the board through BoardModel; the rule itself is in board_rules.h. The screens 3 and 9
+// that run it are in board_screens.h. Uses the form's J_Timer, Shi_Timer and test menu item, the
+// stage model's group and progress record, and the screen machine to leave the board.
 #pragma once
 
 namespace ostaveen {
 
-class Game;
+class BoardModel;
+class Drawing;
+class Form;
+class ScreenMachine;
+class Sound;
+class Stages;
+struct Buttons;
 
 // BoardDisplay's steps.
 enum class BoardDisplayStep {
@@ -40,7 +47,15 @@ enum class BoardCommandCode {
 
 class PlayLoop {
  public:
-  explicit PlayLoop(Game& game) : g_(game) {}
+  PlayLoop(Form& form, BoardModel& board, Drawing& draw, Sound& sound, Stages& stages,
+           Buttons& buttons, ScreenMachine& screen)
+      : form_(form),
+        board_(board),
+        draw_(draw),
+        sound_(sound),
+        stages_(stages),
+        buttons_(buttons),
+        screen_(screen) {}
 
   // PuzzleStep.
   enum class Step {
@@ -61,8 +76,6 @@ class PlayLoop {
   };
 
   Step PuzzleStep = Step::Entered;
-  int TilesLeft = 0;
-  int MovesLeft = 0;
   Outcome PuzzleOutcome = Outcome::None;
   int Lives = 0;
   int Hints = 0;
@@ -85,6 +98,14 @@ class PlayLoop {
   void StartDeal();
   void ShiStep(Step step, int tick);
 
+  // BoardSetup's reset: no puzzle under way, no lives, no hints.
+  void ResetPuzzle();
+  // The briefing's return after a retry: the restored board shown at once, and play.
+  void ResumeAfterRetry();
+  // The test menu's end of the puzzle: the end test as after a removal, on whatever screen is
+  // current.
+  void EndNow();
+
  private:
   void StartPlay();
   void DrawPlayButtons();
@@ -100,7 +121,13 @@ class PlayLoop {
   void RetryReset();
   void Undo();
   void Hint();
-  Game& g_;
+  Form& form_;
+  BoardModel& board_;
+  Drawing& draw_;
+  Sound& sound_;
+  Stages& stages_;
+  Buttons& buttons_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

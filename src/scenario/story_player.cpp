@@ -9,8 +9,15 @@
 #include "assets/drawing.h"
 #include "platform/errors.h"
 #include "platform/sjis.h"
+#include "platform/timer.h"
+#include "scenario/character_animation.h"
+#include "scenario/script_store.h"
 #include "scenario/script_text.h"
-#include "shell/game.h"
+#include "screens/briefing.h"
+#include "screens/cg_viewer.h"
+#include "screens/gallery.h"
+#include "screens/stage_model.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -33,23 +40,27 @@ int FirstFaceOf(int character) {
   return character == 1 ? 1 : 6;
 }
 
+int StoryPlayer::CommandAtCursor() const {
+  return script_.LineCommand(ScriptPos);
+}
+
 void StoryPlayer::EnterStory() {
-  if (g_.form.CG_Timer.Tag == 1) return;  // the way back from the gallery's CG view
+  if (cg_.GalleryView) return;  // the way back from the gallery's CG view
   // A scene under way (back from the CG viewer, or after a background change): the wipe only
   // reveals the back buffer.
   if (ScriptPos > 0) return;
   ClearSpeakers();
   lastPageFirst_ = 0;
   lastPageRows_ = 0;
-  ScriptPos = g_.script.SceneStartLine(g_.stages.StageInGroup);
+  ScriptPos = script_.SceneStartLine(stages_.GroupNo, stages_.StageInGroup);
   // The opening line is consumed whatever it is; a text line there is never shown.
-  RunStoryCommand(StoryCommand(g_.script.LineCommand()), true);
+  RunStoryCommand(StoryCommand(CommandAtCursor()), true);
 }
 
 void StoryPlayer::Activate() {
-  if (g_.anim.AnimEnabled == 1) g_.anim.CharacterAnimation(AnimationMode::Start);
-  if (g_.form.CG_Timer.Tag == 1) {
-    g_.galleryItem.ShowItemAgain();
+  if (anim_.AnimEnabled == 1) anim_.CharacterAnimation(AnimationMode::Start);
+  if (cg_.GalleryView) {
+    galleryItem_.ShowItemAgain();
     return;
   }
   AdvanceStory();
@@ -57,26 +68,26 @@ void StoryPlayer::Activate() {
 }
 
 void StoryPlayer::Release() {
-  if (g_.form.CG_Timer.Tag != 1) AdvanceStory();
+  if (!cg_.GalleryView) AdvanceStory();
 }
 
 // False when there is no scene to play: the missing label is shown as a notice instead.
 bool StoryPlayer::StartSceneIfNeeded() {
-  const int scene = g_.stages.StageInGroup;
-  if (ScriptPos == 0 && scene > 0) ScriptPos = g_.script.SceneStartLine(scene);
+  const int scene = stages_.StageInGroup;
+  if (ScriptPos == 0 && scene > 0) ScriptPos = script_.SceneStartLine(stages_.GroupNo, scene);
   if (ScriptPos != 0) return true;
-  ShowNotice(0, g_.script.SceneLabel(scene));
+  ShowNotice(0, ScriptStore::SceneLabel(stages_.GroupNo, scene));
   return false;
 }
 
 void StoryPlayer::AdvanceStory() {
   if (!StartSceneIfNeeded()) return;
-  if (const int code = g_.script.LineCommand(); code != 0) {
+  if (const int code = CommandAtCursor(); code != 0) {
     RunStoryCommand(StoryCommand(code), false);
     return;
   }
   ClearTextWindow();
-  g_.draw.SetFont(FontPreset::White);
+  draw_.SetFont(FontPreset::White);
   const int rows = DrawPage(ScriptPos, kNarrationText);
   TextPrompt(PromptMode::StartNarration);
   EndPage(rows);
@@ -88,10 +99,10 @@ void StoryPlayer::AdvanceStory() {
 int StoryPlayer::DrawPage(int first, Point origin) {
   int r = 0;
   for (;;) {
-    g_.draw.TextOut(DrawTarget::Screen, origin.X, origin.Y + kTextRowHeight * r,
-                    g_.script.Line(first + r));
+    draw_.TextOut(DrawTarget::Screen, origin.X, origin.Y + kTextRowHeight * r,
+                  script_.Line(first + r));
     ++r;
-    const std::string& next = g_.script.Line(first + r);
+    const std::string& next = script_.Line(first + r);
     if (scenario::IsNameValueLine(next) || scenario::IsPageBreak(next) || r == kPageRows) break;
   }
   lastPageFirst_ = first;
@@ -102,11 +113,11 @@ int StoryPlayer::DrawPage(int first, Point origin) {
 // A "＜" is consumed only when it closes a page.
 void StoryPlayer::EndPage(int rows) {
   ScriptPos += rows;
-  if (scenario::IsPageBreak(g_.script.Line(ScriptPos))) ScriptPos += 1;
+  if (scenario::IsPageBreak(script_.Line(ScriptPos))) ScriptPos += 1;
 }
 
 void StoryPlayer::RunStoryCommand(StoryCommand code, bool entering) {
-  if (g_.form.CG_Timer.Tag == 1) return;
+  if (cg_.GalleryView) return;
   // Commands in a row run within one another (a speaker command shows its page, which may be
   // the next command): a script of endless commands must not exhaust the stack. The commands
   // run so far stay done, so every click gets further.
@@ -119,43 +130,43 @@ void StoryPlayer::RunStoryCommand(StoryCommand code, bool entering) {
     ~Leave() { --depth; }
   } leave{commandDepth_};
   ScriptPos += 1;
-  const std::string argument(scenario::ValueOf(g_.script.Line(ScriptPos - 1)));
+  const std::string argument(scenario::ValueOf(script_.Line(ScriptPos - 1)));
   switch (code) {
     case StoryCommand::Background: {
       // A number with no picture in the image table is a script error: reported, the command
       // is consumed and the next click goes on with the old picture.
-      const std::int64_t n = g_.script.ScriptValue(argument);
+      const std::int64_t n = script_.ScriptValue(argument);
       const std::int64_t slot = n != 0 ? n + slot::kStoryBackgroundBase : slot::kPlainPicture;
       if (slot < 0 || slot >= kImageSlotCount)
         throw GameError("The script asks for background " + std::to_string(n) +
                         ", which has no picture");
-      g_.draw.StretchImage(int(slot), DrawTarget::Back);
+      draw_.StretchImage(int(slot), DrawTarget::Back);
       break;
     }
     case StoryCommand::Cg:
-      g_.stages.CgNo = ScriptStore::FindCG(argument);
-      if (g_.stages.CgNo == 0) {
-        g_.draw.StretchImage(slot::kPlainPicture, DrawTarget::Back);
+      stages_.SetCgNo(ScriptStore::FindCG(argument));
+      if (stages_.CgNo == 0) {
+        draw_.StretchImage(slot::kPlainPicture, DrawTarget::Back);
       } else {
-        if (g_.stages.StageNo >= 0)
-          g_.stages.RecordProgress(ProgressMode::CgShown);  // unlocked for the gallery
-        g_.screen.ScreenNo = ScreenId::CgViewer;
+        // Unlocked for the gallery.
+        if (stages_.StageNo >= 0) stages_.RecordProgress(ProgressMode::CgShown);
+        screen_.SwitchWithoutWipe(ScreenId::CgViewer);
         // The opening line runs during the first tick of the wipe into screen 6, so the viewer
         // is entered at once and that wipe reveals the CG.
-        if (entering) g_.cg.EnterCGViewer();
+        if (entering) cg_.EnterCGViewer();
       }
       break;
     case StoryCommand::EndOfTrial:
-      ScriptPos = 0;
+      ClearScene();
       ClearSpeakers();
-      g_.stages.RecordProgress(ProgressMode::TrialEnded);
-      g_.screen.ChangeScreen(ScreenId::DemoEnd);
+      stages_.RecordProgress(ProgressMode::TrialEnded);
+      screen_.ChangeScreen(ScreenId::DemoEnd);
       return;
     case StoryCommand::AnimSwitch:
-      g_.anim.CharacterAnimation(AnimationMode::Switch);
+      anim_.CharacterAnimation(AnimationMode::Switch);
       return;
     case StoryCommand::Speaker: {
-      const int face = g_.script.ScriptValue(argument);
+      const int face = script_.ScriptValue(argument);
       const int character = FaceCharacter(face);
       if (character == 0)
         ShowPageWithoutSpeaker();
@@ -165,14 +176,14 @@ void StoryPlayer::RunStoryCommand(StoryCommand code, bool entering) {
       break;
     }
     case StoryCommand::EndOfScene:
-      g_.briefing.NextStage();
+      briefing_->NextStage();
       return;
     default:
       break;  // no command of its own: the story screen is entered again
   }
   if (!entering) {
     ClearSpeakers();
-    g_.screen.SetTransition(TransitionMode::Start);
+    screen_.SetTransition(TransitionMode::Start);
   }
 }
 
@@ -186,17 +197,16 @@ void StoryPlayer::ShowPageWithoutSpeaker() {
 
 int StoryPlayer::BoxFor(int character) const {
   if (character == 1) return 1;
-  const auto& faces = g_.screen.WindowFaces;
+  const auto& faces = WindowFaces;
   for (int k = 2; k <= 4; ++k)
     if (faces[k] == 0 || FaceCharacter(faces[k]) == character) return k;
   return 0;
 }
 
 void StoryPlayer::ShowSpeaker(int face, int character) {
-  ScreenMachine& s = g_.screen;
   if (character == 0) {
-    s.CurrentFace = 0;
-    s.WindowFaces.Fill(0);
+    CurrentFace = 0;
+    WindowFaces.Fill(0);
     return;
   }
   const int k = BoxFor(character);
@@ -204,17 +214,17 @@ void StoryPlayer::ShowSpeaker(int face, int character) {
     ShowPageWithoutSpeaker();
     return;
   }
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   // The narration window may be showing: take it and its text away.
-  if (s.CurrentFace == 0) d.RestoreFromBack(kNarrationWindow);
+  if (CurrentFace == 0) d.RestoreFromBack(kNarrationWindow);
   const SpeechBox& box = BoxAt(k);
   d.ShadeRect(ShadeMode::BackToScreen, box.Box);  // also erases the box's old text and face
   d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + face, slot::kFaceMaskBase + character,
                d.Screen());
-  if (s.CurrentFace > 0 && FaceCharacter(s.CurrentFace) != character)
-    DimSpeaker(FaceCharacter(s.CurrentFace));
-  s.CurrentFace = face;
-  s.WindowFaces[k] = face;
+  if (CurrentFace > 0 && FaceCharacter(CurrentFace) != character)
+    DimSpeaker(FaceCharacter(CurrentFace));
+  CurrentFace = face;
+  WindowFaces[k] = face;
   ShowSpeechPage(k);
 }
 
@@ -222,12 +232,11 @@ void StoryPlayer::ShowSpeaker(int face, int character) {
 // first face and is dimmed. The back buffer under the box is darkened in place, and that adds
 // up: every later shading of the box from the back buffer comes out darker.
 void StoryPlayer::DimSpeaker(int character) {
-  ScreenMachine& s = g_.screen;
   int j = 0;
   for (int b = 1; b <= 4 && j == 0; ++b)
-    if (s.WindowFaces[b] == s.CurrentFace) j = b;
+    if (WindowFaces[b] == CurrentFace) j = b;
   if (j == 0) return;  // the last speaker's box is gone: nothing to dim
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   const SpeechBox& box = BoxAt(j);
   d.ShadeRect(ShadeMode::BackInPlace, box.Box);
   d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + FirstFaceOf(character),
@@ -240,11 +249,11 @@ void StoryPlayer::DimSpeaker(int character) {
 void StoryPlayer::ShowSpeechPage(int box) {
   if (box < 1 || box > 4) return;
   if (!StartSceneIfNeeded()) return;
-  if (const int code = g_.script.LineCommand(); code != 0) {
+  if (const int code = CommandAtCursor(); code != 0) {
     RunStoryCommand(StoryCommand(code), false);
     return;
   }
-  g_.draw.SetFont(FontPreset::White);
+  draw_.SetFont(FontPreset::White);
   const int rows = DrawPage(ScriptPos, BoxAt(box).Text);
   TextPrompt(PromptMode::StartSpeech);
   EndPage(rows);
@@ -252,29 +261,29 @@ void StoryPlayer::ShowSpeechPage(int box) {
 
 // The window drawn darkened from the back buffer, which also wipes its old text.
 void StoryPlayer::ClearTextWindow() {
-  g_.draw.ShadeRect(ShadeMode::BackToScreen, kNarrationWindow);
+  draw_.ShadeRect(ShadeMode::BackToScreen, kNarrationWindow);
 }
 
 void StoryPlayer::ShowNotice(int row, std::string_view textSjis) {
   const int top = 100 + kTextRowHeight * row;
-  g_.draw.ShadeRect(ShadeMode::BackToScreen, Rect{50, top, 150, top + kTextRowHeight});
-  g_.draw.SetFont(FontPreset::White);
-  g_.draw.TextOut(DrawTarget::Screen, 60, top, textSjis);
+  draw_.ShadeRect(ShadeMode::BackToScreen, Rect{50, top, 150, top + kTextRowHeight});
+  draw_.SetFont(FontPreset::White);
+  draw_.TextOut(DrawTarget::Screen, 60, top, textSjis);
 }
 
 // After an animation frame drew over the narration window: the page shown last, again in the
 // narration window, in the rows it had.
 void StoryPlayer::RedrawTextPage() {
   ClearTextWindow();
-  g_.draw.SetFont(FontPreset::White);
+  draw_.SetFont(FontPreset::White);
   for (int r = 0; r < lastPageRows_; ++r)
-    g_.draw.TextOut(DrawTarget::Screen, kNarrationText.X, kNarrationText.Y + kTextRowHeight * r,
-                    g_.script.Line(lastPageFirst_ + r));
-  TextPrompt(g_.form.Text_Timer.Enabled() ? PromptMode::Draw : PromptMode::StartNarration);
+    draw_.TextOut(DrawTarget::Screen, kNarrationText.X, kNarrationText.Y + kTextRowHeight * r,
+                  script_.Line(lastPageFirst_ + r));
+  TextPrompt(textTimer_.Enabled() ? PromptMode::Draw : PromptMode::StartNarration);
 }
 
 void StoryPlayer::TextPrompt(PromptMode mode) {
-  Timer& timer = g_.form.Text_Timer;
+  Timer& timer = textTimer_;
   switch (mode) {
     case PromptMode::StartNarration:
     case PromptMode::StartSpeech:
@@ -284,13 +293,13 @@ void StoryPlayer::TextPrompt(PromptMode mode) {
       break;
     case PromptMode::Draw: {
       // In narration the prompt lies on the shaded window, in speaker mode on the plain picture.
-      if (g_.screen.CurrentFace == 0)
-        g_.draw.ShadeRect(ShadeMode::BackToScreen, kPromptRect);
+      if (CurrentFace == 0)
+        draw_.ShadeRect(ShadeMode::BackToScreen, kPromptRect);
       else
-        g_.draw.RestoreFromBack(kPromptRect);
-      g_.draw.SetFont(FontPreset::White);
+        draw_.RestoreFromBack(kPromptRect);
+      draw_.SetFont(FontPreset::White);
       const int y = kPromptRect.Top + 5 * (timer.Tag & 1);
-      g_.draw.TextOut(DrawTarget::Screen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
+      draw_.TextOut(DrawTarget::Screen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
       break;
     }
     case PromptMode::Step:
@@ -302,6 +311,11 @@ void StoryPlayer::TextPrompt(PromptMode mode) {
 void StoryPlayer::Text_TimerTimer() {
   TextPrompt(PromptMode::Draw);
   TextPrompt(PromptMode::Step);
+}
+
+void StoryPlayer::ShowPromptOverPicture() {
+  CurrentFace = 1;
+  TextPrompt(PromptMode::StartSpeech);
 }
 
 }  // namespace ostaveen

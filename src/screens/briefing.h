@@ -5,7 +5,8 @@
 // the stage's title, the board size and the conditions; after a puzzle that was not won, the
 // retry offer, the lost picture, or the free game's outcome. Also the step to the next stage
 // when a story scene ends, and the board taken up again after a retry (screen 14). The board,
-// the story player and the CG viewer are called by their own entry points.
+// the play loop, the story player, the animation and the CG viewer are called by their own
+// entry points; the run state changes through the stage model's calls.
 #pragma once
 
 #include <string>
@@ -14,14 +15,37 @@
 
 namespace ostaveen {
 
-class Game;
+class Animation;
+class BoardModel;
+class CgViewer;
+class Drawing;
+class MessageWindows;
+class PlayLoop;
+class ScreenMachine;
+class Sound;
+class Stages;
+class StoryPlayer;
+struct Buttons;
 
 // DrawStageTitle's modes: only the title mode draws.
 enum class StageTitleMode { Title = 2 };
 
 class BriefingScreen : public Screen {
  public:
-  explicit BriefingScreen(Game& game) : g_(game) {}
+  BriefingScreen(Drawing& draw, Buttons& buttons, Sound& sound, MessageWindows& msg, Stages& stages,
+                 BoardModel& board, PlayLoop& play, StoryPlayer& story, Animation& anim,
+                 CgViewer& cg, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        msg_(msg),
+        stages_(stages),
+        board_(board),
+        play_(play),
+        story_(story),
+        anim_(anim),
+        cg_(cg),
+        screen_(screen) {}
 
   // Buttons 1 (retry), 2 (never available) and 3 (back), then a column of three cells at
   // (266, 252) as 4-6; 0 = none.
@@ -43,19 +67,30 @@ class BriefingScreen : public Screen {
  private:
   bool FreeGameOutcome() const;
   void DrawConditions();
-  Game& g_;
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  MessageWindows& msg_;
+  Stages& stages_;
+  BoardModel& board_;
+  PlayLoop& play_;
+  StoryPlayer& story_;
+  Animation& anim_;
+  CgViewer& cg_;
+  ScreenMachine& screen_;
 };
 
 // Screen 14: the board screen composed again without tiles; its activation is the briefing's
 // return step, which hands the restored board straight to screen 3.
 class BoardResumedScreen : public Screen {
  public:
-  explicit BoardResumedScreen(Game& game) : g_(game) {}
+  BoardResumedScreen(PlayLoop& play, BriefingScreen& briefing) : play_(play), briefing_(briefing) {}
   void Enter() override;
   void Activate() override;
 
  private:
-  Game& g_;
+  PlayLoop& play_;
+  BriefingScreen& briefing_;
 };
 
 }  // namespace ostaveen

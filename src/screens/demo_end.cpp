@@ -4,28 +4,30 @@
 #include "screens/demo_end.h"
 
 #include "assets/archive_layout.h"
+#include "assets/drawing.h"
+#include "assets/sound.h"
 #include "platform/sjis.h"
-#include "shell/game.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
 void DemoEndScreen::Enter() {
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   d.StretchImage(slot::kPlainPicture, DrawTarget::Back);
   d.CopyImageRect(RectWH(0, 0, 300, 40), RectWH(170, 420, 300, 40), slot::kLogo, DrawTarget::Back);
 }
 
 void DemoEndScreen::Activate() {
-  g_.draw.SetFont(FontPreset::White);
-  g_.draw.TextOut(DrawTarget::Screen, 220, 280, sjis::FromUtf8("この後は本編で・・・ねっ！"));
+  draw_.SetFont(FontPreset::White);
+  draw_.TextOut(DrawTarget::Screen, 220, 280, sjis::FromUtf8("この後は本編で・・・ねっ！"));
 }
 
 void DemoEndScreen::Press(int, int) {
-  g_.sound.PlaySoundEffect(SoundEffect::Click);
+  sound_.PlaySoundEffect(SoundEffect::Click);
 }
 
 void DemoEndScreen::Release() {
-  g_.screen.ResetGame(ResetMode::Title);  // the progress record stays
+  screen_.ResetGame(ResetMode::Title);  // the progress record stays
 }
 
 }  // namespace ostaveen

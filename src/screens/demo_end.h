@@ -9,19 +9,22 @@
 
 namespace ostaveen {
 
-class Game;
+class Drawing;
+class ScreenMachine;
+class Sound;
 
 class DemoEndScreen : public Screen {
  public:
-  explicit DemoEndScreen(Game& game) : g_(game) {}
+  DemoEndScreen(Drawing& draw, Sound& sound, ScreenMachine& screen)
+      : draw_(draw), sound_(sound), screen_(screen) {}
 
   void Enter() override;              // phase 0
   void Activate() override;           // phase 1
   void Press(int x, int y) override;  // the click sound
-  void Release() override;            // phase 2
-
- private:
-  Game& g_;
+  void Release() override;            // phase 2 private:
+  Drawing& draw_;
+  Sound& sound_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

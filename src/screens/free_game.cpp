@@ -6,8 +6,12 @@
 #include <array>
 
 #include "assets/archive_layout.h"
+#include "assets/sound.h"
 #include "layout/button_strip.h"
-#include "shell/game.h"
+#include "puzzle/board_model.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -39,33 +43,33 @@ int FreeGameScreen::HitButton(int x, int y) {
 }
 
 bool FreeGameScreen::BothCodesSet() const {
-  return g_.stages.RowsCode > 0 && g_.stages.ColsCode > 0;
+  return stages_.RowsCode > 0 && stages_.ColsCode > 0;
 }
 bool FreeGameScreen::AnyCodeSet() const {
-  return g_.stages.RowsCode > 0 || g_.stages.ColsCode > 0;
+  return stages_.RowsCode > 0 || stages_.ColsCode > 0;
 }
 
 // Every way into the setup, also the end of a free game, starts with no size chosen.
 void FreeGameScreen::Enter() {
-  g_.stages.StageSelectReset();
-  g_.board.BoardSetup(BoardSetupMode::ResetPuzzle);
-  g_.stages.GroupNo = kFreeGameGroup;
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
-  g_.draw.DrawImage(0, 0, slot::kFreeGameOverlay, DrawTarget::Back);
+  stages_.StageSelectReset();
+  board_.BoardSetup(BoardSetupMode::ResetPuzzle);
+  stages_.ChooseGroup(kFreeGameGroup);
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+  draw_.DrawImage(0, 0, slot::kFreeGameOverlay, DrawTarget::Back);
   FreeGamePart(Look::Normal, kPanel, DrawTarget::Back);
   FreeGamePart(Look::Normal, kBack, DrawTarget::Back);
 }
 
 void FreeGameScreen::Activate() {
-  g_.msg.ShowMessageBlock(MessageKind::FreeGame, kNoButtonText);
+  msg_.ShowMessageBlock(MessageKind::FreeGame, kNoButtonText);
 }
 
 // Only 6 rows and 6 or 8 columns are offered in this edition; the other size buttons drop the
 // press without a sound.
 void FreeGameScreen::Press(int x, int y) {
-  int& pressed = g_.input.PressedButton;
+  int& pressed = buttons_.PressedButton;
   pressed = HitButton(x, y);
-  const Stages& st = g_.stages;
+  const Stages& st = stages_;
   switch (pressed) {
     case kFirstRows:
     case kBack:
@@ -87,46 +91,43 @@ void FreeGameScreen::Press(int x, int y) {
       break;
   }
   if (pressed == 0) return;
-  g_.sound.PlaySoundEffect(SoundEffect::Click);
+  sound_.PlaySoundEffect(SoundEffect::Click);
   FreeGamePart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
 // A size button keeps its pressed look as the mark of the choice.
 void FreeGameScreen::Release() {
-  Stages& st = g_.stages;
-  const int pressed = g_.input.PressedButton;
+  Stages& st = stages_;
+  const int pressed = buttons_.PressedButton;
   if (pressed >= kFirstRows && pressed < kFirstColumns) {
-    st.RowsCode = pressed - kFirstRows + 1;
-    g_.board.DrawNumber(NumberPlace::FreeRows, SizeOfCode(st.RowsCode), DrawTarget::Screen);
+    st.ChooseRows(pressed - kFirstRows + 1);
+    board_.DrawNumber(NumberPlace::FreeRows, SizeOfCode(st.RowsCode), DrawTarget::Screen);
   } else if (pressed >= kFirstColumns && pressed < kStart) {
-    st.ColsCode = pressed - kFirstColumns + 1;
-    g_.board.DrawNumber(NumberPlace::FreeCols, SizeOfCode(st.ColsCode), DrawTarget::Screen);
+    st.ChooseColumns(pressed - kFirstColumns + 1);
+    board_.DrawNumber(NumberPlace::FreeCols, SizeOfCode(st.ColsCode), DrawTarget::Screen);
   } else if (pressed == kStart) {
-    st.StageInGroup = 1;
-    st.StageNo = StagesBefore(kFreeGameGroup) + 1;
-    st.Difficulty = st.RowsCode;
-    g_.screen.ChangeScreen(ScreenId::Briefing);
+    st.StartFreeGame();
+    screen_.ChangeScreen(ScreenId::Briefing);
   } else if (pressed == kClear) {
     ClearChoice();
   } else if (pressed == kBack) {
-    g_.screen.ResetGame(ResetMode::NewGame);
+    screen_.ResetGame(ResetMode::NewGame);
   }
 }
 
 void FreeGameScreen::ClearChoice() {
-  Stages& st = g_.stages;
+  Stages& st = stages_;
   if (st.RowsCode > 0) FreeGamePart(Look::Normal, st.RowsCode, DrawTarget::Screen);
   if (st.ColsCode > 0)
     FreeGamePart(Look::Normal, st.ColsCode + kFirstColumns - 1, DrawTarget::Screen);
   FreeGamePart(Look::Normal, kClear, DrawTarget::Screen);
-  st.ColsCode = 0;
-  st.RowsCode = 0;
-  g_.board.DrawNumber(NumberPlace::FreeRows, 0, DrawTarget::Screen);  // a zero shows as nothing
-  g_.board.DrawNumber(NumberPlace::FreeCols, 0, DrawTarget::Screen);
+  st.SetSizeCodes(0, 0);
+  board_.DrawNumber(NumberPlace::FreeRows, 0, DrawTarget::Screen);  // a zero shows as nothing
+  board_.DrawNumber(NumberPlace::FreeCols, 0, DrawTarget::Screen);
 }
 
 void FreeGameScreen::Hover(int x, int y) {
-  MessageWindows& m = g_.msg;
+  MessageWindows& m = msg_;
   const int r = HitButton(x, y);
   if (r >= kFirstRows && r < kFirstColumns) {
     m.ShowMessageBlock(MessageKind::FreeGame, kRowsText);
@@ -153,7 +154,7 @@ Rect FreeGameScreen::PieceRect(int piece) {
 }
 
 void FreeGameScreen::FreeGamePart(Look state, int piece, DrawTarget target) {
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   if (piece == kPanel) {
     d.CopyImageRect(RectWH(368, 402, 368, 166), RectWH(235, 190, 368, 166), slot::kInterfaceParts,
                     target);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The free game setup (screen 15), where the player picks the rows and columns of a board and
-// starts a puzzle of that size through the briefing; every free game ends back here. The board
-// draws the chosen sizes as numbers.
+// starts a puzzle of that size through the briefing; every free game ends back here. The choice
+// goes into the stage model's size codes; the board draws the chosen sizes as numbers.
 #pragma once
 
 #include "assets/drawing.h"
@@ -13,8 +13,11 @@
 
 namespace ostaveen {
 
-class Game;
-
+class BoardModel;
+class ScreenMachine;
+class Sound;
+class Stages;
+struct Buttons;
 // Pieces of the setup (FreeGamePart), numbered like its buttons.
 namespace free_part {
 constexpr int kPanel = 0;
@@ -27,7 +30,15 @@ constexpr int kBack = 12;
 
 class FreeGameScreen : public Screen {
  public:
-  explicit FreeGameScreen(Game& game) : g_(game) {}
+  FreeGameScreen(Drawing& draw, Buttons& buttons, Sound& sound, MessageWindows& msg, Stages& stages,
+                 BoardModel& board, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        msg_(msg),
+        stages_(stages),
+        board_(board),
+        screen_(screen) {}
 
   // Buttons 1-3 rows, 4-9 columns, 10 start, 11 clear, 12 back; 0 = none.
   static int HitButton(int x, int y);
@@ -47,7 +58,13 @@ class FreeGameScreen : public Screen {
   void ClearChoice();
   bool BothCodesSet() const;
   bool AnyCodeSet() const;
-  Game& g_;
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  MessageWindows& msg_;
+  Stages& stages_;
+  BoardModel& board_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

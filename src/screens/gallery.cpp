@@ -7,9 +7,15 @@
 #include <string>
 
 #include "assets/archive_layout.h"
+#include "assets/sound.h"
 #include "layout/button_strip.h"
 #include "layout/screen.h"
-#include "shell/game.h"
+#include "scenario/character_animation.h"
+#include "scenario/story_player.h"
+#include "screens/cg_viewer.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -51,55 +57,55 @@ Rect GalleryScreen::SlotRect(int n) {
 
 // Only the six CGs of the table can ever be unlocked.
 bool GalleryScreen::SlotUnlocked(int n) const {
-  return n >= 1 && n <= kUnlockableCGs && g_.stages.CgLevel[n] != 0;
+  return n >= 1 && n <= kUnlockableCGs && stages_.CgLevel[n] != 0;
 }
 
 void GalleryScreen::Enter() {
-  Stages& st = g_.stages;
-  g_.draw.DrawImage(0, 0, slot::kGalleryBackground, DrawTarget::Back);
+  Stages& st = stages_;
+  draw_.DrawImage(0, 0, slot::kGalleryBackground, DrawTarget::Back);
   for (int n = 1; n <= kUnlockableCGs; ++n) {
     if (st.CgLevel[n] == 0) continue;
-    st.CgNo = n;
-    GalleryPart(Look::Normal, gallery_part::kSlot, DrawTarget::Back);
+    st.SetCgNo(n);
+    parts_.GalleryPart(Look::Normal, gallery_part::kSlot, DrawTarget::Back);
   }
   DrawLabels();
-  st.CgNo = 0;
-  g_.story.ScriptPos = 0;
-  g_.form.CG_Timer.Tag = 0;  // no CG is viewed from the gallery now
+  st.SetCgNo(0);
+  story_.ClearScene();
+  cg_.ClearGalleryView();  // no CG is viewed from the gallery now
 }
 
 void GalleryScreen::Press(int x, int y) {
-  g_.input.PressedButton = HitGalleryButton(x, y);
-  if (g_.input.PressedButton > 0) PressSlot();
-  PressFeedback();
+  buttons_.PressedButton = HitGalleryButton(x, y);
+  if (buttons_.PressedButton > 0) PressSlot();
+  parts_.PressFeedback();
 }
 
 void GalleryScreen::PressSlot() {
-  int& pressed = g_.input.PressedButton;
+  int& pressed = buttons_.PressedButton;
   if (!SlotUnlocked(pressed)) {
     pressed = 0;
-    g_.sound.PlaySoundEffect(SoundEffect::Refusal);
+    sound_.PlaySoundEffect(SoundEffect::Refusal);
     return;
   }
-  g_.stages.CgNo = pressed;
+  stages_.SetCgNo(pressed);
   pressed = gallery_part::kSlot;
 }
 
-void GalleryScreen::PressFeedback() {
-  const int pressed = g_.input.PressedButton;
+void GalleryParts::PressFeedback() {
+  const int pressed = buttons_.PressedButton;
   if (pressed <= 0) return;
-  g_.sound.PlaySoundEffect(SoundEffect::Click);
+  sound_.PlaySoundEffect(SoundEffect::Click);
   GalleryPart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
 void GalleryScreen::Release() {
-  if (g_.input.PressedButton == gallery_part::kSlot) g_.screen.ChangeScreen(ScreenId::GalleryItem);
+  if (buttons_.PressedButton == gallery_part::kSlot) screen_.ChangeScreen(ScreenId::GalleryItem);
 }
 
 // Black labels into the back buffer: 1-55 with a blank before one digit, W1-W8 on the last
 // row, and S1-S4 under the grid, which are no buttons.
 void GalleryScreen::DrawLabels() {
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   d.SetFont(FontPreset::Black);
   for (int n = 1; n <= 55; ++n) {
     const int row = (n - 1) / 8, column = (n - 1) % 8;
@@ -112,12 +118,12 @@ void GalleryScreen::DrawLabels() {
     d.TextOut(DrawTarget::Back, 47 + 53 * (n - 64), 367, "S" + std::to_string(n - 63));
 }
 
-void GalleryScreen::GalleryPart(Look state, int piece, DrawTarget target) {
-  Drawing& d = g_.draw;
+void GalleryParts::GalleryPart(Look state, int piece, DrawTarget target) {
+  Drawing& d = draw_;
   const int s = int(state);
   if (piece == gallery_part::kSlot) {
-    const Rect slot = SlotRect(g_.stages.CgNo);
-    if (slot.IsEmpty() || g_.stages.CgNo > kUnlockableCGs) return;
+    const Rect slot = GalleryScreen::SlotRect(stages_.CgNo);
+    if (slot.IsEmpty() || stages_.CgNo > kUnlockableCGs) return;
     d.CopyImageRect(RectWH(52 * s, 104, 52, 26), slot, slot::kGallerySlotFaces, target);
   } else if (piece == gallery_part::kPanel) {
     d.CopyImageRect(RectWH(0, 0, 142, 28), RectWH(465, 430, 142, 28), slot::kGalleryPanel, target);
@@ -134,56 +140,56 @@ int GalleryItemScreen::HitButton(int x, int y) {
 
 // The last picture of a panning CG, or the CG itself, into the back buffer for the wipe.
 void GalleryItemScreen::Enter() {
-  const CgRecord* cg = CgRecordOf(g_.stages.CgNo);
+  const CgRecord* cg = CgRecordOf(stages_.CgNo);
   if (!cg) return;
-  g_.cg.LoadCG(cg->EndPicture != 0 ? cg->EndPicture : cg->Picture, LoadCgMode::ToBackBuffer);
-  g_.form.ImageCG.Picture.Release();
+  cg_.LoadCG(cg->EndPicture != 0 ? cg->EndPicture : cg->Picture, LoadCgMode::ToBackBuffer);
+  cg_.ReleasePicture();
 }
 
 void GalleryItemScreen::Activate() {
-  auto& enabled = g_.input.ButtonEnabled;
+  auto& enabled = buttons_.ButtonEnabled;
   enabled.Fill(0);
-  g_.gallery.GalleryPart(Look::Normal, gallery_part::kPanel, DrawTarget::Screen);
+  parts_.GalleryPart(Look::Normal, gallery_part::kPanel, DrawTarget::Screen);
   // Only a picture larger than the screen has anything more to show in the viewer.
-  if (HasScrollStep(CgRecordOf(g_.stages.CgNo))) enabled[kViewPlace] = 1;
+  if (HasScrollStep(CgRecordOf(stages_.CgNo))) enabled[kViewPlace] = 1;
   enabled[kBackPlace] = 1;
   for (int k = 1; k <= 4; ++k)
     if (enabled[k] == 1)
-      g_.gallery.GalleryPart(Look::Normal, gallery_part::kPanel + k, DrawTarget::Screen);
+      parts_.GalleryPart(Look::Normal, gallery_part::kPanel + k, DrawTarget::Screen);
 }
 
 void GalleryItemScreen::Press(int x, int y) {
-  int& pressed = g_.input.PressedButton;
+  int& pressed = buttons_.PressedButton;
   pressed = HitButton(x, y);
   if (pressed > 0) {
-    if (g_.input.ButtonEnabled.Get(pressed) == 0) {
-      g_.sound.PlaySoundEffect(SoundEffect::Refusal);
+    if (buttons_.ButtonEnabled.Get(pressed) == 0) {
+      sound_.PlaySoundEffect(SoundEffect::Refusal);
       pressed = 0;
     } else {
       ShowItemAgain();  // clears any earlier highlight
       pressed += gallery_part::kPanel;
     }
   }
-  g_.gallery.PressFeedback();
+  parts_.PressFeedback();
 }
 
 void GalleryItemScreen::Release() {
-  const int pressed = g_.input.PressedButton;
+  const int pressed = buttons_.PressedButton;
   if (pressed == gallery_part::kPanel + kViewPlace) {
-    // The viewer ends on screen 6, whose activation sees the tag and comes back here.
-    g_.form.CG_Timer.Tag = 1;
-    g_.screen.ChangeScreen(ScreenId::CgViewer);
+    // The viewer ends on screen 6, whose activation sees the mark and comes back here.
+    cg_.ViewFromGallery();
+    screen_.ChangeScreen(ScreenId::CgViewer);
   } else if (pressed == gallery_part::kPanel + kBackPlace) {
-    g_.screen.ChangeScreen(ScreenId::Gallery);
+    screen_.ChangeScreen(ScreenId::Gallery);
   }
 }
 
 // Without a wipe: the item is shown at once.
 void GalleryItemScreen::ShowItemAgain() {
-  g_.screen.ScreenNo = ScreenId::GalleryItem;
-  g_.anim.CharacterAnimation(AnimationMode::Stop);
+  screen_.SwitchWithoutWipe(ScreenId::GalleryItem);
+  anim_.CharacterAnimation(AnimationMode::Stop);
   Enter();
-  g_.draw.RestoreFromBack(kWholeScreen);
+  draw_.RestoreFromBack(kWholeScreen);
   Activate();
 }
 

@@ -4,8 +4,11 @@
 #include "screens/message_windows.h"
 
 #include "assets/archive_layout.h"
+#include "puzzle/play_loop.h"
+#include "scenario/script_store.h"
 #include "scenario/script_text.h"
-#include "shell/game.h"
+#include "scenario/story_player.h"
+#include "screens/stage_model.h"
 
 namespace ostaveen {
 
@@ -21,7 +24,7 @@ constexpr Rect kGroupList = RectWH(443, 120, 141, 217);
 std::string MessageWindows::MessageLabel(MessageKind kind, int n) const {
   switch (kind) {
     case MessageKind::Info:
-      return "*Info_" + std::to_string(g_.stages.GroupNo);
+      return "*Info_" + std::to_string(stages_.GroupNo);
     case MessageKind::GroupDescription:
       return "*Se_" + std::to_string(n);
     case MessageKind::GroupLevel:
@@ -38,7 +41,7 @@ std::string MessageWindows::MessageLabel(MessageKind kind, int n) const {
     case MessageKind::FreeGame:
       return "*free_" + std::to_string(n);
     case MessageKind::FreeGameOutcome:
-      return "*free_game_" + std::to_string(int(g_.play.PuzzleOutcome));
+      return "*free_game_" + std::to_string(int(play_.PuzzleOutcome));
   }
   return {};
 }
@@ -73,7 +76,7 @@ void MessageWindows::ShowMessageBlock(MessageKind kind, int n) {
 
 // Draws the window and gives the point where its first text line goes.
 Point MessageWindows::DrawWindow(Style style, int portrait) {
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   switch (style) {
     case Style::Portrait: {
       // Both portrait kinds stand at the top of the screen. The shade shows the back buffer's
@@ -88,7 +91,7 @@ Point MessageWindows::DrawWindow(Style style, int portrait) {
                       DrawTarget::Screen);
       return {240, 109};
     case Style::Narration:
-      g_.story.ClearTextWindow();
+      story_.ClearTextWindow();
       return {45, 390};
     case Style::Small:
       DrawPart(Look::Lit, part::kSmallWindow, DrawTarget::Screen);
@@ -102,16 +105,16 @@ Point MessageWindows::DrawWindow(Style style, int portrait) {
 // The block under its label, one line every 20 pixels, up to "END". A label the script lacks
 // leaves the window empty, and a block without "END" stops at the end of the script.
 void MessageWindows::PrintBlock(const std::string& label, Point origin) {
-  g_.draw.SetFont(FontPreset::White);
-  const auto lines = scenario::MessageBlockLines(g_.script.Lines(), label);
+  draw_.SetFont(FontPreset::White);
+  const auto lines = scenario::MessageBlockLines(script_.Lines(), label);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    g_.draw.TextOut(DrawTarget::Screen, origin.X, origin.Y + kLineStep * int(i), lines[i]);
+    draw_.TextOut(DrawTarget::Screen, origin.X, origin.Y + kLineStep * int(i), lines[i]);
 }
 
 void MessageWindows::Copy(int srcLeft, int srcTop, int width, int height, int dstLeft, int dstTop,
                           DrawTarget target) {
-  g_.draw.CopyImageRect(RectWH(srcLeft, srcTop, width, height),
-                        RectWH(dstLeft, dstTop, width, height), slot::kInterfaceParts, target);
+  draw_.CopyImageRect(RectWH(srcLeft, srcTop, width, height),
+                      RectWH(dstLeft, dstTop, width, height), slot::kInterfaceParts, target);
 }
 
 void MessageWindows::DrawPart(Look state, int piece, DrawTarget target) {
@@ -136,12 +139,12 @@ void MessageWindows::DrawPart(Look state, int piece, DrawTarget target) {
     if (plain)
       Copy(442 + 103 * s, 135, 103, 27, 462, 356, target);
     else if (state == Look::Closed)
-      g_.draw.RestoreFromBack(kBackButton);  // erases the button, always on the screen
+      draw_.RestoreFromBack(kBackButton);  // erases the button, always on the screen
   } else if (piece == part::kGroupHeader) {
     if (state == Look::Normal)
       Copy(219, 310, 157, 28, 432, 80, target);
     else
-      g_.draw.RestoreFromBack(kGroupList);  // removes a highlight, always on the screen
+      draw_.RestoreFromBack(kGroupList);  // removes a highlight, always on the screen
   } else if (piece >= part::kFirstGroup && piece < part::kFirstGroup + 7) {
     const int k = piece - part::kFirstGroup;
     const int y0 = k == 6 ? 676 : 27 * k;
@@ -176,7 +179,7 @@ void MessageWindows::DrawStagePart(Look state, int piece, DrawTarget target) {
   if (state != Look::Normal && state != Look::Lit) return;
   const int s = int(state);
   const int n = k + 1;
-  const int progress = g_.stages.GroupProgress.Get(g_.stages.GroupNo);
+  const int progress = stages_.GroupProgress.Get(stages_.GroupNo);
   int srcLeft = 219, srcTop = 162 + 74 * s;  // closed
   if (n <= progress) {
     srcLeft = 367;

@@ -4,7 +4,8 @@
 // The two drawing services the menu screens share: message windows of four styles that print a
 // labelled block of the script, and the interface pieces of the parts sheet (image slot 14) in
 // their looks. Both draw through the drawing primitives only; a message window is drawn on the
-// screen image alone, so a screen removes it by restoring the back buffer's pixels.
+// screen image alone, so a screen removes it by restoring the back buffer's pixels. The words
+// come from the script; the labels read the current group and the puzzle's outcome.
 #pragma once
 
 #include <string>
@@ -14,7 +15,10 @@
 
 namespace ostaveen {
 
-class Game;
+class PlayLoop;
+class ScriptStore;
+class Stages;
+class StoryPlayer;
 
 // The look of an interface piece (the state of DrawPart and of every screen's own pieces).
 enum class Look {
@@ -54,7 +58,10 @@ constexpr int kSmallWindow = 90;
 
 class MessageWindows {
  public:
-  explicit MessageWindows(Game& game) : g_(game) {}
+  // The story player draws the narration window.
+  MessageWindows(Drawing& draw, const ScriptStore& script, StoryPlayer& story, const Stages& stages,
+                 const PlayLoop& play)
+      : draw_(draw), script_(script), story_(story), stages_(stages), play_(play) {}
 
   // Draws the window of the kind's style and prints the script block of the kind's label in it.
   // A kind not in the game's table draws nothing.
@@ -73,7 +80,11 @@ class MessageWindows {
   void DrawStagePart(Look state, int piece, DrawTarget target);
   void Copy(int srcLeft, int srcTop, int width, int height, int dstLeft, int dstTop,
             DrawTarget target);
-  Game& g_;
+  Drawing& draw_;
+  const ScriptStore& script_;
+  StoryPlayer& story_;
+  const Stages& stages_;
+  const PlayLoop& play_;
 };
 
 }  // namespace ostaveen

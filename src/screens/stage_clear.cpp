@@ -4,9 +4,12 @@
 #include "screens/stage_clear.h"
 
 #include "assets/archive_layout.h"
+#include "assets/sound.h"
 #include "layout/button_strip.h"
 #include "platform/sjis.h"
-#include "shell/game.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -19,29 +22,29 @@ int ResultScreen::HitButton(int x, int y) {
 }
 
 void ResultScreen::Enter() {
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
   ResultPart(Look::Normal, result_part::kPanel, DrawTarget::Back);
   for (int k = result_part::kSave; k <= result_part::kNext; ++k)
     ResultPart(Look::Inactive, k, DrawTarget::Back);
-  g_.input.ButtonEnabled.Fill(0);
+  buttons_.DisableAll();
 }
 
 std::string ResultScreen::ClearedText() const {
   // The stage numbers already point at the next stage.
-  return std::to_string(g_.stages.StageInGroup - 1) + sjis::FromUtf8("面目クリア！");
+  return std::to_string(stages_.StageInGroup - 1) + sjis::FromUtf8("面目クリア！");
 }
 
 void ResultScreen::Activate() {
   ShowButtonMessage(0);
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   d.SetFont(FontPreset::White);
   d.TextOut(DrawTarget::Screen, 391, 244, sjis::FromUtf8("選択に戻る"));
   d.TextOut(DrawTarget::Screen, 391, 279, sjis::FromUtf8("次へ進む"));
   d.TextOut(DrawTarget::Screen, 310, 325, ClearedText());
   ResultPart(Look::Normal, result_part::kBackToSelect, DrawTarget::Screen);
-  g_.input.ButtonEnabled[result_part::kBackToSelect] = 1;
+  buttons_.ButtonEnabled[result_part::kBackToSelect] = 1;
   ResultPart(Look::Normal, result_part::kNext, DrawTarget::Screen);
-  g_.input.ButtonEnabled[result_part::kNext] = 1;
+  buttons_.ButtonEnabled[result_part::kNext] = 1;
 }
 
 void ResultScreen::Hover(int x, int y) {
@@ -51,36 +54,35 @@ void ResultScreen::Hover(int x, int y) {
 // Button 1 never responds, but its message is still shown; off the buttons the default one.
 void ResultScreen::ShowButtonMessage(int button) {
   if (button == 0)
-    g_.msg.ShowMessageBlock(MessageKind::SaveDefault, 0);
+    msg_.ShowMessageBlock(MessageKind::SaveDefault, 0);
   else if (button >= 1 && button <= 3)
-    g_.msg.ShowMessageBlock(MessageKind::SaveButton, button);
+    msg_.ShowMessageBlock(MessageKind::SaveButton, button);
 }
 
 void ResultScreen::Press(int x, int y) {
-  int& pressed = g_.input.PressedButton;
+  int& pressed = buttons_.PressedButton;
   pressed = HitButton(x, y);
   if (pressed == 0) return;
-  if (g_.input.ButtonEnabled.Get(pressed) == 0) {
+  if (buttons_.ButtonEnabled.Get(pressed) == 0) {
     pressed = 0;
-    g_.sound.PlaySoundEffect(SoundEffect::Refusal);
+    sound_.PlaySoundEffect(SoundEffect::Refusal);
     return;
   }
-  g_.sound.PlaySoundEffect(SoundEffect::Click);
+  sound_.PlaySoundEffect(SoundEffect::Click);
   ResultPart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
 void ResultScreen::Release() {
-  const int pressed = g_.input.PressedButton;
+  const int pressed = buttons_.PressedButton;
   if (pressed == result_part::kBackToSelect)
-    g_.screen.ResetGame(ResetMode::NewGame);
+    screen_.ResetGame(ResetMode::NewGame);
   else if (pressed == result_part::kNext)
-    g_.screen.ChangeScreen(ScreenId::Briefing);  // the briefing of the stage already selected
+    screen_.ChangeScreen(ScreenId::Briefing);  // the briefing of the stage already selected
 }
 
 void ResultScreen::ResultPart(Look state, int piece, DrawTarget target) {
   auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
-    g_.draw.CopyImageRect(RectWH(sx, sy, w, h), RectWH(dx, dy, w, h), slot::kInterfaceParts,
-                          target);
+    draw_.CopyImageRect(RectWH(sx, sy, w, h), RectWH(dx, dy, w, h), slot::kInterfaceParts, target);
   };
   if (piece >= result_part::kSave && piece <= result_part::kNext) {
     if (state != Look::Normal && state != Look::Lit && state != Look::Inactive) return;

@@ -15,8 +15,11 @@
 
 namespace ostaveen {
 
-class Game;
-
+class MessageWindows;
+class ScreenMachine;
+class Sound;
+class Stages;
+struct Buttons;
 // Pieces of the stage clear screen (ResultPart).
 namespace result_part {
 constexpr int kSave = 1;  // never available in this edition
@@ -27,7 +30,14 @@ constexpr int kPanel = 4;  // the panel with the buttons' frames and label boxes
 
 class ResultScreen : public Screen {
  public:
-  explicit ResultScreen(Game& game) : g_(game) {}
+  ResultScreen(Drawing& draw, Buttons& buttons, Sound& sound, MessageWindows& msg,
+               const Stages& stages, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        msg_(msg),
+        stages_(stages),
+        screen_(screen) {}
 
   // Buttons 1-3 of the column; 0 = none.
   static int HitButton(int x, int y);
@@ -46,7 +56,12 @@ class ResultScreen : public Screen {
   std::string ClearedText() const;
 
  private:
-  Game& g_;
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  MessageWindows& msg_;
+  const Stages& stages_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

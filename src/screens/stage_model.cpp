@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/sjis.h"
-#include "shell/game.h"
+#include "shell/buttons.h"
 
 namespace ostaveen {
 
@@ -38,13 +38,40 @@ int DifficultyLevel(int d) {
 }
 
 void Stages::StageSelectReset() {
-  g_.input.ButtonEnabled.Fill(0);
+  buttons_.DisableAll();
   StageNo = 0;
   GroupNo = 0;
   Difficulty = 0;
   StageInGroup = 0;
   ColsCode = 0;
   RowsCode = 0;
+}
+
+void Stages::ChooseStage(int stageInGroup) {
+  StageInGroup = stageInGroup;
+  StageNo = StagesBefore(GroupNo) + stageInGroup;
+}
+
+// The free game is the one stage of its group; its rows code stands in for the difficulty.
+void Stages::StartFreeGame() {
+  StageInGroup = 1;
+  StageNo = StagesBefore(kFreeGameGroup) + 1;
+  Difficulty = RowsCode;
+}
+
+void Stages::SetSizeCodes(int colsCode, int rowsCode) {
+  ColsCode = colsCode;
+  RowsCode = rowsCode;
+}
+
+void Stages::AdvanceStage() {
+  StageInGroup += 1;
+  StageNo += 1;
+}
+
+void Stages::ClearStageAndCg() {
+  StageNo = 0;
+  CgNo = 0;
 }
 
 int Stages::StageSizeCode(SizeCode which, int fallback) const {

@@ -7,8 +7,13 @@
 #include <array>
 
 #include "assets/archive_layout.h"
+#include "assets/drawing.h"
+#include "assets/sound.h"
 #include "layout/button_strip.h"
-#include "shell/game.h"
+#include "screens/message_windows.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -38,10 +43,10 @@ int StageSelectScreen::HitButton(int groupNo, int difficulty, int x, int y) {
 }
 
 void StageSelectScreen::Enter() {
-  if (g_.stages.GroupNo != 0) return;
-  g_.stages.StageSelectReset();
-  MessageWindows& m = g_.msg;
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+  if (stages_.GroupNo != 0) return;
+  stages_.StageSelectReset();
+  MessageWindows& m = msg_;
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
   for (int g = 1; g <= 7; ++g) m.DrawPart(Look::Closed, kGroupPieces + g, DrawTarget::Back);
   // Only group 1 and the free game are open in this edition.
   m.DrawPart(Look::Inactive, kGroupPieces + 1, DrawTarget::Back);
@@ -50,33 +55,33 @@ void StageSelectScreen::Enter() {
 }
 
 void StageSelectScreen::Activate() {
-  auto& enabled = g_.input.ButtonEnabled;
+  auto& enabled = buttons_.ButtonEnabled;
   for (int b = 1; b <= 7; ++b) enabled[b] = 0;
-  g_.msg.DrawPart(Look::Inactive, kGroupPieces + 1, DrawTarget::Screen);
-  g_.msg.DrawPart(Look::Inactive, kGroupPieces + kFreeGameGroup, DrawTarget::Screen);
+  msg_.DrawPart(Look::Inactive, kGroupPieces + 1, DrawTarget::Screen);
+  msg_.DrawPart(Look::Inactive, kGroupPieces + kFreeGameGroup, DrawTarget::Screen);
   enabled[1] = 1;
   enabled[kFreeGameGroup] = 1;
-  g_.msg.DrawPart(Look::Normal, part::kBack, DrawTarget::Screen);
+  msg_.DrawPart(Look::Normal, part::kBack, DrawTarget::Screen);
 }
 
 // Restoring the list from the back buffer removes the previous highlight; a closed group is
 // not lit and gets the general description. The pointer is followed only on the group list.
 void StageSelectScreen::Hover(int x, int y) {
-  const int button = HitButton(g_.stages.GroupNo, g_.stages.Difficulty, x, y);
-  if (g_.stages.GroupNo != 0) return;
-  g_.msg.DrawPart(Look::Lit, part::kGroupHeader, DrawTarget::Screen);
-  if (button >= 1 && button <= 7 && g_.stages.GroupState[button] != 0) {
-    g_.msg.DrawPart(Look::Normal, kGroupPieces + button, DrawTarget::Screen);
-    g_.msg.ShowMessageBlock(MessageKind::GroupDescription, button);
+  const int button = HitButton(stages_.GroupNo, stages_.Difficulty, x, y);
+  if (stages_.GroupNo != 0) return;
+  msg_.DrawPart(Look::Lit, part::kGroupHeader, DrawTarget::Screen);
+  if (button >= 1 && button <= 7 && stages_.GroupState[button] != 0) {
+    msg_.DrawPart(Look::Normal, kGroupPieces + button, DrawTarget::Screen);
+    msg_.ShowMessageBlock(MessageKind::GroupDescription, button);
   } else {
-    g_.msg.ShowMessageBlock(MessageKind::GroupDescription, 0);
+    msg_.ShowMessageBlock(MessageKind::GroupDescription, 0);
   }
 }
 
 // The pressed button becomes the number of its piece, which the release reads.
 void StageSelectScreen::Press(int x, int y) {
-  Stages& st = g_.stages;
-  int& pressed = g_.input.PressedButton;
+  const Stages& st = stages_;
+  int& pressed = buttons_.PressedButton;
   pressed = HitButton(st.GroupNo, st.Difficulty, x, y);
   if (pressed == 0) return;
   const bool back = pressed == kBackButton;  // hit only while the group list is shown
@@ -92,22 +97,22 @@ void StageSelectScreen::Press(int x, int y) {
     if (pressed > stageCount) pressed = 0;
     if (pressed > 0 && st.GroupProgress.Get(st.GroupNo) < pressed - 1) {
       pressed = 0;  // a closed stage
-      g_.sound.PlaySoundEffect(SoundEffect::Refusal);
+      sound_.PlaySoundEffect(SoundEffect::Refusal);
     }
     offset = kStagePieces;
   }
-  if (!back && g_.input.ButtonEnabled.Get(pressed) == 0) pressed = 0;
+  if (!back && buttons_.ButtonEnabled.Get(pressed) == 0) pressed = 0;
   if (st.StageInGroup > 0) pressed = 0;  // a stage is already on its way
   if (pressed <= 0) return;
   pressed += offset;
-  g_.sound.PlaySoundEffect(SoundEffect::Click);
-  g_.msg.DrawPart(Look::Lit, pressed, DrawTarget::Screen);
+  sound_.PlaySoundEffect(SoundEffect::Click);
+  msg_.DrawPart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
 void StageSelectScreen::Release() {
-  const int pressed = g_.input.PressedButton;
+  const int pressed = buttons_.PressedButton;
   if (pressed == part::kBack) {
-    g_.screen.ResetGame(ResetMode::Title);
+    screen_.ResetGame(ResetMode::Title);
   } else if (pressed > kGroupPieces && pressed <= kGroupPieces + 7) {
     ChooseGroup(pressed - kGroupPieces);
   } else if (pressed > kDifficultyPieces && pressed <= kDifficultyPieces + 3) {
@@ -118,51 +123,49 @@ void StageSelectScreen::Release() {
 }
 
 void StageSelectScreen::ChooseGroup(int group) {
-  g_.stages.GroupNo = group;
+  stages_.ChooseGroup(group);
   if (group == kFreeGameGroup) {
-    g_.screen.ChangeScreen(ScreenId::FreeGameSetup);
+    screen_.ChangeScreen(ScreenId::FreeGameSetup);
     return;
   }
-  MessageWindows& m = g_.msg;
+  MessageWindows& m = msg_;
   m.ShowMessageBlock(MessageKind::GroupLevel, group);
   m.DrawPart(Look::Normal, part::kDifficultyHeader, DrawTarget::Screen);
   m.DrawPart(Look::Closed, part::kBack, DrawTarget::Screen);  // the back button answers no more
-  g_.input.ButtonEnabled.Fill(0);
+  buttons_.DisableAll();
   for (int i = 1; i <= 3; ++i) {
     m.DrawPart(Look::Normal, kDifficultyPieces + i, DrawTarget::Screen);
     m.DrawPart(Look::Normal, kDifficultyPieces + i, DrawTarget::Back);
   }
-  g_.input.ButtonEnabled[1] = 1;  // only EASY in this edition
+  buttons_.ButtonEnabled[1] = 1;  // only EASY in this edition
 }
 
 void StageSelectScreen::ChooseDifficulty(int difficulty) {
-  Stages& st = g_.stages;
-  st.Difficulty = difficulty;
+  Stages& st = stages_;
+  st.ChooseDifficulty(difficulty);
   const int progress = st.GroupProgress.Get(st.GroupNo);
   if (progress == 0) {
     ChooseStage(0);  // nothing won yet: the group's opening scene first
     return;
   }
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Screen);
-  g_.input.ButtonEnabled.Fill(0);
-  g_.msg.ShowMessageBlock(MessageKind::StageList, 0);
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Screen);
+  buttons_.DisableAll();
+  msg_.ShowMessageBlock(MessageKind::StageList, 0);
   const int group = std::clamp(st.GroupNo, 1, 7);
   const int count = std::min(kGroupStageCount[std::size_t(group - 1)], kMaxStageButtons);
   for (int a = 1; a < count; ++a)
-    g_.msg.DrawPart(Look::Inactive, kStagePieces + a, DrawTarget::Screen);
+    msg_.DrawPart(Look::Inactive, kStagePieces + a, DrawTarget::Screen);
   for (int i = 1; i <= count; ++i) {
-    g_.msg.DrawPart(Look::Normal, kStagePieces + i, DrawTarget::Screen);
-    if (i <= progress + 1) g_.input.ButtonEnabled[i] = 1;
+    msg_.DrawPart(Look::Normal, kStagePieces + i, DrawTarget::Screen);
+    if (i <= progress + 1) buttons_.ButtonEnabled[i] = 1;
   }
 }
 
 void StageSelectScreen::ChooseStage(int stage) {
-  Stages& st = g_.stages;
-  st.StageInGroup = stage;
-  st.StageNo = StagesBefore(st.GroupNo) + stage;
+  stages_.ChooseStage(stage);
   // Stage 0 is the group's opening scene, whose label the story builds from the run state.
-  g_.screen.ChangeScreen(stage == 0 ? ScreenId::Story : ScreenId::Briefing);
+  screen_.ChangeScreen(stage == 0 ? ScreenId::Story : ScreenId::Briefing);
 }
 
 }  // namespace ostaveen

@@ -11,11 +11,23 @@
 
 namespace ostaveen {
 
-class Game;
+class Drawing;
+class MessageWindows;
+class ScreenMachine;
+class Sound;
+class Stages;
+struct Buttons;
 
 class StageSelectScreen : public Screen {
  public:
-  explicit StageSelectScreen(Game& game) : g_(game) {}
+  StageSelectScreen(Drawing& draw, Buttons& buttons, Sound& sound, MessageWindows& msg,
+                    Stages& stages, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        msg_(msg),
+        stages_(stages),
+        screen_(screen) {}
 
   // The button under (x, y) on the page the run state shows: groups 1-7 and the back button 8
   // while no group is chosen, difficulties 1-3 until one is, then stages 1-5; 0 = none.
@@ -31,7 +43,12 @@ class StageSelectScreen : public Screen {
   void ChooseStage(int stage);            // phase 6
 
  private:
-  Game& g_;
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  MessageWindows& msg_;
+  Stages& stages_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

@@ -4,8 +4,13 @@
 #include "screens/title.h"
 
 #include "assets/archive_layout.h"
+#include "assets/sound.h"
 #include "layout/button_strip.h"
-#include "shell/game.h"
+#include "scenario/character_animation.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/form_events.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -13,14 +18,15 @@ namespace {
 constexpr ButtonStrip kTitleMain{461, 170, 98, 23, 0, 4, 3};
 constexpr ButtonStrip kTitleConfirm{397, 373, 66, 21, 50, 0, 2};
 constexpr int kConfirmOffset = 6;  // the confirmation's strip buttons 1 and 2 are pieces 7 and 8
+constexpr int kTitleAnimationSet = 1;
 }  // namespace
 
 void OpeningScreen::Enter() {
-  g_.draw.StretchImage(slot::kPlainPicture, DrawTarget::Screen);
-  g_.draw.DrawImage(170, 220, slot::kLogo, DrawTarget::Screen);
-  g_.draw.SetFont(FontPreset::White);
+  draw_.StretchImage(slot::kPlainPicture, DrawTarget::Screen);
+  draw_.DrawImage(170, 220, slot::kLogo, DrawTarget::Screen);
+  draw_.SetFont(FontPreset::White);
   // The wipe that follows shows this title picture without running the title's enter phase.
-  g_.title.Enter();
+  title_.Enter();
 }
 
 int TitleScreen::HitButton(int titleMode, int x, int y) {
@@ -28,29 +34,23 @@ int TitleScreen::HitButton(int titleMode, int x, int y) {
 }
 
 void TitleScreen::Enter() {
-  g_.draw.DrawImage(0, 0, slot::kTitleBackground, DrawTarget::Back);
-  g_.input.ButtonEnabled.Fill(0);
+  draw_.DrawImage(0, 0, slot::kTitleBackground, DrawTarget::Back);
+  buttons_.DisableAll();
 }
 
 // Also runs on every pointer move: drawing every button in its normal look first is what
 // removes the previous highlight.
 void TitleScreen::Activate() {
-  Animation& anim = g_.anim;
-  if (!g_.form.Ani_Timer.Enabled()) {
-    anim.AnimSetNo = 1;
-    anim.AnimTracks[1] = 1;
-    anim.AnimEnabled = 1;
-    anim.CharacterAnimation(AnimationMode::Start);
-  }
-  auto& enabled = g_.input.ButtonEnabled;
-  if (g_.screen.TitleMode == 0) {
+  if (!anim_.Running()) anim_.StartSet(kTitleAnimationSet);
+  auto& enabled = buttons_.ButtonEnabled;
+  if (TitleMode == 0) {
     DrawTitlePart(Look::Normal, title_part::kHeader, DrawTarget::Screen);
     DrawTitlePart(Look::Normal, title_part::kNewGame, DrawTarget::Screen);
     DrawTitlePart(Look::Normal, title_part::kQuit, DrawTarget::Screen);
     enabled[title_part::kNewGame] = 1;
     enabled[title_part::kQuit] = 1;
     // The gallery stays locked, its place showing the background, until a stage is won.
-    if (g_.stages.AnyStageWon == 1) {
+    if (stages_.AnyStageWon == 1) {
       DrawTitlePart(Look::Normal, title_part::kGallery, DrawTarget::Screen);
       enabled[title_part::kGallery] = 1;
     } else {
@@ -67,59 +67,58 @@ void TitleScreen::Activate() {
 
 // A press on a locked button is dropped here, so its release does nothing either.
 void TitleScreen::Press(int x, int y) {
-  int& pressed = g_.input.PressedButton;
-  pressed = HitButton(g_.screen.TitleMode, x, y);
-  if (g_.input.ButtonEnabled.Get(pressed) == 0) pressed = 0;
+  int& pressed = buttons_.PressedButton;
+  pressed = HitButton(TitleMode, x, y);
+  if (buttons_.ButtonEnabled.Get(pressed) == 0) pressed = 0;
   if (pressed <= 0) return;
-  if (g_.screen.TitleMode > 0) pressed += kConfirmOffset;
-  g_.sound.PlaySoundEffect(SoundEffect::Click);
+  if (TitleMode > 0) pressed += kConfirmOffset;
+  sound_.PlaySoundEffect(SoundEffect::Click);
   DrawTitlePart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
 // Acts on the button taken at the press, wherever the pointer is now.
 void TitleScreen::Release() {
-  const int pressed = g_.input.PressedButton;
-  Animation& anim = g_.anim;
+  const int pressed = buttons_.PressedButton;
   if (pressed >= title_part::kNewGame && pressed <= title_part::kQuit) {
-    g_.screen.TitleMode = pressed;
+    TitleMode = pressed;
     DrawTitlePart(Look::Normal, title_part::kErase, DrawTarget::Screen);
     DrawTitlePart(Look::Normal, title_part::kPrompt, DrawTarget::Screen);
     Activate();
-    anim.AnimTracks[2] = 1;
-    g_.form.Ani_Timer.Tag = 0;
+    anim_.SetTrack(2, true);
+    anim_.RestartTicks();
   } else if (pressed == title_part::kYes) {
     Confirmed();
   } else if (pressed == title_part::kNo) {
-    g_.screen.TitleMode = 0;
+    TitleMode = 0;
     DrawTitlePart(Look::Normal, title_part::kErase, DrawTarget::Screen);
     Activate();
-    anim.AnimTracks[2] = 0;
-    anim.DrawAnimFrame(2, 1);
-    g_.form.Ani_Timer.Tag = 0;
-    anim.AnimationStep();
+    anim_.SetTrack(2, false);
+    anim_.DrawAnimFrame(2, 1);
+    anim_.RestartTicks();
+    anim_.AnimationStep();
   }
 }
 
 // The buttons are drawn afresh, then the one under the pointer (if it responds) lit.
 void TitleScreen::Hover(int x, int y) {
   Activate();
-  int b = HitButton(g_.screen.TitleMode, x, y);
-  if (b > 0 && g_.input.ButtonEnabled.Get(b) == 0) b = 0;
-  if (g_.screen.TitleMode > 0 && b > 0) b += kConfirmOffset;
+  int b = HitButton(TitleMode, x, y);
+  if (b > 0 && buttons_.ButtonEnabled.Get(b) == 0) b = 0;
+  if (TitleMode > 0 && b > 0) b += kConfirmOffset;
   if (b > 0) DrawTitlePart(Look::Lit, b, DrawTarget::Screen);
 }
 
 void TitleScreen::Confirmed() {
-  if (g_.form.TransitionRunning()) return;
-  switch (g_.screen.TitleMode) {
+  if (screen_.TransitionRunning()) return;
+  switch (TitleMode) {
     case title_part::kNewGame:
-      g_.screen.ResetGame(ResetMode::NewGame);
+      screen_.ResetGame(ResetMode::NewGame);
       break;
     case title_part::kGallery:
-      g_.screen.ChangeScreen(ScreenId::Gallery);
+      screen_.ChangeScreen(ScreenId::Gallery);
       break;
     case title_part::kQuit:
-      g_.form.FormClose();
+      events_.FormClose();
       break;
     default:
       break;
@@ -128,15 +127,15 @@ void TitleScreen::Confirmed() {
 
 void TitleScreen::DrawTitlePart(Look state, int piece, DrawTarget target) {
   auto copy = [&](const Rect& src, const Rect& dst) {
-    g_.draw.CopyImageRect(src, dst, slot::kTitleParts, target);
+    draw_.CopyImageRect(src, dst, slot::kTitleParts, target);
   };
-  const int mode = g_.screen.TitleMode;
+  const int mode = TitleMode;
   const bool plain = state == Look::Normal || state == Look::Lit;
   const int s = int(state);
   if (piece == title_part::kErase) {
     // The erase is as large as what the current page may have covered.
     const Rect r = mode == 0 ? RectWH(377, 164, 232, 239) : RectWH(461, 134, 98, 117);
-    g_.draw.CopyImageRect(r, r, slot::kTitleBackground, target);
+    draw_.CopyImageRect(r, r, slot::kTitleBackground, target);
   } else if (piece >= title_part::kNewGame && piece <= title_part::kQuit) {
     if (plain)
       copy(RectWH(98 * s, 23 * (piece - 1), 98, 23), RectWH(461, 170 + 27 * (piece - 1), 98, 23));

@@ -3,7 +3,8 @@
 
 // The opening (screen 0) and the title menu (screen 1): three choices in a column (new game,
 // gallery once a stage is won, quit), each confirmed by yes or no, with the title's character
-// animation running behind them. Draws through the drawing primitives.
+// animation running behind them. Draws through the drawing primitives; the choices go to the
+// screen machine, and quitting closes the form.
 #pragma once
 
 #include "assets/drawing.h"
@@ -12,7 +13,13 @@
 
 namespace ostaveen {
 
-class Game;
+class Animation;
+class FormEvents;
+class ScreenMachine;
+class Sound;
+class Stages;
+class TitleScreen;
+struct Buttons;
 
 // Pieces of the title (DrawTitlePart).
 namespace title_part {
@@ -30,16 +37,27 @@ constexpr int kNo = 8;
 // the back buffer, which the wipe two ticks later reveals without the title's enter phase.
 class OpeningScreen : public Screen {
  public:
-  explicit OpeningScreen(Game& game) : g_(game) {}
+  OpeningScreen(Drawing& draw, TitleScreen& title) : draw_(draw), title_(title) {}
   void Enter() override;
 
  private:
-  Game& g_;
+  Drawing& draw_;
+  TitleScreen& title_;
 };
 
 class TitleScreen : public Screen {
  public:
-  explicit TitleScreen(Game& game) : g_(game) {}
+  TitleScreen(Drawing& draw, Buttons& buttons, Sound& sound, Animation& anim, const Stages& stages,
+              ScreenMachine& screen, FormEvents& events)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        anim_(anim),
+        stages_(stages),
+        screen_(screen),
+        events_(events) {}
+
+  int TitleMode = 0;  // 0 the main menu; 1-3 the choice awaiting confirmation
 
   // The title's button under (x, y) on the page of `titleMode`: 1-3 on the main menu, 1 (yes)
   // and 2 (no) while a choice awaits confirmation; 0 = none.
@@ -53,9 +71,17 @@ class TitleScreen : public Screen {
   void Confirmed();  // phase 4, the choice carried out
 
   void DrawTitlePart(Look state, int piece, DrawTarget target);
+  // The game-wide reset's part: the next visit shows the main menu.
+  void ShowMainMenuNext() { TitleMode = 0; }
 
  private:
-  Game& g_;
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  Animation& anim_;
+  const Stages& stages_;
+  ScreenMachine& screen_;
+  FormEvents& events_;
 };
 
 }  // namespace ostaveen

@@ -3,30 +3,31 @@
 
 #include "shell/input.h"
 
-#include "shell/game.h"
+#include "shell/buttons.h"
+#include "shell/form.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
 void Input::ImageBaMouseDown(MouseButton button, int x, int y) {
-  if (button != MouseButton::Left || g_.form.TransitionRunning()) return;
-  PressedButton = 0;
-  g_.screen.Current().Press(x, y);
+  if (button != MouseButton::Left || form_.TransitionRunning()) return;
+  buttons_.PressedButton = 0;
+  screen_.Current().Press(x, y);
 }
 
 void Input::ImageBaMouseUp(MouseButton button, int x, int y) {
   (void)x;
   (void)y;  // screens act on the button under the press, not under the release
-  if (button != MouseButton::Left || g_.form.TransitionRunning()) return;
-  if (g_.screen.ScreenNo == ScreenId::Opening) return;  // PressedButton is not touched there
-  g_.screen.Current().Release();
-  PressedButton = 0;
+  if (button != MouseButton::Left || form_.TransitionRunning()) return;
+  if (screen_.ScreenNo == ScreenId::Opening) return;  // PressedButton is not touched there
+  screen_.Current().Release();
+  buttons_.PressedButton = 0;
 }
 
 void Input::ImageBaMouseMove(int x, int y) {
-  const Form& f = g_.form;
-  if (f.Cha_Timer.Enabled() || f.J_Timer.Enabled() || f.Shi_Timer.Enabled()) return;
-  if (PressedButton > 0) return;
-  g_.screen.Current().Hover(x, y);
+  if (form_.Cha_Timer.Enabled() || form_.J_Timer.Enabled() || form_.Shi_Timer.Enabled()) return;
+  if (buttons_.PressedButton > 0) return;
+  screen_.Current().Hover(x, y);
 }
 
 }  // namespace ostaveen

@@ -9,28 +9,27 @@
 // so a screen acts on release only for the button that was pressed.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/one_based.h"
-
 namespace ostaveen {
 
-class Game;
-enum class MouseButton;
+class Form;
+class ScreenMachine;
+struct Buttons;
+
+enum class MouseButton { Left, Right, Middle };
 
 class Input {
  public:
-  explicit Input(Game& game) : g_(game) {}
-
-  int PressedButton = 0;
-  OneBased<std::uint8_t, 12> ButtonEnabled;
+  Input(const Form& form, ScreenMachine& screen, Buttons& buttons)
+      : form_(form), screen_(screen), buttons_(buttons) {}
 
   void ImageBaMouseDown(MouseButton button, int x, int y);
   void ImageBaMouseUp(MouseButton button, int x, int y);
   void ImageBaMouseMove(int x, int y);
 
  private:
-  Game& g_;
+  const Form& form_;
+  ScreenMachine& screen_;
+  Buttons& buttons_;
 };
 
 }  // namespace ostaveen

@@ -5,8 +5,16 @@
 
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
+#include "assets/resources.h"
 #include "layout/screen.h"
-#include "shell/game.h"
+#include "puzzle/board_model.h"
+#include "scenario/character_animation.h"
+#include "scenario/story_player.h"
+#include "screens/cg_viewer.h"
+#include "screens/stage_model.h"
+#include "screens/title.h"
+#include "shell/buttons.h"
+#include "shell/form.h"
 
 namespace ostaveen {
 
@@ -19,8 +27,13 @@ constexpr int kWipeTickMs = 50;  // every tick after the opening's
 
 Screen& ScreenMachine::Current() {
   const int no = int(ScreenNo);
-  if (no < 0 || no >= kScreenCount || screens_[std::size_t(no)] == nullptr) return nothing_;
-  return *screens_[std::size_t(no)];
+  if (no < 0 || no >= kScreenCount) return nothing_;
+  Screen* screen = later_.Screens[std::size_t(no)];
+  return screen != nullptr ? *screen : nothing_;
+}
+
+bool ScreenMachine::TransitionRunning() const {
+  return form_.TransitionRunning();
 }
 
 void ScreenMachine::ChangeScreen(ScreenId no) {
@@ -29,11 +42,11 @@ void ScreenMachine::ChangeScreen(ScreenId no) {
 }
 
 void ScreenMachine::SetTransition(TransitionMode mode) {
-  Form& f = g_.form;
+  Form& f = form_;
   if (mode == TransitionMode::Start) {
     f.Start_Btn.SetEnabled(false);
     f.ReSet_Btn.SetEnabled(false);
-    if (f.Ani_Timer.Enabled()) g_.anim.CharacterAnimation(AnimationMode::Stop);
+    if (f.Ani_Timer.Enabled()) later_.Anim->CharacterAnimation(AnimationMode::Stop);
     if (f.Text_Timer.Enabled()) f.Text_Timer.SetEnabled(false);
     if (f.Shi_Timer.Enabled()) f.Shi_Timer.SetEnabled(false);
     f.Cha_Timer.Tag = 0;
@@ -54,12 +67,12 @@ void ScreenMachine::Cha_TimerTimer() {
   struct Increment {
     Timer& timer;
     ~Increment() { timer.Tag += 1; }
-  } increment{g_.form.Cha_Timer};
-  TransitionTick(g_.form.Cha_Timer.Tag);
+  } increment{form_.Cha_Timer};
+  TransitionTick(form_.Cha_Timer.Tag);
 }
 
 void ScreenMachine::TransitionTick(int tick) {
-  Form& f = g_.form;
+  Form& f = form_;
   if (ScreenNo == ScreenId::Opening) {
     // The opening draws its logo itself and composes the title in the back buffer; two ticks
     // later the title is wiped in from there without its enter phase running again.
@@ -78,7 +91,7 @@ void ScreenMachine::TransitionTick(int tick) {
     DispatchScreen(ScreenPhase::Activate);
   } else {
     Rect strip{(tick - 1) * kStripWidth, 0, tick * kStripWidth, kScreenHeight};
-    CopyRect(f.ImageBa.Picture, strip, g_.res.BackBuffer, strip);
+    CopyRect(f.ImageBa.Picture, strip, res_.BackBuffer, strip);
   }
   DrawSoftEdge(tick);
 }
@@ -87,16 +100,16 @@ void ScreenMachine::TransitionTick(int tick) {
 // A wipe mask that cannot be read is reported once; the rest of the wipe has hard edges, as
 // with a missing archive.
 void ScreenMachine::DrawSoftEdge(int tick) {
-  if (!g_.res.ArchiveExists() || softEdgeFailed_) return;
+  if (!res_.ArchiveExists() || softEdgeFailed_) return;
   int left = tick * kStripWidth;
   if (left >= kScreenWidth) return;  // right of the screen: clipped away entirely
   softEdgeFailed_ = true;
-  const Bitmap& mask = g_.res.ArchiveImage(slot::kWipeMask);
+  const Bitmap& mask = res_.ArchiveImage(slot::kWipeMask);
   softEdgeFailed_ = false;
   Bitmap strip(mask.Width(), mask.Height());
-  CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, g_.res.BackBuffer,
+  CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, res_.BackBuffer,
            Rect{left, 0, left + kStripWidth, kScreenHeight});
-  BlendMasked(g_.form.ImageBa.Picture, Point{left, 0}, strip, mask);
+  BlendMasked(form_.ImageBa.Picture, Point{left, 0}, strip, mask);
 }
 
 // Screens 9, 11 and 12 and numbers outside the table enter without a handler (9 is composed by
@@ -105,37 +118,34 @@ void ScreenMachine::DispatchScreen(ScreenPhase phase) {
   if (phase == ScreenPhase::Enter) {
     Current().Enter();
   } else if (phase == ScreenPhase::Activate) {
-    g_.form.Cha_Timer.SetEnabled(false);
-    g_.form.Cha_Timer.Tag = 0;
+    form_.Cha_Timer.SetEnabled(false);
+    form_.Cha_Timer.Tag = 0;
     SetTransition(TransitionMode::Finish);
     Current().Activate();
   }
 }
 
+// None of the resets draws: the reset also runs before the resources exist.
 void ScreenMachine::ResetGame(ResetMode mode) {
-  g_.form.Test_Btn.SetEnabled(false);
-  g_.input.PressedButton = 0;
-  g_.input.ButtonEnabled.Fill(0);
-  g_.stages.StageNo = 0;
-  g_.stages.CgNo = 0;
-  g_.story.ScriptPos = 0;
+  form_.Test_Btn.SetEnabled(false);
+  buttons_.PressedButton = 0;
+  buttons_.DisableAll();
+  stages_.ClearStageAndCg();
+  later_.Story->ClearScene();
   // The gallery's mark of a CG view goes with the rest: left by "戻る", it would hand the next
   // story scene's activation to the gallery item, and the story could not go on.
-  g_.form.CG_Timer.Tag = 0;
-  CurrentFace = 0;
-  WindowFaces.Fill(0);
-  TitleMode = 0;
-  // None of these draws: the reset also runs before the resources exist.
-  g_.board.BoardSetup(BoardSetupMode::ResetPuzzle);
-  g_.stages.StageSelectReset();
-  g_.anim.CharacterAnimation(AnimationMode::Stop);
-  g_.story.ClearSpeakers();
+  later_.Cg->ClearGalleryView();
+  later_.Story->ClearSpeakers();
+  later_.Title->ShowMainMenuNext();
+  later_.Board->BoardSetup(BoardSetupMode::ResetPuzzle);
+  stages_.StageSelectReset();
+  later_.Anim->CharacterAnimation(AnimationMode::Stop);
+  later_.Story->ClearSpeakers();
   switch (mode) {
     case ResetMode::Start:
-      g_.stages.RecordProgress(ProgressMode::Reset);
+      stages_.RecordProgress(ProgressMode::Reset);
       ScreenNo = ScreenId::Opening;
-      CGScrollX = 0;
-      CGScrollY = 0;
+      later_.Cg->ResetScroll();
       break;
     case ResetMode::NewGame:
       ChangeScreen(ScreenId::StageSelect);

@@ -4,17 +4,25 @@
 // The screen machine: which screen is current (ScreenNo), the dispatch of the two phases of a
 // wipe to the screens through one table (enter at tick 0, activate at tick 21), the
 // left-to-right wipe on Cha_Timer that reveals a screen composed in the back buffer, and the
-// game-wide reset. It knows the screens only through the Screen interface.
+// game-wide reset. It knows the screens only through the Screen interface, and clears the
+// rooms in the reset only through their own calls.
 #pragma once
 
 #include <array>
 
-#include "platform/one_based.h"
 #include "shell/screen.h"
 
 namespace ostaveen {
 
-class Game;
+class Animation;
+class BoardModel;
+class CgViewer;
+class Form;
+class Resources;
+class Stages;
+class StoryPlayer;
+class TitleScreen;
+struct Buttons;
 
 // SetTransition's modes.
 enum class TransitionMode { Start = 0, Finish = 1 };
@@ -30,22 +38,31 @@ enum class ResetMode {
 
 class ScreenMachine {
  public:
-  explicit ScreenMachine(Game& game) : g_(game) {}
+  // The rooms built after the screen machine, which it reaches once the game runs: the screens
+  // it dispatches to (by ScreenNo; 11, 12 and numbers outside the table have none and do
+  // nothing), the animation every wipe stops, and the rooms the reset clears.
+  struct Later {
+    std::array<Screen*, kScreenCount> Screens{};
+    Animation* Anim = nullptr;
+    StoryPlayer* Story = nullptr;
+    CgViewer* Cg = nullptr;
+    TitleScreen* Title = nullptr;
+    BoardModel* Board = nullptr;
+  };
+
+  ScreenMachine(Form& form, Resources& res, Buttons& buttons, Stages& stages)
+      : form_(form), res_(res), buttons_(buttons), stages_(stages) {}
+  void Attach(const Later& later) { later_ = later; }
 
   ScreenId ScreenNo = ScreenId::Opening;
-  int TitleMode = 0;             // title page: 0 main menu, 1-3 the choice awaiting confirmation
-  int CurrentFace = 0;           // face of the current speaker in a story scene, 0 = none
-  OneBased<int, 4> WindowFaces;  // face shown in each speech box, 0 = empty
-  int CGScrollX = 0;
-  int CGScrollY = 0;
-  int CGSpeed = 0;  // 1 fast, 2 normal, 3 slow
 
-  // The screen of each number; numbers without a screen of their own (11, 12) and numbers
-  // outside the table answer a screen that does nothing.
-  void SetScreens(const std::array<Screen*, kScreenCount>& screens) { screens_ = screens; }
   Screen& Current();
+  bool TransitionRunning() const;
 
   void ChangeScreen(ScreenId no);
+  // ScreenNo changed without a wipe: where a screen hands over within the wipe under way, or
+  // takes the screen image as it is.
+  void SwitchWithoutWipe(ScreenId no) { ScreenNo = no; }
   void SetTransition(TransitionMode mode);
   void Cha_TimerTimer();
   void TransitionTick(int tick);
@@ -54,8 +71,11 @@ class ScreenMachine {
 
  private:
   void DrawSoftEdge(int tick);
-  Game& g_;
-  std::array<Screen*, kScreenCount> screens_{};
+  Form& form_;
+  Resources& res_;
+  Buttons& buttons_;
+  Stages& stages_;
+  Later later_;
   Screen nothing_;
   bool softEdgeFailed_ = false;
 };

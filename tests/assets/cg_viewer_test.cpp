@@ -67,7 +67,7 @@ TEST_F(CgViewerTest, LoadCGDoesNotTestForTheArchiveFirst) {
 TEST_F(CgViewerTest, PansFromTheBottomEdgeToTheTopIn261TicksThenRevealsTheTop) {
   LoadPanScene();
   ASSERT_EQ(screen().ScreenNo, ScreenId::CgViewer);
-  EXPECT_EQ(screen().CGScrollY, 520);
+  EXPECT_EQ(game().cg.CGScrollY, 520);
   EXPECT_EQ(RowShown(h->Back(), 0), 520);  // what the wipe revealed
   EXPECT_EQ(RowShown(h->Screen(), 0), 520);
   ASSERT_TRUE(game().form.CG_Timer.Enabled());
@@ -79,7 +79,7 @@ TEST_F(CgViewerTest, PansFromTheBottomEdgeToTheTopIn261TicksThenRevealsTheTop) {
     ASSERT_EQ(RowShown(h->Screen(), 479), y + 479) << "tick " << tick;
   }
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
-  EXPECT_EQ(screen().CGScrollY, -2);
+  EXPECT_EQ(game().cg.CGScrollY, -2);
   EXPECT_TRUE(game().form.TransitionRunning());
   EXPECT_EQ(screen().ScreenNo, ScreenId::Story);
   EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
@@ -109,15 +109,15 @@ TEST_F(CgViewerTest, AClickEndsThePanAtOnceWithTheTopOfThePicture) {
 TEST_F(CgViewerTest, TheSpeedSettingTakesEffectAtTheNextTick) {
   LoadPanScene();
   h->Wait(40 * 3);
-  EXPECT_EQ(screen().CGScrollY, 514);
+  EXPECT_EQ(game().cg.CGScrollY, 514);
   game().form.SetCGSpeed(3);  // slow: 100 ms
   h->Wait(99);
-  EXPECT_EQ(screen().CGScrollY, 514);
+  EXPECT_EQ(game().cg.CGScrollY, 514);
   h->Wait(1);
-  EXPECT_EQ(screen().CGScrollY, 512);
+  EXPECT_EQ(game().cg.CGScrollY, 512);
   game().form.SetCGSpeed(1);  // fast: 20 ms
   h->Wait(20 * 5);
-  EXPECT_EQ(screen().CGScrollY, 502);
+  EXPECT_EQ(game().cg.CGScrollY, 502);
 }
 
 TEST_F(CgViewerTest, AStillPictureIsShownByOneWipeAndNoTick) {

@@ -97,11 +97,11 @@ TEST_F(WindowMouse, OnlyTheLeftButtonPlays) {
   for (Qt::MouseButton b : {Qt::BackButton, Qt::ForwardButton, Qt::TaskButton, Qt::ExtraButton5,
                             Qt::RightButton, Qt::MiddleButton}) {
     ClickWith(b, start);
-    EXPECT_EQ(game().screen.TitleMode, 0) << "button " << int(b);
-    EXPECT_EQ(game().input.PressedButton, 0) << "button " << int(b);
+    EXPECT_EQ(game().title.TitleMode, 0) << "button " << int(b);
+    EXPECT_EQ(game().buttons.PressedButton, 0) << "button " << int(b);
   }
   ClickWith(Qt::LeftButton, start);
-  EXPECT_EQ(game().screen.TitleMode, 1);
+  EXPECT_EQ(game().title.TitleMode, 1);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(Hint, ThreeHintsThenTheButtonIsSpentAndRefusesWithSound4) {
   EXPECT_TRUE(s.ShowsPiece(kHintButtonPlace, 17, RectWH(0, 14, 50, 14)));
   const Bitmap before = s.h.Screen();
   s.h.Press(kHintButton.X, kHintButton.Y);
-  EXPECT_EQ(s.g.input.PressedButton, 0);
+  EXPECT_EQ(s.g.buttons.PressedButton, 0);
   s.h.Release(kHintButton.X, kHintButton.Y);
   EXPECT_THAT(s.Sounds(), ElementsAre(4));
   EXPECT_EQ(s.g.play.Hints, 0);
@@ -73,11 +73,11 @@ TEST(Undo, RightAfterTheDealChangesNothing) {
   BoardScreen s;
   s.Play();
   const puzzle::Board dealt = s.g.board.Pai_List;
-  const int moves = s.g.play.MovesLeft;
+  const int moves = s.g.board.MovesLeft;
   s.ClickAt(kUndoButton);
   EXPECT_THAT(s.Sounds(), ElementsAre(1));
   EXPECT_EQ(s.g.board.Pai_List, dealt);
-  EXPECT_EQ(s.g.play.MovesLeft, moves);
+  EXPECT_EQ(s.g.board.MovesLeft, moves);
 }
 
 TEST(Undo, BringsBackTheBoardBeforeTheLastTakeOnceOnly) {
@@ -88,13 +88,13 @@ TEST(Undo, BringsBackTheBoardBeforeTheLastTakeOnceOnly) {
   s.TakePair({1, 1}, {3, 1});
   const puzzle::Board beforeSecond = s.g.board.Pai_List;  // 2 2 / 3 3
   s.TakePair({1, 1}, {2, 1});
-  EXPECT_EQ(s.g.play.TilesLeft, 2);
+  EXPECT_EQ(s.g.board.TilesLeft, 2);
   s.ClickCell(1, 1);  // a selection is dropped by the undo
   s.ClickAt(kUndoButton);
   EXPECT_EQ(s.g.board.Pai_List, beforeSecond);
   EXPECT_EQ(s.g.board.SelX, 0);
-  EXPECT_EQ(s.g.play.TilesLeft, 4);
-  EXPECT_EQ(s.g.play.MovesLeft, 2);
+  EXPECT_EQ(s.g.board.TilesLeft, 4);
+  EXPECT_EQ(s.g.board.MovesLeft, 2);
   EXPECT_TRUE(s.ShowsTile(1, 1, 1));
   EXPECT_TRUE(s.ShowsTile(2, 1, 1));
   s.ClickAt(kUndoButton);
@@ -129,7 +129,7 @@ TEST(Retry, ReplaysTheSameDealUntilTheLivesRunOut) {
     EXPECT_EQ(s.g.play.Lives, 3 - round);
     EXPECT_EQ(s.g.play.Hints, 3);
     EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
-    EXPECT_EQ(s.g.play.MovesLeft, puzzle::CountMoves(dealt).MovesLeft);
+    EXPECT_EQ(s.g.board.MovesLeft, puzzle::CountMoves(dealt).MovesLeft);
     for (int col = 1; col <= 6; ++col)
       for (int row = 1; row <= 6; ++row) EXPECT_TRUE(s.ShowsTile(col, row, 1));
     s.ClickAt(kHintButton);
@@ -158,15 +158,15 @@ TEST(Retry, TheResetFillsTheBoardWithTheFirstDeal) {
   EXPECT_EQ(s.g.board.Pai_List, dealt);
   EXPECT_EQ(s.g.board.Pai_List2, dealt);
   EXPECT_EQ(s.g.board.Pai_List3, dealt);
-  EXPECT_EQ(s.g.play.TilesLeft, 0);
-  EXPECT_EQ(s.g.play.MovesLeft, 0);
+  EXPECT_EQ(s.g.board.TilesLeft, 0);
+  EXPECT_EQ(s.g.board.MovesLeft, 0);
   EXPECT_EQ(s.g.play.Lives, 2);
   // No deal is made again and nothing appears kind by kind.
   Retry(s);
   EXPECT_EQ(s.g.board.Pai_List3, dealt);
   EXPECT_FALSE(s.g.form.Shi_Timer.Enabled());
   EXPECT_FALSE(s.g.form.J_Timer.Enabled());
-  EXPECT_EQ(s.g.play.TilesLeft, 36);
+  EXPECT_EQ(s.g.board.TilesLeft, 36);
   // With no life left the count stays at none.
   s.g.play.Lives = 0;
   s.g.play.BoardCommand(BoardCommandCode::RetryReset);

@@ -49,8 +49,8 @@ TEST(Appearance, KindByKindOnSeventyMillisecondTicksThenPlayStarts) {
     }
     EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
     EXPECT_FALSE(s.g.form.Shi_Timer.Enabled());
-    EXPECT_EQ(s.g.play.TilesLeft, 4 * kinds);
-    EXPECT_EQ(s.g.play.MovesLeft, puzzle::CountMoves(b.Pai_List).MovesLeft);
+    EXPECT_EQ(s.g.board.TilesLeft, 4 * kinds);
+    EXPECT_EQ(s.g.board.MovesLeft, puzzle::CountMoves(b.Pai_List).MovesLeft);
     EXPECT_EQ(s.g.play.Lives, 3);
     EXPECT_EQ(s.g.play.Hints, 3);
     // Buttons in their normal face, three lit LIFE and HINT icons.
@@ -137,8 +137,8 @@ TEST(Play, SelectDeselectAndTakeWithTheirSoundsThenTheRemovalSequence) {
                                                ". . . . . .", ". . . . . .", ". . . . . ."}));
   EXPECT_TRUE(s.ShowsTile(1, 1, 1));
   EXPECT_TRUE(s.ShowsErased(2, 1));
-  EXPECT_EQ(s.g.play.TilesLeft, 5);
-  EXPECT_EQ(s.g.play.MovesLeft, 2);  // 2 over 2 in column 1, 3 and 3 diagonally
+  EXPECT_EQ(s.g.board.TilesLeft, 5);
+  EXPECT_EQ(s.g.board.MovesLeft, 2);  // 2 over 2 in column 1, 3 and 3 diagonally
   EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::None);
   EXPECT_THAT(s.Sounds(), IsEmpty());
 }
@@ -332,16 +332,16 @@ TEST(Mend, CellPressesWaitForTheRemovalSequenceToEnd) {
     if (phase == 0) s.h.Release(0, 0);
     s.h.Wait(2 * 300);
     EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
-    EXPECT_EQ(s.g.play.TilesLeft, 5) << "only the first pair was taken";
+    EXPECT_EQ(s.g.board.TilesLeft, 5) << "only the first pair was taken";
     EXPECT_EQ(s.g.board.Pai_List.At(1, 2), 3);
     s.ClickAt(kUndoButton);
     EXPECT_FALSE(GapInsideARow(s.g.board.Pai_List))
         << puzzle::board_text::BoardToText(s.g.board.Pai_List);
     EXPECT_EQ(s.g.board.Pai_List, puzzle::board_text::BoardFromText(start));
-    EXPECT_EQ(s.g.play.MovesLeft, puzzle::CountMoves(s.g.board.Pai_List).MovesLeft);
+    EXPECT_EQ(s.g.board.MovesLeft, puzzle::CountMoves(s.g.board.Pai_List).MovesLeft);
     // Play goes on as before: a pair is taken again.
     s.TakePair({1, 2}, {2, 3});
-    EXPECT_EQ(s.g.play.TilesLeft, 5);
+    EXPECT_EQ(s.g.board.TilesLeft, 5);
   }
 }
 
@@ -368,7 +368,7 @@ TEST(Play, ARealDealPlayedToAWinByClicks) {
     EXPECT_TRUE(s.g.form.J_Timer.Enabled()) << "take " << i;
     s.h.Wait(600);
   }
-  EXPECT_EQ(s.g.play.TilesLeft, 0);
+  EXPECT_EQ(s.g.board.TilesLeft, 0);
   EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::Cleared);
   EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);
   s.h.WaitTransition();

@@ -127,7 +127,7 @@ TEST(TestEnd, LoseDuringTheAppearanceCountsAsAWinBeforeTheFirstCount) {
   s.Enter();
   s.Deal();
   s.h.Wait(2 * 70);
-  ASSERT_EQ(s.g.play.TilesLeft, 0);
+  ASSERT_EQ(s.g.board.TilesLeft, 0);
   s.g.MenuClick(s.g.form.Game_Btn2);
   EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::Cleared);
   EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);

@@ -81,7 +81,7 @@ TEST_F(DemoSceneTest, TheOpeningScenePlaysToItsEndCommand) {
     if (game.form.TransitionRunning()) continue;
     ASSERT_NE(game.story.ScriptPos, lastPos) << "the scene did not move on";
     lastPos = game.story.ScriptPos;
-    if (game.screen.CurrentFace != 0 && game.form.Text_Timer.Tag >= 4) {
+    if (game.story.CurrentFace != 0 && game.form.Text_Timer.Tag >= 4) {
       ++speakerTurns;
       // Haru answering Sora: both boxes, Sora's dimmed.
       if (speakerTurns == 2) Shot("story_dialogue.png");

@@ -93,7 +93,7 @@ TEST_F(BriefingTest, TheBriefingShowsTitleSizeAndConditions) {
     stages().ColsCode = c.ColsCode;
     ShowOutcome(PlayLoop::Outcome::None);
     EXPECT_EQ(Drawn(), c.Texts);
-    EXPECT_EQ(game().screen.CurrentFace, 1);
+    EXPECT_EQ(game().story.CurrentFace, 1);
     EXPECT_TRUE(game().form.Text_Timer.Enabled());  // the blinking prompt
   }
 }

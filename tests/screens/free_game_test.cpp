@@ -170,7 +170,7 @@ TEST_F(DemoEndTest, TheEndOfTheTrialSoundsOnPressAndReturnsToTheTitleOnRelease) 
   h_.Release(50, 50);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Title);
   h_.WaitTransition();
-  EXPECT_EQ(game().input.ButtonEnabled[2], 1);  // the gallery is open now
+  EXPECT_EQ(game().buttons.ButtonEnabled[2], 1);  // the gallery is open now
 }
 
 }  // namespace

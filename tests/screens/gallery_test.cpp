@@ -28,7 +28,7 @@ class GalleryTest : public ScreenTest {
     h_.ClearLines();
   }
   void ClickSlot(int n) { h_.Click(SlotPoint(n).X, SlotPoint(n).Y); }
-  OneBased<std::uint8_t, 12>& enabled() { return game().input.ButtonEnabled; }
+  OneBased<std::uint8_t, 12>& enabled() { return game().buttons.ButtonEnabled; }
 };
 
 TEST_F(GalleryTest, WithNothingUnlockedEverySlotIsRefusedAndNoneIsLit) {
@@ -123,7 +123,7 @@ TEST_F(GalleryTest, TheCGViewerReturnsToTheItem) {
   ClickSlot(1);
   h_.WaitTransition();
   h_.Click(kView.X, kView.Y);
-  EXPECT_EQ(game().form.CG_Timer.Tag, 1);
+  EXPECT_TRUE(game().cg.GalleryView);
   h_.WaitTransition();
   ASSERT_EQ(game().screen.ScreenNo, ScreenId::CgViewer);
   h_.Wait(500);        // let it pan a little
@@ -139,7 +139,7 @@ TEST_F(GalleryTest, TheCGViewerReturnsToTheItem) {
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   h_.WaitTransition();
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Gallery);
-  EXPECT_EQ(game().form.CG_Timer.Tag, 0);
+  EXPECT_FALSE(game().cg.GalleryView);
 }
 
 // The gallery marks its CG view for the story screen that the viewer ends on; leaving the
@@ -166,7 +166,7 @@ TEST_F(GalleryTest, AStoryAfterLeavingAGalleryViewByTheMenuPlaysOn) {
     game().MenuClick(game().form.ReSet_Btn);
     h_.WaitTransition();
     ASSERT_EQ(game().screen.ScreenNo, ScreenId::Title);
-    EXPECT_EQ(game().form.CG_Timer.Tag, 0);
+    EXPECT_FALSE(game().cg.GalleryView);
 
     // A new game, group 1 on EASY: its opening scene.
     game().MenuClick(game().form.Start_Btn);

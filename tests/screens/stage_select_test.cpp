@@ -42,7 +42,7 @@ TEST_F(StageSelectTest, TheListShowsGroupsOneAndSevenOpenAndTheRestClosed) {
   EXPECT_EQ(ScreenSource(445, 122 + 31 * 6), (Point{2, 678}));  // group 7
   EXPECT_EQ(ScreenSource(432, 80), (Point{219, 310}));          // the header
   EXPECT_EQ(ScreenSource(462, 356), (Point{442, 135}));         // the back button
-  const auto& e = game().input.ButtonEnabled;
+  const auto& e = game().buttons.ButtonEnabled;
   EXPECT_EQ((std::array{e[1], e[2], e[3], e[4], e[5], e[6], e[7]}),
             (std::array<std::uint8_t, 7>{1, 0, 0, 0, 0, 0, 1}));
 }
@@ -92,7 +92,7 @@ TEST_F(StageSelectTest, AfterStageOneTheStageListShowsItsLooks) {
   EXPECT_EQ(ScreenSource(316, 219), (Point{282, 108}));    // the marker after it
   EXPECT_EQ(ScreenSource(347, 194), (Point{602, 602}));    // stage 2 next
   EXPECT_TRUE(ScreenShowsBack(RectWH(464, 194, 74, 74)));  // no third stage in the group
-  const auto& e = game().input.ButtonEnabled;
+  const auto& e = game().buttons.ButtonEnabled;
   EXPECT_EQ((std::array{e[1], e[2], e[3]}), (std::array<std::uint8_t, 3>{1, 1, 0}));
 
   h_.ClearLines();

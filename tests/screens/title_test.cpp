@@ -23,7 +23,7 @@ class TitleTest : public ScreenTest {
  protected:
   void SetUp() override { h_.StartToTitle(); }
   ScreenMachine& screen() { return game().screen; }
-  auto& enabled() { return game().input.ButtonEnabled; }
+  auto& enabled() { return game().buttons.ButtonEnabled; }
   void Click(Point p) { h_.Click(p.X, p.Y); }
 };
 
@@ -46,7 +46,7 @@ TEST_F(TitleTest, TheGalleryStaysLockedUntilAStageIsWon) {
   h_.ClearLines();
   Click(kGalleryButton);
   EXPECT_TRUE(NewSounds().empty());
-  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(game().title.TitleMode, 0);
 
   game().stages.AnyStageWon = 1;
   h_.Move(kGalleryButton.X, kGalleryButton.Y);
@@ -55,7 +55,7 @@ TEST_F(TitleTest, TheGalleryStaysLockedUntilAStageIsWon) {
   h_.Move(10, 10);
   EXPECT_EQ(ScreenSource(461, 197), (Point{0, 23}));
   Click(kGalleryButton);
-  EXPECT_EQ(screen().TitleMode, 2);
+  EXPECT_EQ(game().title.TitleMode, 2);
   Click(kYes);
   EXPECT_EQ(screen().ScreenNo, ScreenId::Gallery);
 }
@@ -66,7 +66,7 @@ TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(ScreenSource(461, 170), (Point{98, 0}));  // pressed look
   h_.Release(10, 10);                                 // off the button: the press decides
-  EXPECT_EQ(screen().TitleMode, 1);
+  EXPECT_EQ(game().title.TitleMode, 1);
   EXPECT_EQ(ScreenSource(377, 164), (Point{0, 69}));  // the prompt of the new game
   EXPECT_EQ(ScreenSource(386, 363), (Point{0, 204}));
   EXPECT_EQ(ScreenSource(397, 373), (Point{0, 244}));  // yes
@@ -81,7 +81,7 @@ TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
   h_.ClearLines();
   Click(kNo);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(game().title.TitleMode, 0);
   EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
   EXPECT_EQ(game().anim.AnimTracks[2], 0);
   EXPECT_EQ((std::array{enabled()[1], enabled()[2], enabled()[3]}),
@@ -100,7 +100,7 @@ TEST_F(TitleTest, YesOnNewGameResetsTheRunAndOpensTheStageSelect) {
   Click(kNewGame);
   Click(kYes);
   EXPECT_EQ(screen().ScreenNo, ScreenId::StageSelect);
-  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(game().title.TitleMode, 0);
   EXPECT_EQ(game().stages.GroupProgress[1], 2);  // the progress record stays
   h_.WaitTransition();
   EXPECT_EQ(screen().ScreenNo, ScreenId::StageSelect);
@@ -108,7 +108,7 @@ TEST_F(TitleTest, YesOnNewGameResetsTheRunAndOpensTheStageSelect) {
 
 TEST_F(TitleTest, YesOnQuitClosesTheGame) {
   Click(kQuit);
-  EXPECT_EQ(screen().TitleMode, 3);
+  EXPECT_EQ(game().title.TitleMode, 3);
   Click(kYes);
   EXPECT_TRUE(game().Closed());
   EXPECT_TRUE(h_.host.FormHasClosed());

@@ -90,13 +90,13 @@ TEST_F(ScreenMachineTest, OtherTimersRunOnDuringAWipe) {
 
 TEST_F(ScreenMachineTest, ResetModes) {
   h_.StartToTitle();
-  screen().TitleMode = 2;
+  h_.game.title.TitleMode = 2;
   h_.game.stages.StageNo = 2;
   h_.game.story.ScriptPos = 40;
   screen().ResetGame(ResetMode::Start);
   EXPECT_EQ(screen().ScreenNo, ScreenId::Opening);
   EXPECT_FALSE(form().Cha_Timer.Enabled());
-  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(h_.game.title.TitleMode, 0);
   EXPECT_EQ(h_.game.stages.StageNo, 0);
   EXPECT_EQ(h_.game.story.ScriptPos, 0);
   EXPECT_EQ(h_.game.stages.GroupState[1], 1);

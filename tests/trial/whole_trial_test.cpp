@@ -153,13 +153,13 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.State();
   t.Move(470, 180);
   t.Shot("01_title");
-  ASSERT_EQ(g.input.ButtonEnabled[2], 0) << "the gallery is locked before a stage is won";
+  ASSERT_EQ(g.buttons.ButtonEnabled[2], 0) << "the gallery is locked before a stage is won";
 
   // New game, confirmed.
   t.Mark();
   t.Click(470, 180);
   EXPECT_EQ(t.SoundsSinceMark(), std::vector<std::string>{"sound 1 data/wav/01.wav"});
-  ASSERT_EQ(s.TitleMode, 1);
+  ASSERT_EQ(g.title.TitleMode, 1);
   t.Shot("02_title_confirm");
   t.Click(400, 380);
   t.Settle();

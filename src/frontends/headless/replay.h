@@ -26,6 +26,7 @@ struct ReplayOptions {
   std::filesystem::path DataRoot = ".";
   TextPainter Painter;        // e.g. qt::DrawText; empty: no text is drawn
   PictureWriter SavePicture;  // e.g. qt::SavePng; empty: screenshots cannot be written
+  bool Timings = false;       // --timings
 };
 
 // Runs the replay read from `in`; output lines go to `out`, a malformed line is reported on

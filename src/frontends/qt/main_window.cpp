@@ -203,7 +203,25 @@ void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_v
 }
 
 void MainWindow::ShowMessage(std::string_view textSjis) {
+  // The form is created before the window is shown; a message of its creation (the missing
+  // archive) waits for the window, so that it comes after it and centred on it.
+  if (!isVisible()) {
+    heldMessages_.push_back(qt::FromSjis(textSjis));
+    return;
+  }
   QMessageBox::information(this, QGuiApplication::applicationName(), qt::FromSjis(textSjis));
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (heldMessages_.empty()) return;
+  // After the window has been laid out and painted, not inside its show.
+  QTimer::singleShot(0, this, [this] {
+    std::vector<QString> messages;
+    messages.swap(heldMessages_);
+    for (const QString& text : messages)
+      QMessageBox::information(this, QGuiApplication::applicationName(), text);
+  });
 }
 
 void MainWindow::ReportError(std::string_view textUtf8) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow, public Host {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void BuildMenu(QMenu* parent, MenuItem& item);
@@ -82,6 +84,8 @@ class MainWindow : public QMainWindow, public Host {
   std::map<std::string, QSoundEffect*> sounds_;
   QSoundEffect* playing_ = nullptr;
   bool closing_ = false;
+  // Messages of the form's creation, shown once the window is on the screen.
+  std::vector<QString> heldMessages_;
 };
 
 }  // namespace ostaveen

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "assets/cg_viewer.h"
+#include "screens/cg_viewer.h"
 
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
+#include "assets/drawing.h"
+#include "assets/resources.h"
 #include "layout/screen.h"
-#include "shell/game.h"
+#include "screens/stage_model.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -17,38 +20,36 @@ Rect WindowAt(int x, int y) {
 }
 }  // namespace
 
-const CgRecord* CgRecordOf(int cgNo) {
-  if (cgNo < 1 || cgNo > int(kCGTable.size())) return nullptr;
-  return &kCGTable[std::size_t(cgNo - 1)];
-}
-
 // No test for the archive here: a missing archive is the file error of the read, and the
 // boundary reports it.
 void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
-  const Bitmap& pic = g_.res.ArchiveImage(slot::kPictureBase + pictureNo);
+  const Bitmap& pic = res_.ArchiveImage(slot::kPictureBase + pictureNo);
   const Rect whole{0, 0, pic.Width(), pic.Height()};
   switch (mode) {
     case LoadCgMode::ToImageCG: {
-      Bitmap& cg = g_.form.ImageCG.Picture;
-      cg = Bitmap(pic.Width(), pic.Height());
-      CopyRect(cg, whole, pic, whole);
+      imageCG_ = Bitmap(pic.Width(), pic.Height());
+      CopyRect(imageCG_, whole, pic, whole);
       break;
     }
     case LoadCgMode::ToBackBuffer:
-      CopyRect(g_.res.BackBuffer, whole, pic, whole);
+      CopyRect(res_.BackBuffer, whole, pic, whole);
       break;
     case LoadCgMode::StretchedToBackBuffer:
-      CopyRect(g_.res.BackBuffer, kWholeScreen, pic, whole);
+      CopyRect(res_.BackBuffer, kWholeScreen, pic, whole);
       break;
   }
 }
 
 void CgViewer::Activate() {
-  g_.form.CG_Timer.SetEnabled(true);
+  cgTimer_.SetEnabled(true);
+}
+
+void CgViewer::ReleasePicture() {
+  imageCG_.Release();
 }
 
 void CgViewer::EnterCGViewer() {
-  const CgRecord* r = CgRecordOf(g_.stages.CgNo);
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
   if (r == nullptr) {
     // No caller sets a CG number outside the table; should one do so, the viewer shows nothing
     // and hands straight back to the scene instead of reading past the table.
@@ -60,51 +61,46 @@ void CgViewer::EnterCGViewer() {
     EndCGViewer();
     return;
   }
-  const Bitmap& cg = g_.form.ImageCG.Picture;
-  ScreenMachine& s = g_.screen;
-  s.CGScrollX = r->StepX < 0 ? cg.Width() - kScreenWidth : 0;
-  s.CGScrollY = r->StepY < 0 ? cg.Height() - kScreenHeight : 0;
-  CopyRect(g_.res.BackBuffer, kWholeScreen, cg, WindowAt(s.CGScrollX, s.CGScrollY));
+  CGScrollX = r->StepX < 0 ? imageCG_.Width() - kScreenWidth : 0;
+  CGScrollY = r->StepY < 0 ? imageCG_.Height() - kScreenHeight : 0;
+  CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
 }
 
 // The horizontal test ends at 0 itself, the vertical one only below 0: an upward pan shows the
 // window at y 0 as its last frame, a leftward one never draws the window at x 0 here.
 void CgViewer::CG_TimerTimer() {
-  const CgRecord* r = CgRecordOf(g_.stages.CgNo);
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
   if (r == nullptr) {
     EndCGViewer();
     return;
   }
-  ScreenMachine& s = g_.screen;
-  const Bitmap& cg = g_.form.ImageCG.Picture;
-  const int w = cg.Width(), h = cg.Height();
-  CopyRect(g_.draw.Screen(), kWholeScreen, cg, WindowAt(s.CGScrollX, s.CGScrollY));
-  s.CGScrollX += r->StepX;
-  s.CGScrollY += r->StepY;
-  const bool pastX = r->StepX != 0 && (s.CGScrollX <= 0 || s.CGScrollX > w - kScreenWidth);
-  const bool pastY = r->StepY != 0 && (s.CGScrollY < 0 || s.CGScrollY > h - kScreenHeight);
+  const int w = imageCG_.Width(), h = imageCG_.Height();
+  CopyRect(draw_.Screen(), kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+  CGScrollX += r->StepX;
+  CGScrollY += r->StepY;
+  const bool pastX = r->StepX != 0 && (CGScrollX <= 0 || CGScrollX > w - kScreenWidth);
+  const bool pastY = r->StepY != 0 && (CGScrollY < 0 || CGScrollY > h - kScreenHeight);
   // A picture panning both ways may pass both edges in one tick: it ends once, not twice.
   if (pastX || pastY) EndCGViewer();
 }
 
 void CgViewer::EndCGViewer() {
-  if (g_.form.CG_Timer.Enabled()) g_.form.CG_Timer.SetEnabled(false);
-  const CgRecord* r = CgRecordOf(g_.stages.CgNo);
-  Bitmap& cg = g_.form.ImageCG.Picture;
+  if (cgTimer_.Enabled()) cgTimer_.SetEnabled(false);
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
   if (r != nullptr && r->EndPicture != 0)
     LoadCG(r->EndPicture, LoadCgMode::ToBackBuffer);
   else
-    CopyRect(g_.res.BackBuffer, kWholeScreen, cg, kWholeScreen);
-  cg.Release();
+    CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, kWholeScreen);
+  ReleasePicture();
   // Without a record (a CG number outside the table) a wipe is needed unless one still runs.
   const bool needsWipe =
-      r != nullptr ? r->StepX != 0 || r->StepY != 0 : !g_.form.TransitionRunning();
+      r != nullptr ? r->StepX != 0 || r->StepY != 0 : !screen_.TransitionRunning();
   if (needsWipe) {
-    g_.screen.ChangeScreen(ScreenId::Story);
+    screen_.ChangeScreen(ScreenId::Story);
   } else {
     // A still picture ends while the wipe into the viewer is still at its first tick: that wipe
     // goes on, reveals the picture and activates the story scene instead of the viewer.
-    g_.screen.ScreenNo = ScreenId::Story;
+    screen_.SwitchWithoutWipe(ScreenId::Story);
   }
 }
 
