@@ -12,6 +12,7 @@
 
 #include "frontends/headless/headless_host.h"
 #include "frontends/headless/state_dump.h"
+#include "layout/screen.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -103,8 +104,9 @@ class Replay {
     } else if (cmd == "screenshot" || cmd == "backbuffer") {
       Arity(w, 1, 1);
       const Bitmap& pic = cmd == "screenshot" ? game_.form.ImageBa.Picture : game_.res.BackBuffer;
-      Bitmap shown = pic.Empty() ? Bitmap(640, 480) : pic;
-      if (cmd == "screenshot" && !game_.form.ImageBa.Visible) shown = Bitmap(640, 480);
+      Bitmap shown = pic.Empty() ? Bitmap(kScreenWidth, kScreenHeight) : pic;
+      if (cmd == "screenshot" && !game_.form.ImageBa.Visible)
+        shown = Bitmap(kScreenWidth, kScreenHeight);
       if (!savePicture_ || !savePicture_(shown, w[1])) host_.ReportError("cannot write " + w[1]);
     } else {
       throw ReplayLineError{"unknown command: " + cmd};

@@ -19,14 +19,12 @@
 #include "frontends/headless/state_dump.h"
 #include "frontends/web/png_file.h"
 #include "frontends/web/web_host.h"
+#include "layout/screen.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
 namespace ostaveen::web {
 namespace {
-
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 
 struct LiveGame {
   LiveGame(const std::string& dataRoot, std::optional<std::uint64_t> seed)
@@ -195,13 +193,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* ostaveen_screen_rgba() {
   std::uint8_t* out = page.rgba.data();
   ostaveen::Game* g = LiveGameOrNull();
   const ostaveen::Bitmap* pic = g ? &g->form.ImageBa.Picture : nullptr;
-  const bool shown = pic && g->form.ImageBa.Visible &&
-                     pic->Width() == ostaveen::web::kScreenWidth &&
-                     pic->Height() == ostaveen::web::kScreenHeight &&
+  const bool shown = pic && g->form.ImageBa.Visible && pic->Width() == ostaveen::kScreenWidth &&
+                     pic->Height() == ostaveen::kScreenHeight &&
                      pic->Format() == ostaveen::PixelFormat::Bgrx32;
-  for (int y = 0; y < ostaveen::web::kScreenHeight; ++y) {
+  for (int y = 0; y < ostaveen::kScreenHeight; ++y) {
     const std::uint8_t* row = shown ? pic->Row(y) : nullptr;
-    for (int x = 0; x < ostaveen::web::kScreenWidth; ++x, out += 4) {
+    for (int x = 0; x < ostaveen::kScreenWidth; ++x, out += 4) {
       out[0] = row ? row[4 * x + 2] : 0;
       out[1] = row ? row[4 * x + 1] : 0;
       out[2] = row ? row[4 * x + 0] : 0;
