@@ -70,7 +70,7 @@ BENCHMARK(BM_StripMemcpy)->Unit(benchmark::kMicrosecond);
 
 void BM_ShadeNarrationWindow(benchmark::State& state) {
   std::ostringstream out;
-  HeadlessHost host(out, 1, false);
+  HeadlessHost host(out, 1, nullptr);
   Game game(host, "/nonexistent");
   game.res.BackBuffer = Bitmap(640, 480);
   game.res.BackBuffer.Fill(RGB(255, 200, 100));

@@ -26,7 +26,6 @@ ReplayRun RunScript(const DataDir& dir, const std::string& script,
   std::ostringstream out, err;
   ReplayOptions options;
   options.DataRoot = dir.Root();
-  options.DrawText = false;
   options.Seed = seed;
   int code = RunReplay(in, out, err, options);
   return {code, out.str(), err.str()};

@@ -74,7 +74,7 @@ class WindowTest : public ::testing::Test {
   }
   void Reopen(const QString& screen = "wide") {
     window_.reset();
-    clock_ = std::make_unique<HeadlessHost>(clockOut_, 1, false);
+    clock_ = std::make_unique<HeadlessHost>(clockOut_, 1, nullptr);
     window_ = std::make_unique<MainWindow>(1, dir_.Root(), clock_.get());
     clock_->Attach(window_->game());
     window_->setScreen(ScreenNamed(screen));

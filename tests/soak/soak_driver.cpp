@@ -162,7 +162,7 @@ void Apply(Game& game, HeadlessHost& host, const Event& e) {
 class Player {
  public:
   Player(const std::filesystem::path& root, std::uint64_t dealSeed)
-      : host_(null_, dealSeed, false), game_(host_, root) {
+      : host_(null_, dealSeed, nullptr), game_(host_, root) {
     host_.Attach(game_);
     game_.Start();
   }

@@ -3,9 +3,10 @@
 
 #include "frontends/headless/headless_host.h"
 
-#include "frontends/qt/support/front_end.h"
-#include "frontends/qt/support/text_painter.h"
+#include <chrono>
+
 #include "platform/sjis.h"
+#include "puzzle/deal_random.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -25,8 +26,14 @@ std::string EscapeLine(std::string_view utf8) {
   return out;
 }
 
-HeadlessHost::HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, bool drawText)
-    : out_(out), seed_(seed), drawText_(drawText) {}
+std::uint64_t ClockDealSeed(std::uint64_t& dealCounter) {
+  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter);
+}
+
+HeadlessHost::HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed,
+                           TextPainter painter)
+    : out_(out), seed_(seed), painter_(std::move(painter)) {}
 
 void HeadlessHost::Emit(std::string line) {
   out_ << line << '\n';
@@ -71,7 +78,7 @@ void HeadlessHost::Advance(std::int64_t ms) {
 
 void HeadlessHost::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
                            const FontState& font) {
-  if (drawText_) qt::DrawText(target, x, y, textSjis, font);
+  if (painter_) painter_(target, x, y, textSjis, font);
   if (OnText) OnText(x, y, textSjis);
 }
 
@@ -90,7 +97,7 @@ void HeadlessHost::ReportError(std::string_view textUtf8) {
 
 std::uint64_t HeadlessHost::DealSeed() {
   if (seed_) return *seed_;
-  return qt::ClockDealSeed(dealCounter_);
+  return ClockDealSeed(dealCounter_);
 }
 
 void HeadlessHost::FormClosed() {

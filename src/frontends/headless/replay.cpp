@@ -10,7 +10,6 @@
 #include "frontends/headless/headless_host.h"
 #include "frontends/headless/replay_parser.h"
 #include "frontends/headless/state_dump.h"
-#include "frontends/qt/support/qt_image.h"
 #include "layout/screen.h"
 #include "shell/game.h"
 
@@ -21,7 +20,9 @@ namespace {
 class Replay {
  public:
   Replay(std::ostream& out, const ReplayOptions& options)
-      : host_(out, options.Seed, options.DrawText), game_(host_, options.DataRoot) {
+      : host_(out, options.Seed, options.Painter),
+        game_(host_, options.DataRoot),
+        savePicture_(options.SavePicture) {
     host_.Attach(game_);
     game_.Start();
   }
@@ -71,7 +72,8 @@ class Replay {
         const Bitmap& pic = screen ? game_.form.ImageBa.Picture : game_.res.BackBuffer;
         Bitmap shown = pic.Empty() ? Bitmap(kScreenWidth, kScreenHeight) : pic;
         if (screen && !game_.form.ImageBa.Visible) shown = Bitmap(kScreenWidth, kScreenHeight);
-        if (!qt::SavePng(shown, c.Argument)) host_.ReportError("cannot write " + c.Argument);
+        if (!savePicture_ || !savePicture_(shown, c.Argument))
+          host_.ReportError("cannot write " + c.Argument);
         break;
       }
     }
@@ -80,6 +82,7 @@ class Replay {
  private:
   HeadlessHost host_;
   Game game_;
+  PictureWriter savePicture_;
 };
 
 }  // namespace
