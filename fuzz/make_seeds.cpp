@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// ostaveen-fuzz-seeds ARCHIVE OUT: the larger seed corpora of the fuzz targets, made at build time
-// from the demo archive: every picture of the archive and one small picture in every BMP kind the
-// decoder reads (bmp_decoder), an overlay record for every slot and for the script (archive), the
-// demo script (script_text) and its scenes (story_player). Plain C++, no game.
+// ostaveen-fuzz-seeds ARCHIVE OUT PICTURES: the larger seed corpora of the fuzz targets, made at
+// build time from the demo archive: every picture of the archive and one small picture in every
+// BMP kind the decoder reads (bmp_decoder), an overlay record for every slot and for the script
+// (archive), the demo script (script_text) and its scenes (story_player); and PICTURES, the
+// archive cut where its script begins, for the story target, which brings a script of its own.
+// Plain C++, no game.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -218,8 +220,8 @@ std::string Two(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: ostaveen-fuzz-seeds ARCHIVE OUT\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: ostaveen-fuzz-seeds ARCHIVE OUT PICTURES\n");
     return 2;
   }
   try {
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
     Put(endRecord, kImageOffsets[74] + 1000, 4);
     Write(out / "archive" / "end-in-slot74", endRecord);
 
+    Write(argv[3], std::span(archive).first(kScriptOffset));
     Write(out / "script_text" / "demo-script", script);
     for (int scene = 0; scene < 4; ++scene) {
       Bytes story{std::uint8_t(0x7C | scene)};  // 8 clicks, 450 ms before each

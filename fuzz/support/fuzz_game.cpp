@@ -21,8 +21,8 @@ std::filesystem::path DemoDir() {
   return OSTAVEEN_FUZZ_DEMO_DIR;
 }
 
-// A folder of links to the demo files (or a copy of the archive cut before its script), removed
-// when the process ends.
+// A folder of links to the demo files, or to the archive cut before its script that the build
+// writes (a copy when another data set is named), removed when the process ends.
 struct PrivateRoot {
   explicit PrivateRoot(Script script) {
     namespace fs = std::filesystem;
@@ -36,8 +36,11 @@ struct PrivateRoot {
       if (fs::create_directories(path / "data" / "wav", ec)) break;
     }
     const fs::path archive = demo / "data" / "pela_t.red";
+    const fs::path picturesOnly = OSTAVEEN_FUZZ_PICTURES;
     if (script == Script::Demo) {
       fs::create_symlink(fs::absolute(archive), path / "data" / "pela_t.red");
+    } else if (fs::is_regular_file(picturesOnly) && std::getenv("OSTAVEEN_FUZZ_DATA") == nullptr) {
+      fs::create_symlink(fs::absolute(picturesOnly), path / "data" / "pela_t.red");  // the build's
     } else {
       fs::copy_file(archive, path / "data" / "pela_t.red");
       fs::resize_file(path / "data" / "pela_t.red", kScriptOffset);
