@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board_screen.h"
-#include "puzzle/solver.h"
+#include "solver/solver.h"
 
 namespace ostaveen::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "frontends/headless/headless_host.h"
 
-#include "frontends/qt/support/front_end.h"
+#include "frontends/common/deal_seed.h"
 #include "frontends/qt/support/text_painter.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
@@ -90,7 +90,7 @@ void HeadlessHost::ReportError(std::string_view textUtf8) {
 
 std::uint64_t HeadlessHost::DealSeed() {
   if (seed_) return *seed_;
-  return qt::ClockDealSeed(dealCounter_);
+  return ClockDealSeed(dealCounter_);
 }
 
 void HeadlessHost::FormClosed() {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "frontends/common/deal_seed.h"
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
 #include "layout/screen.h"
@@ -232,7 +233,7 @@ void MainWindow::ReportError(std::string_view textUtf8) {
 
 std::uint64_t MainWindow::DealSeed() {
   if (seed_) return *seed_;
-  return qt::ClockDealSeed(dealCounter_);
+  return ClockDealSeed(dealCounter_);
 }
 
 void MainWindow::FormClosed() {

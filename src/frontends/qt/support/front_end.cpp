@@ -4,21 +4,14 @@
 #include "frontends/qt/support/front_end.h"
 
 #include <QtGlobal>
-#include <chrono>
 #include <iostream>
 
 #include "platform/sjis.h"
-#include "puzzle/deal_random.h"
 
 namespace ostaveen::qt {
 
 QString FromSjis(std::string_view textSjis) {
   return QString::fromStdString(sjis::ToUtf8(textSjis));
-}
-
-std::uint64_t ClockDealSeed(std::uint64_t& dealCounter) {
-  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter);
 }
 
 void KeepQtNotesOffStderr() {
