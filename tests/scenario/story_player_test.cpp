@@ -89,7 +89,7 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
   }();
   StartScene();
   StoryPlayer& story = game().story;
-  EXPECT_EQ(TakeTexts(), PageAt({147, 373}, {"h1"}));
+  EXPECT_EQ(TakeTexts(), PageAt(Box(1).Text, {"h1"}));
   EXPECT_EQ(story.CurrentFace, 1);
   EXPECT_EQ(story.WindowFaces[1], 1);
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), clean1);
@@ -97,14 +97,14 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
   const Color clean2 = h->Back().PixelAt(in2.X, in2.Y);
 
   // Character 2 speaks: box 1 keeps its text on the screen, the back buffer under it darkens.
-  EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s1"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(2).Text, {"s1"}));
   EXPECT_EQ(story.WindowFaces[2], 6);
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), Shaded(clean1));
   EXPECT_EQ(h->Screen().PixelAt(in1.X, in1.Y), Shaded(clean1));
   EXPECT_EQ(h->Back().PixelAt(in2.X, in2.Y), clean2);
 
   // Character 1 again: its box is shaded from the darkened back buffer, box 2 darkens once.
-  EXPECT_EQ(ClickAndTake(), PageAt({147, 373}, {"h2"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(1).Text, {"h2"}));
   EXPECT_EQ(story.CurrentFace, 2);
   EXPECT_EQ(story.WindowFaces[1], 2);
   EXPECT_EQ(h->Screen().PixelAt(in1.X, in1.Y), Shaded(Shaded(clean1)));
@@ -112,7 +112,7 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
   EXPECT_EQ(h->Back().PixelAt(in2.X, in2.Y), Shaded(clean2));
 
   // And again: box 2 comes out darker than the first time, box 1 darkens a second time.
-  EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s2"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(2).Text, {"s2"}));
   EXPECT_EQ(story.WindowFaces[2], 7);
   EXPECT_EQ(h->Screen().PixelAt(in2.X, in2.Y), Shaded(Shaded(clean2)));
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), Shaded(Shaded(clean1)));
@@ -126,11 +126,13 @@ TEST_F(StoryPlayerTest, TheDimmedSpeakerShowsItsFirstFaceDarkenedOverItsBox) {
   // face rectangle darkened on the screen.
   Bitmap expected = h->Screen();
   Bitmap face1 = game().res.ArchiveImage(30);
-  BlendMasked(expected, Point{26, 359}, face1, game().res.ArchiveImage(28));
-  ShadePixels(expected, RectWH(26, 359, 100, 100), 80);
+  const Point at = Box(1).Face;
+  const Rect face = RectWH(at.X, at.Y, layout::story::kFaceSize, layout::story::kFaceSize);
+  BlendMasked(expected, at, face1, game().res.ArchiveImage(28));
+  ShadePixels(expected, face, 80);
   h->Click(320, 240);
-  for (int y = 359; y < 459; ++y)
-    for (int x = 26; x < 126; ++x)
+  for (int y = face.Top; y < face.Bottom; ++y)
+    for (int x = face.Left; x < face.Right; ++x)
       ASSERT_EQ(h->Screen().PixelAt(x, y), expected.PixelAt(x, y)) << x << ", " << y;
 }
 
@@ -216,7 +218,7 @@ TEST_F(StoryPlayerTest, ThePromptBlinksOverTheWindowInNarrationAndOverThePicture
   prompts.clear();
   h->Wait(400);
   h->Wait(400);
-  EXPECT_EQ(prompts, (std::vector<DrawnText>{{560, 435, "▼"}, {560, 440, "▼"}}));
+  EXPECT_EQ(prompts, PromptBlink());
   const Color back = h->Back().PixelAt(570, 450);
   EXPECT_EQ(h->Screen().PixelAt(570, 450), Shaded(back));
 
@@ -225,7 +227,7 @@ TEST_F(StoryPlayerTest, ThePromptBlinksOverTheWindowInNarrationAndOverThePicture
   prompts.clear();
   h->Wait(400);
   h->Wait(400);
-  EXPECT_EQ(prompts, (std::vector<DrawnText>{{560, 435, "▼"}, {560, 440, "▼"}}));
+  EXPECT_EQ(prompts, PromptBlink());
   EXPECT_EQ(h->Screen().PixelAt(570, 450), h->Back().PixelAt(570, 450));
 }
 
@@ -341,7 +343,7 @@ TEST_F(StoryPlayerTest, EndlessCommandsInARowAreAnErrorAndLaterClicksGetThrough)
   Load(scene + "s1\n場面終了=0\n");
   StartScene();
   EXPECT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s1"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(2).Text, {"s1"}));
   EXPECT_EQ(Errors().size(), 1u);
 }
 
