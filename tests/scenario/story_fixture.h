@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/archive_layout.h"
+#include "assets/blend.h"
+#include "layout/screen.h"
 #include "layout/story.h"
 #include "platform/geometry.h"
 #include "platform/sjis.h"
@@ -82,6 +85,15 @@ class StoryFixture : public ::testing::Test {
     return TakeTexts();
   }
   std::vector<std::string> Errors() const { return h->LinesStartingWith("error "); }
+  // The picture of image slot `slot` stretched over the screen, the way a background or a still
+  // CG is drawn.
+  Bitmap OverTheScreen(int slot) {
+    const Bitmap& picture = game().res.ArchiveImage(slot);
+    Bitmap out(kScreenWidth, kScreenHeight);
+    CopyRect(out, Rect{0, 0, kScreenWidth, kScreenHeight}, picture,
+             Rect{0, 0, picture.Width(), picture.Height()});
+    return out;
+  }
 
   DataDir dir;
   std::unique_ptr<GameHarness> h;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/blend.h"
+#include "assets/cg_table.h"
 #include "scenario/story_fixture.h"
 
 namespace ostaveen::testing {
@@ -82,11 +83,7 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
       "場面終了=0\n");
   // A point of box 1 (25, 358)-(465, 460) outside its face and one of box 2 (175, 20)-(615, 122).
   constexpr Point in1{400, 370}, in2{300, 60};
-  const Color clean1 = [&] {
-    Bitmap pic(640, 480);
-    CopyRect(pic, Rect{0, 0, 640, 480}, game().res.ArchiveImage(24), Rect{0, 0, 320, 240});
-    return pic.PixelAt(in1.X, in1.Y);
-  }();
+  const Color clean1 = OverTheScreen(slot::kStoryBackgroundBase + 1).PixelAt(in1.X, in1.Y);
   StartScene();
   StoryPlayer& story = game().story;
   EXPECT_EQ(TakeTexts(), PageAt(Box(1).Text, {"h1"}));
@@ -150,8 +147,7 @@ TEST_F(StoryPlayerTest, ABackgroundMidSceneClearsTheBoxesAndShowsTheNextPageAfte
   h->WaitTransition();
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1", "n2"}));
-  Bitmap street(640, 480);
-  CopyRect(street, Rect{0, 0, 640, 480}, game().res.ArchiveImage(25), Rect{0, 0, 320, 240});
+  const Bitmap street = OverTheScreen(slot::kStoryBackgroundBase + 2);
   EXPECT_EQ(h->Back(), street);
   EXPECT_EQ(h->Screen().PixelAt(300, 200), street.PixelAt(300, 200));
   EXPECT_TRUE(Errors().empty());
@@ -174,8 +170,7 @@ TEST_F(StoryPlayerTest, AStillCGAsTheOpeningLineIsRevealedByTheWipeIntoTheScene)
   EXPECT_EQ(game().stages.CgNo, 2);
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
   EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
-  Bitmap cg(640, 480);
-  CopyRect(cg, Rect{0, 0, 640, 480}, game().res.ArchiveImage(41), Rect{0, 0, 640, 480});
+  const Bitmap cg = OverTheScreen(slot::kPictureBase + CgRecordOf(2)->Picture);
   EXPECT_EQ(h->Back(), cg);
   EXPECT_EQ(h->Screen().PixelAt(320, 100), cg.PixelAt(320, 100));
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1"}));
@@ -202,10 +197,7 @@ TEST_F(StoryPlayerTest, AnUnknownCGNameShowsThePlainPictureInTheScene) {
   EXPECT_EQ(game().stages.CgNo, 0);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   h->WaitTransition();
-  Bitmap plain(640, 480);
-  const Bitmap& one = game().res.ArchiveImage(1);
-  CopyRect(plain, Rect{0, 0, 640, 480}, one, Rect{0, 0, one.Width(), one.Height()});
-  EXPECT_EQ(h->Back(), plain);
+  EXPECT_EQ(h->Back(), OverTheScreen(slot::kPlainPicture));
   EXPECT_EQ(TakeTexts(), NarrationPage({"n2"}));
 }
 
@@ -308,8 +300,9 @@ TEST_P(FaceWithoutCharacterTest, DrawsNoFaceAndShowsThePageAsNarration) {
   EXPECT_EQ(game().story.CurrentFace, 1);
   EXPECT_EQ(game().story.WindowFaces[1], 1);
   EXPECT_EQ(game().story.WindowFaces[2], 0);
-  for (int y = 0; y < 358; y += 7)  // above box 1 nothing changed
-    for (int x = 0; x < 640; x += 7) ASSERT_EQ(h->Screen().PixelAt(x, y), before.PixelAt(x, y));
+  for (int y = 0; y < Box(1).Box.Top; y += 7)  // above box 1 nothing changed
+    for (int x = 0; x < kScreenWidth; x += 7)
+      ASSERT_EQ(h->Screen().PixelAt(x, y), before.PixelAt(x, y));
   EXPECT_TRUE(Errors().empty());
 }
 

@@ -58,45 +58,23 @@ class BriefingTest : public ScreenTest {
 struct BriefingCase {
   const char* Name;
   int Group, StageNo, RowsCode, ColsCode;
-  std::vector<std::tuple<int, int, std::string>> Texts;
+  const char *Info, *Title, *Size;
+  int ConditionsTop;  // the first row of the conditions, one line step apart
+  std::vector<std::string> Conditions;
 };
 
 TEST_F(BriefingTest, TheBriefingShowsTitleSizeAndConditions) {
+  const std::vector<std::string> storyConditions = {"＜条件＞", "LIFE×３回…RETRY出来る回数です。",
+                                                    "HINT×３回…HINTを押すと取れるコマを",
+                                                    "　　　　　　明るく表示します。"};
+  const std::vector<std::string> freeConditions = {"＜条件＞", "LIFE×１・HINT×３"};
   const BriefingCase cases[] = {
-      {"stage 1",
-       1,
-       1,
-       0,
-       0,
-       {{kInfoText.X, kInfoText.Y, "Info_1"},
-        {kLeft, lay::kTitleTop, "≪ Daily Life.１≫　EASY   "},
-        {kLeft, lay::kSizeTop, "縦　6×横　6"},
-        {kLeft, Row(lay::kConditionsTop, 0), "＜条件＞"},
-        {kLeft, Row(lay::kConditionsTop, 1), "LIFE×３回…RETRY出来る回数です。"},
-        {kLeft, Row(lay::kConditionsTop, 2), "HINT×３回…HINTを押すと取れるコマを"},
-        {kLeft, Row(lay::kConditionsTop, 3), "　　　　　　明るく表示します。"}}},
-      {"stage 2",
-       1,
-       2,
-       0,
-       0,
-       {{kInfoText.X, kInfoText.Y, "Info_1"},
-        {kLeft, lay::kTitleTop, "≪ Daily Life.１≫　EASY   "},
-        {kLeft, lay::kSizeTop, "縦　6×横　8"},
-        {kLeft, Row(lay::kConditionsTop, 0), "＜条件＞"},
-        {kLeft, Row(lay::kConditionsTop, 1), "LIFE×３回…RETRY出来る回数です。"},
-        {kLeft, Row(lay::kConditionsTop, 2), "HINT×３回…HINTを押すと取れるコマを"},
-        {kLeft, Row(lay::kConditionsTop, 3), "　　　　　　明るく表示します。"}}},
-      {"free game",
-       7,
-       3,
-       1,
-       2,
-       {{kInfoText.X, kInfoText.Y, "Info_7"},
-        {kLeft, lay::kTitleTop, "≪TRAINING≫"},
-        {kLeft, lay::kSizeTop, "縦　6×横　8"},
-        {kLeft, Row(lay::kFreeConditionsTop, 0), "＜条件＞"},
-        {kLeft, Row(lay::kFreeConditionsTop, 1), "LIFE×１・HINT×３"}}},
+      {"stage 1", 1, 1, 0, 0, "Info_1", "≪ Daily Life.１≫　EASY   ", "縦　6×横　6",
+       lay::kConditionsTop, storyConditions},
+      {"stage 2", 1, 2, 0, 0, "Info_1", "≪ Daily Life.１≫　EASY   ", "縦　6×横　8",
+       lay::kConditionsTop, storyConditions},
+      {"free game", 7, 3, 1, 2, "Info_7", "≪TRAINING≫", "縦　6×横　8", lay::kFreeConditionsTop,
+       freeConditions},
   };
   for (const BriefingCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -104,7 +82,12 @@ TEST_F(BriefingTest, TheBriefingShowsTitleSizeAndConditions) {
     stages().RowsCode = c.RowsCode;
     stages().ColsCode = c.ColsCode;
     ShowOutcome(PlayLoop::Outcome::None);
-    EXPECT_EQ(Drawn(), c.Texts);
+    std::vector<std::tuple<int, int, std::string>> expected = {{kInfoText.X, kInfoText.Y, c.Info},
+                                                               {kLeft, lay::kTitleTop, c.Title},
+                                                               {kLeft, lay::kSizeTop, c.Size}};
+    for (std::size_t r = 0; r < c.Conditions.size(); ++r)
+      expected.emplace_back(kLeft, Row(c.ConditionsTop, int(r)), c.Conditions[r]);
+    EXPECT_EQ(Drawn(), expected);
     EXPECT_EQ(game().story.CurrentFace, 1);
     EXPECT_TRUE(game().form.Text_Timer.Enabled());  // the blinking prompt
   }
