@@ -47,17 +47,18 @@ const Bitmap& Resources::ArchiveImage(int slot) {
   if (slot < 0 || slot >= kImageSlotCount)
     throw GameError("No image slot " + std::to_string(slot) + " in the archive");
   const ArchiveStamp stamp = OpenStamp();
-  if (cachedStamp_ != stamp) {
-    cache_.clear();
-    cachedStamp_ = stamp;
+  PictureCache& cache = *pictures_;
+  if (cache.stamp != stamp) {
+    cache.pictures.clear();
+    cache.stamp = stamp;
   }
-  auto it = cache_.find(slot);
-  if (it != cache_.end()) return it->second;
+  auto it = cache.pictures.find(slot);
+  if (it != cache.pictures.end()) return it->second;
   // The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
   // reading its span is enough, and a broken header cannot pull in more.
   auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
   Bitmap picture = DecodeBmp(bytes);
-  return cache_.emplace(slot, std::move(picture)).first->second;
+  return cache.pictures.emplace(slot, std::move(picture)).first->second;
 }
 
 void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
@@ -75,8 +76,8 @@ void Resources::SetupResources(ResourceMode mode) {
     BackBuffer.Release();
     TileSheet.Release();
     script_.SetLines({});
-    cache_.clear();
-    cachedStamp_.reset();
+    pictures_->pictures.clear();
+    pictures_->stamp.reset();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,19 +48,27 @@ class Resources {
   void SetupResources(ResourceMode mode);
   void LoadScript();
 
- private:
   struct ArchiveStamp {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type time{};
     friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
   };
+  // Decoded pictures by slot, kept while the archive's size and time stay the same.
+  struct PictureCache {
+    std::optional<ArchiveStamp> stamp;
+    std::map<int, Bitmap> pictures;
+  };
+  // Shares one cache among games that read the same archive (a fuzz target makes a fresh game
+  // for every run); the stamp still throws the pictures away when the archive changes.
+  void SharePictures(std::shared_ptr<PictureCache> cache) { pictures_ = std::move(cache); }
+
+ private:
   ArchiveStamp OpenStamp();  // throws FileError when the archive cannot be read
   std::vector<std::uint8_t> ReadBytes(std::uint64_t offset, std::uint64_t maxBytes);
   std::filesystem::path ArchivePath() const { return dataRoot_ / kArchiveName; }
   const std::filesystem::path dataRoot_;
   ScriptStore& script_;
-  std::optional<ArchiveStamp> cachedStamp_;
-  std::map<int, Bitmap> cache_;
+  std::shared_ptr<PictureCache> pictures_ = std::make_shared<PictureCache>();
 };
 
 }  // namespace ostaveen

@@ -17,6 +17,7 @@
 
 #include "platform/geometry.h"
 #include "platform/one_based.h"
+#include "scenario/story_backlog.h"
 #include "shell/screen.h"
 
 namespace ostaveen {
@@ -83,6 +84,8 @@ class StoryPlayer : public Screen {
   // The animation's switch reads its command line again with the cursor on it.
   void StepCursorBack() { ScriptPos -= 1; }
   void StepCursorOn() { ScriptPos += 1; }
+  // The pages shown in the current scene, for a front end's read-back; the game never reads it.
+  StoryBacklog Backlog;
 
   void EnterStory();
   void AdvanceStory();
@@ -112,7 +115,7 @@ class StoryPlayer : public Screen {
 
  private:
   bool StartSceneIfNeeded();  // steps 1-2 shared by AdvanceStory and ShowSpeechPage
-  int DrawPage(int first, Point origin);
+  int DrawPage(int first, Point origin, int face);
   void EndPage(int rows);
   int BoxFor(int character) const;
   void DimSpeaker(int character);

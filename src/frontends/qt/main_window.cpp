@@ -6,21 +6,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "frontends/common/deal_seed.h"
+#include "frontends/qt/backlog_overlay.h"
+#include "frontends/qt/key_map.h"
+#include "frontends/qt/screen_view.h"
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
-#include "layout/screen.h"
+#include "frontends/qt/view_controller.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -33,54 +34,7 @@ QString MenuText(const MenuItem& item) {
   return qt::FromSjis(item.Caption()).replace("&", "&&");
 }
 
-// Only the left button plays; right and middle still reach the game, which ignores them. The
-// side buttons and any other are dropped here: the game has no such button.
-std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return std::nullopt;
-  }
-}
 }  // namespace
-
-ScreenView::ScreenView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-  setFixedSize(kScreenWidth, kScreenHeight);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ScreenView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const Bitmap& pic = game_.form.ImageBa.Picture;
-  if (!game_.form.ImageBa.Visible || pic.Empty() || pic.Format() != PixelFormat::Bgrx32) {
-    painter.fillRect(rect(), Qt::black);
-    return;
-  }
-  // The picture as it is, without smoothing.
-  QImage image(pic.Data(), pic.Width(), pic.Height(), int(pic.Stride()), QImage::Format_RGB32);
-  painter.fillRect(rect(), Qt::black);
-  painter.drawImage(QPoint(0, 0), image);
-}
-
-void ScreenView::mousePressEvent(QMouseEvent* e) {
-  if (auto button = ButtonOf(e->button()))
-    game_.MouseDown(*button, int(e->position().x()), int(e->position().y()));
-}
-
-void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
-  if (auto button = ButtonOf(e->button()))
-    game_.MouseUp(*button, int(e->position().x()), int(e->position().y()));
-}
-
-void ScreenView::mouseMoveEvent(QMouseEvent* e) {
-  game_.MouseMove(int(e->position().x()), int(e->position().y()));
-}
 
 MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot,
                        TimerScheduler* clock)
@@ -90,9 +44,15 @@ MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  view_ = new ScreenView(*game_, this);
+  backlog_ = std::make_unique<BacklogOverlay>(*game_);
+  view_ = new ScreenView(*game_, *backlog_, this);
   setCentralWidget(view_);
+  view_->setFocus();
   for (MenuItem* item : game_->form.MenuBar()) BuildMenu(nullptr, *item);
+  viewController_ = new ViewController(*this, *view_);
+  viewController_->AddMenu();
+  view_->OnPointerMoved = [this](QPoint at) { viewController_->PointerMoved(at); };
+  view_->OnWheelSteps = [this](int steps) { Wheel(steps); };
   for (Timer* t : game_->form.Timers()) {
     auto* qtimer = new QTimer(this);
     qtimer->setTimerType(Qt::PreciseTimer);
@@ -109,12 +69,7 @@ void MainWindow::StartGame() {
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   game_->Start();
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
-  // A single border that does not resize: the picture's 640 x 480 plus the menu bar.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  adjustSize();
-  setFixedSize(size());
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  viewController_->Restore();
 }
 
 void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
@@ -129,10 +84,7 @@ void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
     // A checkable action has already flipped its own mark when this runs, also when the game
     // then refuses the command (an item already checked, a wipe under way): so every action is
     // brought back to the game's items afterwards.
-    connect(action, &QAction::triggered, this, [this, &item] {
-      game_->MenuClick(item);
-      SyncAllActions();
-    });
+    connect(action, &QAction::triggered, this, [this, &item] { Choose(item); });
   }
   SyncAction(item);
 }
@@ -152,6 +104,16 @@ void MainWindow::SyncAction(MenuItem& item) {
     a->setEnabled(item.Enabled());
     a->setVisible(item.Visible());
   }
+}
+
+// While the backlog is open the game has no input: a menu command closes it first.
+void MainWindow::Choose(MenuItem& item) {
+  if (backlog_->IsOpen()) {
+    backlog_->Close();
+    view_->update();
+  }
+  game_->MenuClick(item);
+  SyncAllActions();
 }
 
 QAction* MainWindow::ActionFor(const MenuItem& item) const {
@@ -214,18 +176,6 @@ void MainWindow::ShowMessage(std::string_view textSjis) {
   QMessageBox::information(this, QGuiApplication::applicationName(), qt::FromSjis(textSjis));
 }
 
-void MainWindow::showEvent(QShowEvent* e) {
-  QMainWindow::showEvent(e);
-  if (heldMessages_.empty()) return;
-  // After the window has been laid out and painted, not inside its show.
-  QTimer::singleShot(0, this, [this] {
-    std::vector<QString> messages;
-    messages.swap(heldMessages_);
-    for (const QString& text : messages)
-      QMessageBox::information(this, QGuiApplication::applicationName(), text);
-  });
-}
-
 void MainWindow::ReportError(std::string_view textUtf8) {
   QMessageBox::warning(this, QGuiApplication::applicationName(),
                        QString::fromUtf8(textUtf8.data(), qsizetype(textUtf8.size())));
@@ -246,7 +196,119 @@ void MainWindow::FormClosed() {
 }
 
 void MainWindow::ScreenChanged() {
+  // The backlog belongs to a story page; should the game ever leave it by itself, so does the
+  // backlog.
+  if (backlog_ && backlog_->IsOpen() && !OnStoryPage(*game_)) backlog_->Close();
   if (view_) view_->update();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  const KeyCommand command = KeyCommandOf(e->key(), e->modifiers());
+  if (command == KeyCommand::None) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  RunKey(command, e->isAutoRepeat());
+}
+
+void MainWindow::RunKey(KeyCommand command, bool autoRepeat) {
+  switch (command) {
+    case KeyCommand::Click:
+      // A held key is one click, not a stream of them that would run through the pages.
+      if (autoRepeat) return;
+      if (backlog_->IsOpen()) {
+        backlog_->Close();
+        view_->update();
+      } else if (ClickAnywhereScreen(*game_)) {
+        ClickAtCentre();
+      }
+      break;
+    case KeyCommand::Older:
+      if (backlog_->IsOpen())
+        backlog_->Older();
+      else if (!autoRepeat)
+        OpenBacklog();
+      view_->update();
+      break;
+    case KeyCommand::Newer:
+      backlog_->Newer();
+      view_->update();
+      break;
+    case KeyCommand::Escape:
+      if (backlog_->IsOpen()) {
+        backlog_->Close();
+        view_->update();
+      } else if (viewController_->FullScreen()) {
+        viewController_->SetFullScreen(false);
+      }
+      break;
+    case KeyCommand::FullScreen:
+      if (!autoRepeat) viewController_->SetFullScreen(!viewController_->FullScreen());
+      break;
+    case KeyCommand::MenuBar:
+      if (!autoRepeat) viewController_->ToggleMenuBar();
+      break;
+    case KeyCommand::About:
+      if (!autoRepeat && game_->form.About_Btn.Reachable()) Choose(game_->form.About_Btn);
+      break;
+    case KeyCommand::CloseWindow:
+      close();
+      break;
+    case KeyCommand::None:
+      break;
+  }
+}
+
+// As a left click at the picture's centre, press and release, each through the game's boundary.
+void MainWindow::ClickAtCentre() {
+  constexpr int kCentreX = 320, kCentreY = 240;
+  game_->MouseDown(MouseButton::Left, kCentreX, kCentreY);
+  game_->MouseUp(MouseButton::Left, kCentreX, kCentreY);
+}
+
+void MainWindow::Wheel(int steps) {
+  if (!backlog_->IsOpen()) {
+    if (steps <= 0) return;
+    OpenBacklog();
+    --steps;  // the step that opened it
+  }
+  for (; steps > 0 && backlog_->IsOpen(); --steps) backlog_->Older();
+  for (; steps < 0 && backlog_->IsOpen(); ++steps) backlog_->Newer();
+  view_->update();
+}
+
+void MainWindow::OpenBacklog() {
+  if (OnStoryPage(*game_)) backlog_->Open();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && viewController_)
+    viewController_->WindowStateChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (viewController_) viewController_->WindowMoved();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  viewController_->Shown();
+  if (!screenHooked_ && windowHandle()) {
+    screenHooked_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this,
+            [this] { viewController_->MovedToScreen(); });
+  }
+  if (heldMessages_.empty()) return;
+  // After the window has been laid out and painted, not inside its show.
+  QTimer::singleShot(0, this, [this] {
+    std::vector<QString> messages;
+    messages.swap(heldMessages_);
+    for (const QString& text : messages)
+      QMessageBox::information(this, QGuiApplication::applicationName(), text);
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
