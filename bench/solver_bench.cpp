@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "puzzle/solver.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -64,6 +64,10 @@ class Form {
   void StopTimer(Timer& t) {
     if (t.Enabled()) t.SetEnabled(false);
   }
+  // Stops every timer but the transition's: the CG pan, the board's, the animation, the prompt.
+  void StopScreenTimers() {
+    for (Timer* t : {&J_Timer, &CG_Timer, &Ani_Timer, &Shi_Timer, &Text_Timer}) StopTimer(*t);
+  }
 };
 
 }  // namespace ostaveen

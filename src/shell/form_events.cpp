@@ -46,11 +46,7 @@ void FormEvents::FormCreate() {
 }
 
 void FormEvents::FormClose() {
-  form_.StopTimer(form_.J_Timer);
-  form_.StopTimer(form_.CG_Timer);
-  form_.StopTimer(form_.Ani_Timer);
-  form_.StopTimer(form_.Shi_Timer);
-  form_.StopTimer(form_.Text_Timer);
+  form_.StopScreenTimers();
   // The transition timer too: no wipe tick may run once the back buffer is gone.
   form_.StopTimer(form_.Cha_Timer);
   res_.SetupResources(ResourceMode::Free);
@@ -73,11 +69,7 @@ void FormEvents::ReStart_BtnClick(MenuItem&) {
 
 void FormEvents::ReSet_BtnClick(MenuItem&) {
   if (form_.TransitionRunning() || !resourcesReady_) return;
-  form_.StopTimer(form_.CG_Timer);
-  form_.StopTimer(form_.J_Timer);
-  form_.StopTimer(form_.Ani_Timer);
-  form_.StopTimer(form_.Shi_Timer);
-  form_.StopTimer(form_.Text_Timer);
+  form_.StopScreenTimers();
   screen_.ResetGame(ResetMode::Title);
 }
 

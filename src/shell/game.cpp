@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include "platform/errors.h"
+
 namespace ostaveen {
 
 Game::Game(Host& h, std::filesystem::path root)
@@ -80,15 +82,20 @@ void Game::HookComponents() {
   form.Game_Btn2.OnClick = [this](MenuItem& m) { testMenu.Game_Btn1Click(m); };
 }
 
-// The default error handler: an error of the core ends the event under way, is reported, and
-// the game goes on with the state it had at that moment.
+// The default error handler: an error ends the event under way, is reported, and the game goes
+// on with the state it had at that moment. Bad data (a GameError) is reported in its own words;
+// anything else is a bug of the game, and says so.
 template <typename F>
 void Game::Guard(F&& event) {
   if (Closed()) return;
   try {
     event();
-  } catch (const std::exception& e) {
+  } catch (const GameError& e) {
     host.ReportError(e.what());
+  } catch (const std::exception& e) {
+    host.ReportError(std::string(kInternalErrorPrefix) + e.what());
+  } catch (...) {
+    host.ReportError(std::string(kInternalErrorPrefix) + "an exception of no known kind");
   }
   if (!Closed()) host.ScreenChanged();
 }

@@ -4,8 +4,9 @@
 // The game object: it owns every room of the game and is the event boundary. There is no global
 // state anywhere in the core, so a test can create as many games as it likes. Every event from
 // the front end (timer tick, mouse event, menu command) enters through the boundary below, which
-// catches the errors that bad data raises, reports them and goes on. The rooms get the rooms
-// they use through their constructors; only the shell includes this header.
+// catches what escapes the event, reports it and goes on: the errors that bad data raises as
+// they are, anything else as an internal error of the game. The rooms get the rooms they use
+// through their constructors; only the shell includes this header.
 #pragma once
 
 #include <filesystem>
@@ -39,6 +40,10 @@
 #include "shell/screen_machine.h"
 
 namespace ostaveen {
+
+// How the boundary begins the report of an exception that is not a GameError: a fault of the
+// game itself, never of its data.
+constexpr std::string_view kInternalErrorPrefix = "Internal error of the game: ";
 
 class Game {
  public:

@@ -28,6 +28,8 @@ ReplayRun RunScript(const DataDir& dir, const std::string& script,
   options.DataRoot = dir.Root();
   options.Seed = seed;
   int code = RunReplay(in, out, err, options);
+  // A replay may meet bad data; a fault of the game itself fails the test.
+  EXPECT_EQ(out.str().find("error " + std::string(kInternalErrorPrefix)), std::string::npos);
   return {code, out.str(), err.str()};
 }
 

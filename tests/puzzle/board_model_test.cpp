@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "layout/free_game.h"
 #include "platform/errors.h"
 #include "puzzle/board_screen.h"
 
@@ -172,12 +173,16 @@ class DrawNumberTest : public ::testing::Test {
   DrawNumberTest() {
     s.Enter();  // the back buffer holds the board screen, the screen shows it
   }
-  Rect Digit(Point ones, int shift) { return RectWH(ones.X - 21 * shift, ones.Y, 21, 21); }
+  // The ones digit (shift 0) or the tens digit (shift 1) of a number at `ones`.
+  static Rect Digit(Point ones, int shift) {
+    constexpr int d = layout::board::kDigit;
+    return RectWH(ones.X - d * shift, ones.Y, d, d);
+  }
   bool Shows(Rect place, int digit) {
-    return s.ShowsPiece(place, 3, RectWH(21 * digit, 0, 21, 21));
+    return s.ShowsPiece(place, slot::kDigits, layout::board::DigitPiece(digit));
   }
   BoardScreen s;
-  const Point moves{292, 437};
+  const Point moves = layout::board::kMoveCount;
 };
 
 TEST_F(DrawNumberTest, CapsAt99AndRestoresTheTensPlaceOnTheScreen) {
@@ -198,8 +203,8 @@ TEST_F(DrawNumberTest, CapsAt99AndRestoresTheTensPlaceOnTheScreen) {
 
 TEST_F(DrawNumberTest, AZeroAtTheFreeGamePlacesShowsAsNothing) {
   BoardModel& b = s.g.board;
-  for (Point ones : {Point{353, 321}, Point{432, 321}}) {
-    const NumberPlace place = ones.X == 353 ? NumberPlace::FreeRows : NumberPlace::FreeCols;
+  for (auto [place, ones] : {std::pair{NumberPlace::FreeRows, layout::free_game::kRowsNumber},
+                             {NumberPlace::FreeCols, layout::free_game::kColumnsNumber}}) {
     b.DrawNumber(place, 12, DrawTarget::Screen);
     EXPECT_TRUE(Shows(Digit(ones, 0), 2));
     EXPECT_TRUE(Shows(Digit(ones, 1), 1));
@@ -213,8 +218,8 @@ TEST_F(DrawNumberTest, IntoTheBackBufferLeavesTheScreenAndUnknownPlacesDrawNothi
   BoardModel& b = s.g.board;
   const Bitmap screenBefore = s.h.Screen();
   b.DrawNumber(NumberPlace::MoveCount, 8, DrawTarget::Back);
-  EXPECT_TRUE(
-      SameRegion(s.h.Back(), Digit(moves, 0), s.g.res.ArchiveImage(3), RectWH(21 * 8, 0, 21, 21)));
+  EXPECT_TRUE(SameRegion(s.h.Back(), Digit(moves, 0), s.g.res.ArchiveImage(slot::kDigits),
+                         layout::board::DigitPiece(8)));
   EXPECT_EQ(s.h.Screen(), screenBefore);
   const Bitmap backBefore = s.h.Back();
   b.DrawNumber(NumberPlace(1), 55, DrawTarget::Screen);

@@ -375,7 +375,11 @@ TEST_P(DealTest, FillsTheBoardWithFourOfEveryKindAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DealTest,
                          ::testing::Values(DealSize{6, 6}, DealSize{8, 6}, DealSize{16, 10},
-                                           DealSize{2, 2}));
+                                           DealSize{2, 2}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.Cols) + "x" +
+                                  std::to_string(info.param.Rows);
+                         });
 
 TEST(Deal, SameSeedSameDealAndDifferentSeedsDiffer) {
   std::set<std::string> layouts;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/board.h"
 #include "puzzle/board_rules.h"
 #include "puzzle/board_text.h"
 #include "screens/stage_model.h"
@@ -24,10 +25,23 @@ constexpr int kWipeMs = 22 * 50;  // a whole transition after the opening
 constexpr int kJTickMs = 300;
 constexpr int kDealTickMs = 70;
 
-// The centre of board button 1 (give up), 2 (undo) and 3 (HINT).
-constexpr Point kGiveUpButton{188 + 25, 452};
-constexpr Point kUndoButton{325 + 25, 452};
-constexpr Point kHintButton{402 + 25, 452};
+// The places of the board buttons (1 give up, 2 undo, 3 HINT) and of the LIFE and HINT icons,
+// and a point inside each button to press it.
+constexpr Rect ButtonPlace(int b) {
+  return layout::board::ButtonPlace(b);
+}
+constexpr Rect LifeIcon(int i) {
+  return layout::board::kLifeIcons.Button(i, true);
+}
+constexpr Rect HintIcon(int i) {
+  return layout::board::kHintIcons.Button(i, true);
+}
+constexpr Point Inside(const Rect& r) {
+  return Point{r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+}
+constexpr Point kGiveUpButton = Inside(ButtonPlace(1));
+constexpr Point kUndoButton = Inside(ButtonPlace(2));
+constexpr Point kHintButton = Inside(ButtonPlace(3));
 
 inline bool Inside(const Bitmap& bitmap, const Rect& r) {
   return r.Left >= 0 && r.Top >= 0 && r.Right <= bitmap.Width() && r.Bottom <= bitmap.Height();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board_screen.h"
-#include "puzzle/solver.h"
+#include "solver/solver.h"
 
 namespace ostaveen::testing {
 namespace {
@@ -13,14 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr Rect kHintButtonPlace = RectWH(402, 445, 50, 14);
-
-Rect HintIcon(int i) {
-  return RectWH(460 + 33 * i, 445, 28, 14);
-}
-Rect LifeIcon(int i) {
-  return RectWH(86 + 33 * i, 445, 28, 14);
-}
+namespace board = layout::board;
 
 TEST(Hint, ThreeHintsThenTheButtonIsSpentAndRefusesWithSound4) {
   BoardScreen s;
@@ -31,11 +24,11 @@ TEST(Hint, ThreeHintsThenTheButtonIsSpentAndRefusesWithSound4) {
     EXPECT_EQ(s.g.play.Hints, 3 - n);
     for (int i = 0; i < 3; ++i) {
       const int frame = i < 3 - n ? 0 : 1;
-      EXPECT_TRUE(s.ShowsPiece(HintIcon(i), 17, RectWH(78, 14 * frame, 28, 14)))
+      EXPECT_TRUE(s.ShowsPiece(HintIcon(i), slot::kBoardParts, board::HintIconFace(frame)))
           << "hint " << n << " icon " << i;
     }
   }
-  EXPECT_TRUE(s.ShowsPiece(kHintButtonPlace, 17, RectWH(0, 14, 50, 14)));
+  EXPECT_TRUE(s.ShowsPiece(ButtonPlace(3), slot::kBoardParts, board::ButtonFace(1)));
   const Bitmap before = s.h.Screen();
   s.h.Press(kHintButton.X, kHintButton.Y);
   EXPECT_EQ(s.g.buttons.PressedButton, 0);
@@ -198,7 +191,8 @@ TEST(Icons, LivesShowLitBelowTheCount) {
     s.g.play.Lives = lives;
     s.g.play.BoardDisplay(BoardDisplayStep::LifeIcons);
     for (int i = 0; i < 3; ++i)
-      EXPECT_TRUE(s.ShowsPiece(LifeIcon(i), 17, RectWH(50, i < lives ? 0 : 14, 28, 14)))
+      EXPECT_TRUE(
+          s.ShowsPiece(LifeIcon(i), slot::kBoardParts, board::LifeIconFace(i < lives ? 0 : 1)))
           << lives << " " << i;
   }
   EXPECT_THAT(s.Sounds(), IsEmpty());

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board_screen.h"
-#include "puzzle/solver.h"
+#include "solver/solver.h"
 
 namespace ostaveen::testing {
 namespace {
@@ -54,10 +54,11 @@ TEST(Appearance, KindByKindOnSeventyMillisecondTicksThenPlayStarts) {
     EXPECT_EQ(s.g.play.Lives, 3);
     EXPECT_EQ(s.g.play.Hints, 3);
     // Buttons in their normal face, three lit LIFE and HINT icons.
-    EXPECT_TRUE(s.ShowsPiece(RectWH(402, 445, 50, 14), 17, RectWH(0, 0, 50, 14)));
+    namespace board = layout::board;
+    EXPECT_TRUE(s.ShowsPiece(ButtonPlace(3), slot::kBoardParts, board::ButtonFace(0)));
     for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(s.ShowsPiece(RectWH(86 + 33 * i, 445, 28, 14), 17, RectWH(50, 0, 28, 14)));
-      EXPECT_TRUE(s.ShowsPiece(RectWH(460 + 33 * i, 445, 28, 14), 17, RectWH(78, 0, 28, 14)));
+      EXPECT_TRUE(s.ShowsPiece(LifeIcon(i), slot::kBoardParts, board::LifeIconFace(0)));
+      EXPECT_TRUE(s.ShowsPiece(HintIcon(i), slot::kBoardParts, board::HintIconFace(0)));
     }
   }
 }
@@ -209,7 +210,7 @@ TEST(Play, StuckWithLivesLeftShowsTheOutcomeInPlace) {
   EXPECT_FALSE(s.g.form.Cha_Timer.Enabled());
   EXPECT_FALSE(s.g.form.J_Timer.Enabled());
   EXPECT_EQ(s.g.stages.AnyStageWon, 0);
-  EXPECT_TRUE(s.ShowsPiece(RectWH(188, 445, 50, 14), 17, RectWH(0, 14, 50, 14)));
+  EXPECT_TRUE(s.ShowsPiece(ButtonPlace(1), slot::kBoardParts, layout::board::ButtonFace(1)));
   EXPECT_FALSE(s.ShowsTile(1, 1, 1));  // darkened
   EXPECT_TRUE(s.g.form.Shi_Timer.Enabled());
   EXPECT_EQ(s.g.form.Shi_Timer.Interval(), 200);
@@ -374,7 +375,9 @@ TEST(Play, ARealDealPlayedToAWinByClicks) {
   s.h.WaitTransition();
   const Bitmap& cleared = s.g.res.ArchiveImage(22);
   const Rect board = s.g.board.BoardRect();
-  const Rect banner = RectWH(163, 200, 306, 62);
+  const Point at = layout::board::kOutcomeBanner;
+  const Bitmap& bannerPicture = s.g.res.ArchiveImage(slot::kClearedBanner);
+  const Rect banner = RectWH(at.X, at.Y, bannerPicture.Width(), bannerPicture.Height());
   // Away from the message and the prompt, the board area shows the cleared picture.
   EXPECT_TRUE(SameRegion(s.h.Screen(), RectWH(board.Left, board.Top, 228, 80), cleared,
                          Rect{0, 0, 228, 80}));

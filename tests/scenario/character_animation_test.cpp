@@ -6,6 +6,7 @@
 // switches, including a switch while no CG has been shown.
 #include <gtest/gtest.h>
 
+#include "assets/archive_layout.h"
 #include "assets/blend.h"
 #include "scenario/character_animation.h"
 #include "scenario/story_fixture.h"
@@ -15,24 +16,25 @@ namespace {
 
 // --- Tables and the frame function ---------------------------------------------------------------
 
-TEST(AnimationTables, FramesOfEveryAnimationLieAtItsImageSlots) {
-  // First slot of each animation's frames.
-  constexpr int kFirstSlot[12] = {46, 48, 51, 54, 56, 59, 61, 63, 66, 68, 71, 73};
-  for (int a = 1; a <= 12; ++a) {
+// Animation 1's first frame is slot 46, and every animation's frames follow the last one's
+// without a gap or an overlap, up to the archive's last picture.
+TEST(AnimationTables, TheFramesOfAllAnimationsFillTheLastSlotsOneAfterAnother) {
+  int next = 46;
+  for (int a = 1; a <= int(kAnimTable.size()); ++a) {
     SCOPED_TRACE("animation " + std::to_string(a));
-    EXPECT_EQ(45 + FirstFrameOffset(a) + 1, kFirstSlot[a - 1]);
-    const int next = a < 12 ? kFirstSlot[a] : 75;
-    EXPECT_EQ(45 + FirstFrameOffset(a) + AnimRecordOf(a)->FrameCount, next - 1);
+    EXPECT_EQ(slot::kPictureBase + FramePicture(a, 1), next);
+    next += AnimRecordOf(a)->FrameCount;
   }
+  EXPECT_EQ(next, kImageSlotCount);
   EXPECT_EQ(AnimRecordOf(0), nullptr);
   EXPECT_EQ(AnimRecordOf(13), nullptr);
 }
 
 TEST(AnimationTables, TracksOutsideTheTableHoldNothing) {
-  EXPECT_EQ(AnimationOnTrack(1, 1), 9);
-  EXPECT_EQ(AnimationOnTrack(2, 4), 11);
-  EXPECT_EQ(AnimationOnTrack(4, 4), 12);
-  EXPECT_EQ(AnimationOnTrack(3, 2), 0);
+  for (int set = 1; set <= int(kAnimSetTable.size()); ++set)
+    for (int track = 1; track <= 4; ++track)
+      EXPECT_EQ(AnimationOnTrack(set, track),
+                kAnimSetTable[std::size_t(set - 1)].Tracks[std::size_t(track - 1)]);
   for (auto [set, track] : {std::pair{0, 1}, {7, 1}, {1, 0}, {1, 5}, {-1, 2}})
     EXPECT_EQ(AnimationOnTrack(set, track), 0) << set << "/" << track;
 }
@@ -200,7 +202,8 @@ TEST_F(AnimationTest, ASwitchAsTheOpeningLineShowsThePageAfterItAtTheEndOfTheWip
   game().stages.CgNo = 1;
   StartScene();
   // n1 was drawn during the wipe's first tick and covered; the activation shows n2.
-  EXPECT_EQ(TakeTexts(), (std::vector<DrawnText>{{45, 390, "n1"}, {45, 390, "n2"}}));
+  const auto n1 = NarrationPage({"n1"}), n2 = NarrationPage({"n2"});
+  EXPECT_EQ(TakeTexts(), (std::vector<DrawnText>{n1[0], n2[0]}));
   EXPECT_TRUE(timer().Enabled());
   EXPECT_EQ(timer().Tag, 0);  // restarted by the activation
 }

@@ -5,7 +5,6 @@
 // the first definition of a Name deciding a command line's code, and the CG names.
 #include <gtest/gtest.h>
 
-#include "assets/blend.h"
 #include "scenario/story_fixture.h"
 
 namespace ostaveen::testing {
@@ -37,10 +36,7 @@ TEST_F(ScriptStoreTest, ALaterLineWithADefinedNameIsACommandOfTheFirstDefinition
   EXPECT_EQ(game().script.LineCommand(game().story.ScriptPos), 1);
   h->Click(320, 240);  // a background command whose argument "7" is no word: the plain picture
   h->WaitTransition();
-  Bitmap plain(640, 480);
-  const Bitmap& one = game().res.ArchiveImage(1);
-  CopyRect(plain, Rect{0, 0, 640, 480}, one, Rect{0, 0, one.Width(), one.Height()});
-  EXPECT_EQ(h->Back(), plain);
+  EXPECT_EQ(h->Back(), OverTheScreen(slot::kPlainPicture));
   EXPECT_EQ(TakeTexts(), NarrationPage({"n2"}));
 }
 

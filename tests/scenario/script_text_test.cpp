@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/sjis.h"
+#include "support/case_name.h"
 
 namespace ostaveen::scenario {
 namespace {
@@ -31,7 +32,7 @@ void PrintTo(const SplitCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-class SplitScriptTest : public testing::TestWithParam<SplitCase> {};
+class SplitScriptTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitScriptTest, GivesTheLinesOfTheText) {
   const SplitCase& c = GetParam();
@@ -42,19 +43,20 @@ TEST_P(SplitScriptTest, GivesTheLinesOfTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitScriptTest,
-    testing::Values(SplitCase{"empty text", "", {}}, SplitCase{"CR LF", "a\r\nb\r\n", {"a", "b"}},
-                    SplitCase{"lone LF", "a\nb\n", {"a", "b"}},
-                    SplitCase{"lone CR", "a\rb\r", {"a", "b"}},
-                    SplitCase{"CR CR is two line ends", "a\r\rb", {"a", "", "b"}},
-                    SplitCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
-                    SplitCase{"mixed ends", "a\r\n\r\nb\nc\rd", {"a", "", "b", "c", "d"}},
-                    SplitCase{"last line without a line end", "a\r\nlast", {"a", "last"}},
-                    SplitCase{"only a line end", "\r\n", {""}},
-                    SplitCase{"NUL ends the text", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
-                    SplitCase{"NUL first", std::string("\0a\r\n", 4), {}},
-                    SplitCase{"bytes kept, blanks kept",
-                              " \x82\xa0=\x81\x83 \t\r\n",
-                              {" \x82\xa0=\x81\x83 \t"}}));
+    ::testing::Values(SplitCase{"empty text", "", {}}, SplitCase{"CR LF", "a\r\nb\r\n", {"a", "b"}},
+                      SplitCase{"lone LF", "a\nb\n", {"a", "b"}},
+                      SplitCase{"lone CR", "a\rb\r", {"a", "b"}},
+                      SplitCase{"CR CR is two line ends", "a\r\rb", {"a", "", "b"}},
+                      SplitCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+                      SplitCase{"mixed ends", "a\r\n\r\nb\nc\rd", {"a", "", "b", "c", "d"}},
+                      SplitCase{"last line without a line end", "a\r\nlast", {"a", "last"}},
+                      SplitCase{"only a line end", "\r\n", {""}},
+                      SplitCase{"NUL ends the text", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
+                      SplitCase{"NUL first", std::string("\0a\r\n", 4), {}},
+                      SplitCase{"bytes kept, blanks kept",
+                                " \x82\xa0=\x81\x83 \t\r\n",
+                                {" \x82\xa0=\x81\x83 \t"}}),
+    [](const auto& info) { return testing::CaseName(info.param.what); });
 
 // --- Comparing -----------------------------------------------------------------------------------
 
@@ -69,7 +71,7 @@ void PrintTo(const CompareCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-class EqualsIgnoreCaseTest : public testing::TestWithParam<CompareCase> {};
+class EqualsIgnoreCaseTest : public ::testing::TestWithParam<CompareCase> {};
 
 TEST_P(EqualsIgnoreCaseTest, FoldsAsciiLettersOnly) {
   const CompareCase& c = GetParam();
@@ -81,7 +83,7 @@ TEST_P(EqualsIgnoreCaseTest, FoldsAsciiLettersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EqualsIgnoreCaseTest,
-    testing::Values(
+    ::testing::Values(
         CompareCase{"ASCII letters in any case", "*E_1_2", "*e_1_2", true},
         CompareCase{"A and a", "A", "a", true},
         CompareCase{"trailing blank", "*e_1_2 ", "*e_1_2", false},
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         CompareCase{"trail-byte letter between folded letters", "a\x82\x61Z", "A\x82\x41z", false},
         CompareCase{"lead byte as the last byte", "ab\x82", "AB\x82", true},
-        CompareCase{"empty", "", "", true}));
+        CompareCase{"empty", "", "", true}),
+    [](const auto& info) { return testing::CaseName(info.param.what); });
 
 // --- Line kinds ----------------------------------------------------------------------------------
 
@@ -114,7 +117,7 @@ void PrintTo(const KindCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-class LineKindTest : public testing::TestWithParam<KindCase> {};
+class LineKindTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(LineKindTest, TellsTheKindApart) {
   const KindCase& c = GetParam();
@@ -127,7 +130,7 @@ TEST_P(LineKindTest, TellsTheKindApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineKindTest,
-    testing::Values(
+    ::testing::Values(
         KindCase{"name/value", "bg=2", true, "bg", "2", false, false},
         KindCase{"one-byte name", "a=", true, "a", "", false, false},
         KindCase{"second = belongs to the value", "a=b=c", true, "a", "b=c", false, false},
@@ -147,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"block end", "END", false, "", "", false, true},
         KindCase{"end in lower case is text", "end", false, "", "", false, false},
         KindCase{"End is text", "End", false, "", "", false, false},
-        KindCase{"END with a blank is text", "END ", false, "", "", false, false}));
+        KindCase{"END with a blank is text", "END ", false, "", "", false, false}),
+    [](const auto& info) { return testing::CaseName(info.param.what); });
 
 // --- Numbers -------------------------------------------------------------------------------------
 
@@ -160,7 +164,7 @@ void PrintTo(const NumberCase& c, std::ostream* os) {
   *os << '"' << c.value << '"';
 }
 
-class ReadNumberTest : public testing::TestWithParam<NumberCase> {};
+class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberTest, ReadsTheValue) {
   EXPECT_EQ(ReadNumber(GetParam().value), GetParam().number) << '"' << GetParam().value << '"';
@@ -168,39 +172,41 @@ TEST_P(ReadNumberTest, ReadsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Decimal, ReadNumberTest,
-    testing::Values(NumberCase{"12", 12}, NumberCase{" 12", 12}, NumberCase{"   7", 7},
-                    NumberCase{"12 ", 0}, NumberCase{"", 0}, NumberCase{" ", 0}, NumberCase{"0", 0},
-                    NumberCase{"007", 7}, NumberCase{"-5", -5}, NumberCase{"+5", 5},
-                    NumberCase{" -5", -5}, NumberCase{"- 5", 0}, NumberCase{"-", 0},
-                    NumberCase{"+", 0}, NumberCase{"--5", 0}, NumberCase{"+-5", 0},
-                    NumberCase{"1a", 0}, NumberCase{"a1", 0}, NumberCase{"1.5", 0},
-                    NumberCase{"\t5", 0}, NumberCase{"2147483647", INT_MAX},
-                    NumberCase{"2147483648", 0}, NumberCase{"-2147483648", INT_MIN},
-                    NumberCase{"-2147483649", 0}, NumberCase{"99999999999999999999", 0},
-                    NumberCase{"00000000002147483647", INT_MAX},
-                    NumberCase{"\x82\x50", 0}));  // a full-width digit is no digit
+    ::testing::Values(NumberCase{"12", 12}, NumberCase{" 12", 12}, NumberCase{"   7", 7},
+                      NumberCase{"12 ", 0}, NumberCase{"", 0}, NumberCase{" ", 0},
+                      NumberCase{"0", 0}, NumberCase{"007", 7}, NumberCase{"-5", -5},
+                      NumberCase{"+5", 5}, NumberCase{" -5", -5}, NumberCase{"- 5", 0},
+                      NumberCase{"-", 0}, NumberCase{"+", 0}, NumberCase{"--5", 0},
+                      NumberCase{"+-5", 0}, NumberCase{"1a", 0}, NumberCase{"a1", 0},
+                      NumberCase{"1.5", 0}, NumberCase{"\t5", 0}, NumberCase{"2147483647", INT_MAX},
+                      NumberCase{"2147483648", 0}, NumberCase{"-2147483648", INT_MIN},
+                      NumberCase{"-2147483649", 0}, NumberCase{"99999999999999999999", 0},
+                      NumberCase{"00000000002147483647", INT_MAX},
+                      NumberCase{"\x82\x50", 0}),  // a full-width digit is no digit
+    [](const auto& info) { return testing::SpelledName(info.param.value); });
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, ReadNumberTest,
-    testing::Values(NumberCase{"$1F", 31}, NumberCase{"$1f", 31}, NumberCase{"x1F", 31},
-                    NumberCase{"X1F", 31}, NumberCase{"0x1F", 31}, NumberCase{"0X1F", 31},
-                    NumberCase{" $10", 16}, NumberCase{"0x7fffffff", INT_MAX},
-                    NumberCase{"xFFFFFFFF", -1}, NumberCase{"$80000000", INT_MIN},
-                    NumberCase{"0x100000000", 0},  // a ninth significant digit
-                    NumberCase{"0x000000001", 1},  // leading zeros are not significant
-                    NumberCase{"$0000000000FFFFFFFF", -1},
-                    // The sign comes before the prefix and negates the 32-bit pattern.
-                    NumberCase{"-$10", -16}, NumberCase{"+$10", 16}, NumberCase{"-0x1", -1},
-                    NumberCase{"-$FFFFFFFF", 1}, NumberCase{"-$80000000", INT_MIN},
-                    NumberCase{"$", 0}, NumberCase{"0x", 0}, NumberCase{"x", 0},
-                    NumberCase{"$1G", 0}, NumberCase{"$1F ", 0}, NumberCase{"$ 1F", 0},
-                    NumberCase{"$-1", 0}, NumberCase{"0$1", 0}, NumberCase{"00x1", 0},
-                    NumberCase{"0xx1", 0}, NumberCase{"$$1", 0}));
+    ::testing::Values(NumberCase{"$1F", 31}, NumberCase{"$1f", 31}, NumberCase{"x1F", 31},
+                      NumberCase{"X1F", 31}, NumberCase{"0x1F", 31}, NumberCase{"0X1F", 31},
+                      NumberCase{" $10", 16}, NumberCase{"0x7fffffff", INT_MAX},
+                      NumberCase{"xFFFFFFFF", -1}, NumberCase{"$80000000", INT_MIN},
+                      NumberCase{"0x100000000", 0},  // a ninth significant digit
+                      NumberCase{"0x000000001", 1},  // leading zeros are not significant
+                      NumberCase{"$0000000000FFFFFFFF", -1},
+                      // The sign comes before the prefix and negates the 32-bit pattern.
+                      NumberCase{"-$10", -16}, NumberCase{"+$10", 16}, NumberCase{"-0x1", -1},
+                      NumberCase{"-$FFFFFFFF", 1}, NumberCase{"-$80000000", INT_MIN},
+                      NumberCase{"$", 0}, NumberCase{"0x", 0}, NumberCase{"x", 0},
+                      NumberCase{"$1G", 0}, NumberCase{"$1F ", 0}, NumberCase{"$ 1F", 0},
+                      NumberCase{"$-1", 0}, NumberCase{"0$1", 0}, NumberCase{"00x1", 0},
+                      NumberCase{"0xx1", 0}, NumberCase{"$$1", 0}),
+    [](const auto& info) { return testing::SpelledName(info.param.value); });
 
 // --- Lookups -------------------------------------------------------------------------------------
 
 // Every lookup is asked of the linear scan and of the index; both must give the same answer.
-class LookupTest : public testing::Test {
+class LookupTest : public ::testing::Test {
  protected:
   const Lines lines_ = {
       "*E_1_2",      // 0: label written with a capital E
@@ -338,7 +344,7 @@ void PrintTo(const BlockCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-class MessageBlockTest : public testing::TestWithParam<BlockCase> {};
+class MessageBlockTest : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(MessageBlockTest, TakesTheLinesUpToEnd) {
   const BlockCase& c = GetParam();
@@ -350,7 +356,7 @@ TEST_P(MessageBlockTest, TakesTheLinesUpToEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageBlockTest,
-    testing::Values(
+    ::testing::Values(
         BlockCase{
             "normal block", {"x", "*Se_1", "one", "two", "END", "after"}, "*se_1", {"one", "two"}},
         BlockCase{"every line is text",
@@ -371,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"END with a blank does not end it",
                   {"*Se_0", "a", "END ", "END"},
                   "*Se_0",
-                  {"a", "END "}}));
+                  {"a", "END "}}),
+    [](const auto& info) { return testing::CaseName(info.param.what); });
 
 TEST(MessageBlockAtTest, AnIndexOutsideTheScriptGivesNoLines) {
   const Lines lines = {"*Se_0", "a", "END"};

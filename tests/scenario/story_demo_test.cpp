@@ -56,7 +56,10 @@ TEST_F(DemoSceneTest, TheOpeningScenePlaysToItsEndCommand) {
   game.screen.ChangeScreen(ScreenId::Story);
   h->WaitTransition();
   h->Wait(400);  // the prompt shows
-  ASSERT_TRUE(Drew("土曜日の朝。ハルの部屋は、今日もにぎやかに散らかっている。", 45, 390));
+  const Point narration = layout::story::kNarrationText;
+  const int row = layout::story::kTextRowHeight;
+  ASSERT_TRUE(
+      Drew("土曜日の朝。ハルの部屋は、今日もにぎやかに散らかっている。", narration.X, narration.Y));
   Shot("story_narration.png");
 
   int clicks = 0, speakerTurns = 0;
@@ -97,10 +100,10 @@ TEST_F(DemoSceneTest, TheOpeningScenePlaysToItsEndCommand) {
   EXPECT_GE(speakerTurns, 6);
   EXPECT_TRUE(h->LinesStartingWith("error ").empty());
   // Every line of the scene was shown, in its window or box.
-  EXPECT_TRUE(Drew("ハル、そろそろ出かけるよ。", 195, 35));
-  EXPECT_TRUE(Drew("ま、待ってソラ！", 147, 373));
-  EXPECT_TRUE(Drew("右は赤いしましま、左は青い水玉。", 45, 410));
-  EXPECT_TRUE(Drew("同じ柄を２つずつ、だね。", 147, 393));
+  EXPECT_TRUE(Drew("ハル、そろそろ出かけるよ。", Box(2).Text.X, Box(2).Text.Y));
+  EXPECT_TRUE(Drew("ま、待ってソラ！", Box(1).Text.X, Box(1).Text.Y));
+  EXPECT_TRUE(Drew("右は赤いしましま、左は青い水玉。", narration.X, narration.Y + row));
+  EXPECT_TRUE(Drew("同じ柄を２つずつ、だね。", Box(1).Text.X, Box(1).Text.Y + row));
   // The end-of-scene step takes the game to the briefing of the group's first stage.
   h->WaitTransition();
   EXPECT_EQ(game.screen.ScreenNo, ScreenId::Briefing);

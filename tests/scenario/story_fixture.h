@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/archive_layout.h"
+#include "assets/blend.h"
+#include "layout/screen.h"
+#include "layout/story.h"
 #include "platform/geometry.h"
 #include "platform/sjis.h"
 #include "support/game_harness.h"
@@ -38,7 +42,7 @@ struct DrawnText {
   }
 };
 
-constexpr Point kPromptAt{560, 435};
+constexpr Point kPromptAt{layout::story::kPromptRect.Left, layout::story::kPromptRect.Top};
 
 class StoryFixture : public ::testing::Test {
  protected:
@@ -81,6 +85,15 @@ class StoryFixture : public ::testing::Test {
     return TakeTexts();
   }
   std::vector<std::string> Errors() const { return h->LinesStartingWith("error "); }
+  // The picture of image slot `slot` stretched over the screen, the way a background or a still
+  // CG is drawn.
+  Bitmap OverTheScreen(int slot) {
+    const Bitmap& picture = game().res.ArchiveImage(slot);
+    Bitmap out(kScreenWidth, kScreenHeight);
+    CopyRect(out, Rect{0, 0, kScreenWidth, kScreenHeight}, picture,
+             Rect{0, 0, picture.Width(), picture.Height()});
+    return out;
+  }
 
   DataDir dir;
   std::unique_ptr<GameHarness> h;
@@ -88,17 +101,24 @@ class StoryFixture : public ::testing::Test {
   std::vector<DrawnText> prompts;
 };
 
-// Lines of a narration page as the game draws them: rows at x 45 from y 390, 20 apart.
-inline std::vector<DrawnText> NarrationPage(std::vector<std::string> lines) {
-  std::vector<DrawnText> out;
-  for (std::size_t r = 0; r < lines.size(); ++r) out.push_back({45, 390 + 20 * int(r), lines[r]});
-  return out;
-}
+// Lines of a page as the game draws them: rows from the page's origin, one text row apart.
 inline std::vector<DrawnText> PageAt(Point origin, std::vector<std::string> lines) {
   std::vector<DrawnText> out;
   for (std::size_t r = 0; r < lines.size(); ++r)
-    out.push_back({origin.X, origin.Y + 20 * int(r), lines[r]});
+    out.push_back({origin.X, origin.Y + layout::story::kTextRowHeight * int(r), lines[r]});
   return out;
+}
+inline std::vector<DrawnText> NarrationPage(std::vector<std::string> lines) {
+  return PageAt(layout::story::kNarrationText, std::move(lines));
+}
+// Speech box k (1-4): its rectangle, face point and first text row.
+inline const layout::story::SpeechBox& Box(int k) {
+  return layout::story::kSpeechBoxes[std::size_t(k - 1)];
+}
+// The page prompt as drawn in an even and in an odd phase.
+inline std::vector<DrawnText> PromptBlink() {
+  const Rect r = layout::story::kPromptRect;
+  return {{r.Left, r.Top, "▼"}, {r.Left, r.Top + layout::story::kPromptDrop, "▼"}};
 }
 
 // A picture of one colour, for frames and pictures whose pixels a test follows.

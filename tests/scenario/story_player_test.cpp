@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/blend.h"
+#include "assets/cg_table.h"
 #include "scenario/story_fixture.h"
 
 namespace ostaveen::testing {
@@ -82,14 +83,10 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
       "場面終了=0\n");
   // A point of box 1 (25, 358)-(465, 460) outside its face and one of box 2 (175, 20)-(615, 122).
   constexpr Point in1{400, 370}, in2{300, 60};
-  const Color clean1 = [&] {
-    Bitmap pic(640, 480);
-    CopyRect(pic, Rect{0, 0, 640, 480}, game().res.ArchiveImage(24), Rect{0, 0, 320, 240});
-    return pic.PixelAt(in1.X, in1.Y);
-  }();
+  const Color clean1 = OverTheScreen(slot::kStoryBackgroundBase + 1).PixelAt(in1.X, in1.Y);
   StartScene();
   StoryPlayer& story = game().story;
-  EXPECT_EQ(TakeTexts(), PageAt({147, 373}, {"h1"}));
+  EXPECT_EQ(TakeTexts(), PageAt(Box(1).Text, {"h1"}));
   EXPECT_EQ(story.CurrentFace, 1);
   EXPECT_EQ(story.WindowFaces[1], 1);
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), clean1);
@@ -97,14 +94,14 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
   const Color clean2 = h->Back().PixelAt(in2.X, in2.Y);
 
   // Character 2 speaks: box 1 keeps its text on the screen, the back buffer under it darkens.
-  EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s1"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(2).Text, {"s1"}));
   EXPECT_EQ(story.WindowFaces[2], 6);
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), Shaded(clean1));
   EXPECT_EQ(h->Screen().PixelAt(in1.X, in1.Y), Shaded(clean1));
   EXPECT_EQ(h->Back().PixelAt(in2.X, in2.Y), clean2);
 
   // Character 1 again: its box is shaded from the darkened back buffer, box 2 darkens once.
-  EXPECT_EQ(ClickAndTake(), PageAt({147, 373}, {"h2"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(1).Text, {"h2"}));
   EXPECT_EQ(story.CurrentFace, 2);
   EXPECT_EQ(story.WindowFaces[1], 2);
   EXPECT_EQ(h->Screen().PixelAt(in1.X, in1.Y), Shaded(Shaded(clean1)));
@@ -112,7 +109,7 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
   EXPECT_EQ(h->Back().PixelAt(in2.X, in2.Y), Shaded(clean2));
 
   // And again: box 2 comes out darker than the first time, box 1 darkens a second time.
-  EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s2"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(2).Text, {"s2"}));
   EXPECT_EQ(story.WindowFaces[2], 7);
   EXPECT_EQ(h->Screen().PixelAt(in2.X, in2.Y), Shaded(Shaded(clean2)));
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), Shaded(Shaded(clean1)));
@@ -126,11 +123,13 @@ TEST_F(StoryPlayerTest, TheDimmedSpeakerShowsItsFirstFaceDarkenedOverItsBox) {
   // face rectangle darkened on the screen.
   Bitmap expected = h->Screen();
   Bitmap face1 = game().res.ArchiveImage(30);
-  BlendMasked(expected, Point{26, 359}, face1, game().res.ArchiveImage(28));
-  ShadePixels(expected, RectWH(26, 359, 100, 100), 80);
+  const Point at = Box(1).Face;
+  const Rect face = RectWH(at.X, at.Y, layout::story::kFaceSize, layout::story::kFaceSize);
+  BlendMasked(expected, at, face1, game().res.ArchiveImage(28));
+  ShadePixels(expected, face, 80);
   h->Click(320, 240);
-  for (int y = 359; y < 459; ++y)
-    for (int x = 26; x < 126; ++x)
+  for (int y = face.Top; y < face.Bottom; ++y)
+    for (int x = face.Left; x < face.Right; ++x)
       ASSERT_EQ(h->Screen().PixelAt(x, y), expected.PixelAt(x, y)) << x << ", " << y;
 }
 
@@ -148,8 +147,7 @@ TEST_F(StoryPlayerTest, ABackgroundMidSceneClearsTheBoxesAndShowsTheNextPageAfte
   h->WaitTransition();
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1", "n2"}));
-  Bitmap street(640, 480);
-  CopyRect(street, Rect{0, 0, 640, 480}, game().res.ArchiveImage(25), Rect{0, 0, 320, 240});
+  const Bitmap street = OverTheScreen(slot::kStoryBackgroundBase + 2);
   EXPECT_EQ(h->Back(), street);
   EXPECT_EQ(h->Screen().PixelAt(300, 200), street.PixelAt(300, 200));
   EXPECT_TRUE(Errors().empty());
@@ -172,8 +170,7 @@ TEST_F(StoryPlayerTest, AStillCGAsTheOpeningLineIsRevealedByTheWipeIntoTheScene)
   EXPECT_EQ(game().stages.CgNo, 2);
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
   EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
-  Bitmap cg(640, 480);
-  CopyRect(cg, Rect{0, 0, 640, 480}, game().res.ArchiveImage(41), Rect{0, 0, 640, 480});
+  const Bitmap cg = OverTheScreen(slot::kPictureBase + CgRecordOf(2)->Picture);
   EXPECT_EQ(h->Back(), cg);
   EXPECT_EQ(h->Screen().PixelAt(320, 100), cg.PixelAt(320, 100));
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1"}));
@@ -200,10 +197,7 @@ TEST_F(StoryPlayerTest, AnUnknownCGNameShowsThePlainPictureInTheScene) {
   EXPECT_EQ(game().stages.CgNo, 0);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   h->WaitTransition();
-  Bitmap plain(640, 480);
-  const Bitmap& one = game().res.ArchiveImage(1);
-  CopyRect(plain, Rect{0, 0, 640, 480}, one, Rect{0, 0, one.Width(), one.Height()});
-  EXPECT_EQ(h->Back(), plain);
+  EXPECT_EQ(h->Back(), OverTheScreen(slot::kPlainPicture));
   EXPECT_EQ(TakeTexts(), NarrationPage({"n2"}));
 }
 
@@ -216,7 +210,7 @@ TEST_F(StoryPlayerTest, ThePromptBlinksOverTheWindowInNarrationAndOverThePicture
   prompts.clear();
   h->Wait(400);
   h->Wait(400);
-  EXPECT_EQ(prompts, (std::vector<DrawnText>{{560, 435, "▼"}, {560, 440, "▼"}}));
+  EXPECT_EQ(prompts, PromptBlink());
   const Color back = h->Back().PixelAt(570, 450);
   EXPECT_EQ(h->Screen().PixelAt(570, 450), Shaded(back));
 
@@ -225,7 +219,7 @@ TEST_F(StoryPlayerTest, ThePromptBlinksOverTheWindowInNarrationAndOverThePicture
   prompts.clear();
   h->Wait(400);
   h->Wait(400);
-  EXPECT_EQ(prompts, (std::vector<DrawnText>{{560, 435, "▼"}, {560, 440, "▼"}}));
+  EXPECT_EQ(prompts, PromptBlink());
   EXPECT_EQ(h->Screen().PixelAt(570, 450), h->Back().PixelAt(570, 450));
 }
 
@@ -306,8 +300,9 @@ TEST_P(FaceWithoutCharacterTest, DrawsNoFaceAndShowsThePageAsNarration) {
   EXPECT_EQ(game().story.CurrentFace, 1);
   EXPECT_EQ(game().story.WindowFaces[1], 1);
   EXPECT_EQ(game().story.WindowFaces[2], 0);
-  for (int y = 0; y < 358; y += 7)  // above box 1 nothing changed
-    for (int x = 0; x < 640; x += 7) ASSERT_EQ(h->Screen().PixelAt(x, y), before.PixelAt(x, y));
+  for (int y = 0; y < Box(1).Box.Top; y += 7)  // above box 1 nothing changed
+    for (int x = 0; x < kScreenWidth; x += 7)
+      ASSERT_EQ(h->Screen().PixelAt(x, y), before.PixelAt(x, y));
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -341,7 +336,7 @@ TEST_F(StoryPlayerTest, EndlessCommandsInARowAreAnErrorAndLaterClicksGetThrough)
   Load(scene + "s1\n場面終了=0\n");
   StartScene();
   EXPECT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s1"}));
+  EXPECT_EQ(ClickAndTake(), PageAt(Box(2).Text, {"s1"}));
   EXPECT_EQ(Errors().size(), 1u);
 }
 

@@ -6,18 +6,30 @@
 // next stage, and a give-up and retry played on the real board.
 #include "screens/briefing.h"
 
+#include "layout/briefing.h"
+#include "layout/message_windows.h"
+#include "layout/story.h"
 #include "screen_test_support.h"
 
 namespace ostaveen {
 namespace {
 
+using screens_test::Centre;
 using screens_test::DrawnText;
 using screens_test::ScreenTest;
+namespace lay = layout::briefing;
 
-constexpr Point kRetry{345, 215};
-constexpr Point kButton2{345, 255};
-constexpr Point kBackToSelect{345, 295};
-constexpr Point kHiddenColumn{270, 260};
+constexpr Point kRetry = Centre(lay::kRetryPlace);
+constexpr Point kButton2 = Centre(lay::OutcomeButton(0, 0).Place);
+constexpr Point kBackToSelect = Centre(lay::OutcomeButton(1, 0).Place);
+constexpr Point kHiddenColumn = Centre(lay::kStrips[2].Buttons.Button(0, false));
+// Where the briefing's lines stand: the portrait window's text, then line `row` of the stage
+// information from `top`.
+constexpr Point kInfoText = layout::message::kPortraitText;
+constexpr int kLeft = lay::kTextLeft;
+constexpr int Row(int top, int row) {
+  return top + lay::kLineStep * row;
+}
 
 class BriefingTest : public ScreenTest {
  protected:
@@ -46,45 +58,23 @@ class BriefingTest : public ScreenTest {
 struct BriefingCase {
   const char* Name;
   int Group, StageNo, RowsCode, ColsCode;
-  std::vector<std::tuple<int, int, std::string>> Texts;
+  const char *Info, *Title, *Size;
+  int ConditionsTop;  // the first row of the conditions, one line step apart
+  std::vector<std::string> Conditions;
 };
 
 TEST_F(BriefingTest, TheBriefingShowsTitleSizeAndConditions) {
+  const std::vector<std::string> storyConditions = {"＜条件＞", "LIFE×３回…RETRY出来る回数です。",
+                                                    "HINT×３回…HINTを押すと取れるコマを",
+                                                    "　　　　　　明るく表示します。"};
+  const std::vector<std::string> freeConditions = {"＜条件＞", "LIFE×１・HINT×３"};
   const BriefingCase cases[] = {
-      {"stage 1",
-       1,
-       1,
-       0,
-       0,
-       {{172, 65, "Info_1"},
-        {180, 212, "≪ Daily Life.１≫　EASY   "},
-        {180, 242, "縦　6×横　6"},
-        {180, 272, "＜条件＞"},
-        {180, 292, "LIFE×３回…RETRY出来る回数です。"},
-        {180, 312, "HINT×３回…HINTを押すと取れるコマを"},
-        {180, 332, "　　　　　　明るく表示します。"}}},
-      {"stage 2",
-       1,
-       2,
-       0,
-       0,
-       {{172, 65, "Info_1"},
-        {180, 212, "≪ Daily Life.１≫　EASY   "},
-        {180, 242, "縦　6×横　8"},
-        {180, 272, "＜条件＞"},
-        {180, 292, "LIFE×３回…RETRY出来る回数です。"},
-        {180, 312, "HINT×３回…HINTを押すと取れるコマを"},
-        {180, 332, "　　　　　　明るく表示します。"}}},
-      {"free game",
-       7,
-       3,
-       1,
-       2,
-       {{172, 65, "Info_7"},
-        {180, 212, "≪TRAINING≫"},
-        {180, 242, "縦　6×横　8"},
-        {180, 312, "＜条件＞"},
-        {180, 332, "LIFE×１・HINT×３"}}},
+      {"stage 1", 1, 1, 0, 0, "Info_1", "≪ Daily Life.１≫　EASY   ", "縦　6×横　6",
+       lay::kConditionsTop, storyConditions},
+      {"stage 2", 1, 2, 0, 0, "Info_1", "≪ Daily Life.１≫　EASY   ", "縦　6×横　8",
+       lay::kConditionsTop, storyConditions},
+      {"free game", 7, 3, 1, 2, "Info_7", "≪TRAINING≫", "縦　6×横　8", lay::kFreeConditionsTop,
+       freeConditions},
   };
   for (const BriefingCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -92,7 +82,12 @@ TEST_F(BriefingTest, TheBriefingShowsTitleSizeAndConditions) {
     stages().RowsCode = c.RowsCode;
     stages().ColsCode = c.ColsCode;
     ShowOutcome(PlayLoop::Outcome::None);
-    EXPECT_EQ(Drawn(), c.Texts);
+    std::vector<std::tuple<int, int, std::string>> expected = {{kInfoText.X, kInfoText.Y, c.Info},
+                                                               {kLeft, lay::kTitleTop, c.Title},
+                                                               {kLeft, lay::kSizeTop, c.Size}};
+    for (std::size_t r = 0; r < c.Conditions.size(); ++r)
+      expected.emplace_back(kLeft, Row(c.ConditionsTop, int(r)), c.Conditions[r]);
+    EXPECT_EQ(Drawn(), expected);
     EXPECT_EQ(game().story.CurrentFace, 1);
     EXPECT_TRUE(game().form.Text_Timer.Enabled());  // the blinking prompt
   }
@@ -110,10 +105,12 @@ TEST_F(BriefingTest, AnyClickOnTheBriefingStartsThePuzzleSilently) {
 TEST_F(BriefingTest, TheRetryOfferAnswersOnlyItsTwoButtons) {
   SetStage(1, 1, 1);
   ShowOutcome(PlayLoop::Outcome::StuckWithLives);
-  EXPECT_EQ(Drawn(), (std::vector<std::tuple<int, int, std::string>>{{255, 90, "Re_1"}}));
-  EXPECT_EQ(ScreenSource(340, 210), (Point{442, 27}));  // retry
-  EXPECT_EQ(ScreenSource(340, 250), (Point{661, 54}));  // button 2, inactive from the back buffer
-  EXPECT_EQ(ScreenSource(340, 290), (Point{481, 81}));  // back to the stage select
+  const Point window = layout::message::kSmallWindowText;
+  EXPECT_EQ(Drawn(),
+            (std::vector<std::tuple<int, int, std::string>>{{window.X, window.Y, "Re_1"}}));
+  EXPECT_TRUE(ScreenShows(lay::Retry(0)));
+  EXPECT_TRUE(ScreenShows(lay::OutcomeButton(0, 2)));  // inactive, from the back buffer
+  EXPECT_TRUE(ScreenShows(lay::OutcomeButton(1, 0)));  // back to the stage select
 
   Click(kButton2);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"4"});
@@ -125,7 +122,7 @@ TEST_F(BriefingTest, TheRetryOfferAnswersOnlyItsTwoButtons) {
 
   h_.Press(kRetry.X, kRetry.Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(ScreenSource(340, 210), (Point{545, 27}));
+  EXPECT_TRUE(ScreenShows(lay::Retry(1)));
   h_.Release(kRetry.X, kRetry.Y);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::BoardResumed);
 }
@@ -148,9 +145,12 @@ TEST_F(BriefingTest, LosingTheLastLifeUnlocksTheLostPicture) {
     EXPECT_EQ(stages().CgLevel[5], 1);  // "f04.bmp", though no scene showed it
     EXPECT_EQ(stages().CgNo, 0);
     Bitmap picture;
-    game().res.LoadArchiveImage(kCGTable[4].Picture + 39, picture);
+    game().res.LoadArchiveImage(slot::kPictureBase + kCGTable[4].Picture, picture);
     EXPECT_EQ(h_.Back().PixelAt(10, 10), picture.PixelAt(10, 10));
-    EXPECT_EQ(Drawn(), (std::vector<std::tuple<int, int, std::string>>{{45, 390, "Lose_1"}}));
+    const Point narration = layout::story::kNarrationText;
+    EXPECT_EQ(
+        Drawn(),
+        (std::vector<std::tuple<int, int, std::string>>{{narration.X, narration.Y, "Lose_1"}}));
     h_.Press(600, 20);
     EXPECT_TRUE(NewSounds().empty());
     h_.Release(600, 20);
@@ -167,7 +167,7 @@ TEST_F(BriefingTest, EveryEndOfAFreeGameGoesBackToTheSetup) {
     ShowOutcome(PlayLoop::Outcome(outcome));
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Texts()[0].Utf8, "free_game_" + std::to_string(outcome));
-    EXPECT_EQ(Texts()[0].X, 172);
+    EXPECT_EQ(Texts()[0].X, kInfoText.X);
     Click(kRetry);
     EXPECT_TRUE(NewSounds().empty());
     EXPECT_EQ(game().screen.ScreenNo, ScreenId::FreeGameSetup);

@@ -5,21 +5,34 @@
 // way back to an empty setup after a game) and the end of the trial.
 #include "screens/free_game.h"
 
+#include "layout/board.h"
+#include "layout/free_game.h"
 #include "screen_test_support.h"
 
 namespace ostaveen {
 namespace {
 
+using screens_test::Centre;
 using screens_test::ScreenTest;
+namespace lay = layout::free_game;
+namespace sheet = layout::sheet;
 
-constexpr Point kRows6{270, 255};
-constexpr Point kRows8{312, 255};
-constexpr Point kCols6{437, 240};
-constexpr Point kCols8{479, 240};
-constexpr Point kCols12{437, 267};
-constexpr Point kStart{470, 328};
-constexpr Point kClear{518, 328};
-constexpr Point kBack{510, 375};
+// Buttons by the numbers the setup gives them: 1-3 rows codes, 4-9 columns codes.
+constexpr Point Button(int b) {
+  return Centre(lay::ButtonPlace(b));
+}
+constexpr Point kRows6 = Button(1);
+constexpr Point kRows8 = Button(2);
+constexpr Point kCols6 = Button(4);
+constexpr Point kCols8 = Button(5);
+constexpr Point kCols12 = Button(7);
+constexpr Point kStart = Button(10);
+constexpr Point kClear = Button(11);
+constexpr Point kBack = Button(12);
+// A size button's selected face: that of its code.
+constexpr Piece Selected(int b, int code) {
+  return Piece{sheet::SizeFace(code), lay::ButtonPlace(b)};
+}
 
 class FreeGameTest : public ScreenTest {
  protected:
@@ -37,26 +50,28 @@ class FreeGameTest : public ScreenTest {
     h_.Move(p.X, p.Y);
     EXPECT_EQ(TextWords(), std::vector<std::string>{expected});
   }
-  // The digit piece (21 * d, 0) of the digits picture at a number's ones place.
+  // The digit piece of the digits picture at a number's ones place.
   bool ShowsDigit(Point place, int digit) {
     Bitmap digits;
-    game().res.LoadArchiveImage(3, digits);
-    for (int y = 0; y < 21; ++y)
-      for (int x = 0; x < 21; ++x)
-        if (h_.Screen().PixelAt(place.X + x, place.Y + y) != digits.PixelAt(21 * digit + x, y))
+    game().res.LoadArchiveImage(slot::kDigits, digits);
+    const Rect piece = layout::board::DigitPiece(digit);
+    for (int y = 0; y < piece.Height(); ++y)
+      for (int x = 0; x < piece.Width(); ++x)
+        if (h_.Screen().PixelAt(place.X + x, place.Y + y) !=
+            digits.PixelAt(piece.Left + x, piece.Top + y))
           return false;
     return true;
   }
 };
 
-constexpr Point kRowsPlace{353, 321};
-constexpr Point kColsPlace{432, 321};
+constexpr Point kRowsPlace = lay::kRowsNumber;
+constexpr Point kColsPlace = lay::kColumnsNumber;
 
 TEST_F(FreeGameTest, EnteringShowsAnEmptySetup) {
   EXPECT_EQ(stages().GroupNo, 7);
   EXPECT_EQ(stages().RowsCode + stages().ColsCode, 0);
-  EXPECT_EQ(BackSource(235, 190), (Point{368, 402}));  // the panel
-  EXPECT_EQ(BackSource(500, 370), (Point{442, 135}));  // the back button
+  EXPECT_TRUE(BackShows(lay::kPanel));
+  EXPECT_TRUE(BackShows(Piece{sheet::BackFace(0), lay::kBack}));
   HoverText({20, 20}, "free_0");
   HoverText(kRows8, "free_1");
   HoverText(kCols12, "free_2");
@@ -72,7 +87,7 @@ TEST_F(FreeGameTest, StartIsRefusedUntilBothSizesAreSet) {
   Click(kRows6);
   EXPECT_EQ(stages().RowsCode, 1);
   EXPECT_TRUE(ShowsDigit(kRowsPlace, 6));
-  EXPECT_EQ(ScreenSource(266, 252), (Point{387, 367}));  // keeps its selected look
+  EXPECT_TRUE(ScreenShows(Selected(1, 1)));  // keeps its selected look
   HoverText(kStart, "free_6");
   h_.ClearLines();
   Click(kStart);
@@ -95,17 +110,17 @@ TEST_F(FreeGameTest, StartIsRefusedUntilBothSizesAreSet) {
 
 TEST_F(FreeGameTest, EightColumnsAfterSixMovesTheSelectedLook) {
   Click(kCols6);
-  EXPECT_EQ(ScreenSource(433, 236), (Point{387, 367}));
+  EXPECT_TRUE(ScreenShows(Selected(4, 1)));
   EXPECT_TRUE(ShowsDigit(kColsPlace, 6));
   Click(kCols8);
   EXPECT_EQ(stages().ColsCode, 2);
-  EXPECT_TRUE(ScreenShowsBack(RectWH(433, 236, 42, 27)));  // button 4 unselected
-  EXPECT_EQ(ScreenSource(475, 236), (Point{429, 367}));    // button 5 selected
+  EXPECT_TRUE(ScreenShowsBack(lay::ButtonPlace(4)));  // button 4 unselected
+  EXPECT_TRUE(ScreenShows(Selected(5, 2)));           // button 5 selected
   EXPECT_TRUE(ShowsDigit(kColsPlace, 8));
 }
 
 TEST_F(FreeGameTest, SizesThatThisEditionDoesNotOfferAreDroppedSilently) {
-  for (Point p : {kRows8, Point{354, 255}, Point{521, 240}, kCols12, Point{521, 267}}) {
+  for (Point p : {kRows8, Button(3), Button(6), kCols12, Button(8), Button(9)}) {
     Click(p);
     EXPECT_EQ(stages().RowsCode + stages().ColsCode, 0);
   }
@@ -126,9 +141,12 @@ TEST_F(FreeGameTest, ClearIsRefusedWithoutASizeAndEmptiesTheChoice) {
   Click(kClear);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(stages().RowsCode + stages().ColsCode, 0);
-  for (Rect r : {RectWH(266, 252, 42, 27), RectWH(475, 236, 42, 27), RectWH(515, 324, 46, 17),
-                 RectWH(332, 321, 42, 21), RectWH(411, 321, 42, 21)})
-    EXPECT_TRUE(ScreenShowsBack(r));  // looks and numbers gone
+  // Looks and numbers gone: both digits of each number.
+  const int digit = layout::board::kDigit;
+  for (Rect r : {lay::ButtonPlace(1), lay::ButtonPlace(5), lay::ButtonPlace(11),
+                 RectWH(kRowsPlace.X - digit, kRowsPlace.Y, 2 * digit, digit),
+                 RectWH(kColsPlace.X - digit, kColsPlace.Y, 2 * digit, digit)})
+    EXPECT_TRUE(ScreenShowsBack(r));
 }
 
 TEST_F(FreeGameTest, AfterAGameTheSetupComesBackEmpty) {

@@ -5,15 +5,22 @@
 // two panning CGs, and the way back from the CG viewer to the item.
 #include "screens/gallery.h"
 
+#include "layout/gallery.h"
 #include "screen_test_support.h"
 
 namespace ostaveen {
 namespace {
 
+using screens_test::Centre;
 using screens_test::ScreenTest;
+namespace lay = layout::gallery;
 
-constexpr Point kView{510, 440};
-constexpr Point kBackToGrid{570, 440};
+constexpr Point kView = Centre(lay::ItemPlace(2, 0).Place);
+constexpr Point kBackToGrid = Centre(lay::ItemPlace(4, 0).Place);
+// The lit face of a slot in a look, where slot n stands.
+constexpr Piece SlotFace(int n, int look) {
+  return Piece{lay::SlotFace(look), lay::SlotRect(n)};
+}
 
 Point SlotPoint(int n) {
   const Rect r = GalleryScreen::SlotRect(n);
@@ -35,7 +42,7 @@ TEST_F(GalleryTest, WithNothingUnlockedEverySlotIsRefusedAndNoneIsLit) {
   OpenGrid();
   for (int n = 1; n <= 63; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_NE(BackSource(SlotPoint(n).X, SlotPoint(n).Y), (Point{5, 109}));  // not the lit face
+    EXPECT_FALSE(BackShows(SlotFace(n, 0)));  // not lit
     h_.ClearLines();
     ClickSlot(n);
     EXPECT_EQ(NewSounds(), std::vector<std::string>{"4"});
@@ -54,21 +61,19 @@ TEST_F(GalleryTest, OnlyTheSixCGsEverOpen) {
   }
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Gallery);
   h_.ClearLines();
-  h_.Click(60, 372);  // the S labels are no buttons
+  const Point sLabel = Centre(lay::SLabelBox(0));
+  h_.Click(sLabel.X, sLabel.Y);  // the S labels are no buttons
   EXPECT_TRUE(NewSounds().empty());
 }
 
 TEST_F(GalleryTest, UnlockedSlotsAreLitAndOpen) {
   game().stages.CgLevel[5] = 1;  // the lost picture
   OpenGrid();
-  EXPECT_EQ(BackSource(GalleryScreen::SlotRect(5).Left, GalleryScreen::SlotRect(5).Top),
-            (Point{0, 104}));
-  EXPECT_NE(BackSource(GalleryScreen::SlotRect(4).Left, GalleryScreen::SlotRect(4).Top),
-            (Point{0, 104}));
+  EXPECT_TRUE(BackShows(SlotFace(5, 0)));
+  EXPECT_FALSE(BackShows(SlotFace(4, 0)));
   h_.Press(SlotPoint(5).X, SlotPoint(5).Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(ScreenSource(GalleryScreen::SlotRect(5).Left, GalleryScreen::SlotRect(5).Top),
-            (Point{52, 104}));
+  EXPECT_TRUE(ScreenShows(SlotFace(5, 1)));
   h_.Release(0, 0);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::GalleryItem);
   EXPECT_EQ(game().stages.CgNo, 5);
@@ -86,9 +91,9 @@ TEST_F(GalleryTest, TheViewButtonIsThereOnlyForThePanningCGs) {
     EXPECT_EQ(enabled()[2], pans ? 1 : 0);
     EXPECT_EQ(enabled()[4], 1);
     EXPECT_EQ(enabled()[1] + enabled()[3], 0);
-    EXPECT_EQ(ScreenSource(465, 430), (Point{0, 0}));    // the panel
-    EXPECT_EQ(ScreenSource(566, 433), (Point{87, 28}));  // back to the grid
-    EXPECT_EQ(ScreenSource(506, 433) == (Point{29, 28}), pans);
+    EXPECT_TRUE(ScreenShows(lay::kItemPanel));
+    EXPECT_TRUE(ScreenShows(lay::ItemPlace(4, 0)));  // back to the grid
+    EXPECT_EQ(ScreenShows(lay::ItemPlace(2, 0)), pans);
     h_.ClearLines();
     h_.Click(kView.X, kView.Y);
     EXPECT_EQ(NewSounds(), std::vector<std::string>{pans ? "1" : "4"});
@@ -107,11 +112,11 @@ TEST_F(GalleryTest, TheItemShowsTheCGAndGoesBackToTheGrid) {
   ClickSlot(2);
   h_.WaitTransition();
   Bitmap picture;
-  game().res.LoadArchiveImage(kCGTable[1].Picture + 39, picture);
+  game().res.LoadArchiveImage(slot::kPictureBase + kCGTable[1].Picture, picture);
   EXPECT_EQ(h_.Screen().PixelAt(100, 100), picture.PixelAt(100, 100));
   EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
   h_.Press(kBackToGrid.X, kBackToGrid.Y);
-  EXPECT_EQ(ScreenSource(566, 433), (Point{87, 50}));
+  EXPECT_TRUE(ScreenShows(lay::ItemPlace(4, 1)));
   h_.Release(kBackToGrid.X, kBackToGrid.Y);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Gallery);
 }
@@ -133,7 +138,7 @@ TEST_F(GalleryTest, TheCGViewerReturnsToTheItem) {
   EXPECT_EQ(game().stages.CgNo, 1);
   EXPECT_EQ(enabled()[2], 1);
   EXPECT_EQ(enabled()[4], 1);
-  EXPECT_EQ(ScreenSource(465, 430), (Point{0, 0}));
+  EXPECT_TRUE(ScreenShows(lay::kItemPanel));
   h_.ClearLines();
   h_.Click(kBackToGrid.X, kBackToGrid.Y);  // the item answers again
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});

@@ -5,12 +5,20 @@
 // without its end) and the interface pieces of the parts sheet in their looks.
 #include "screens/message_windows.h"
 
+#include "layout/briefing.h"
+#include "layout/message_windows.h"
+#include "layout/stage_select.h"
+#include "layout/story.h"
 #include "screen_test_support.h"
 
 namespace ostaveen {
 namespace {
 
 using screens_test::ScreenTest;
+namespace briefing = layout::briefing;
+namespace message = layout::message;
+namespace select = layout::select;
+namespace sheet = layout::sheet;
 
 class MessageWindowsTest : public ScreenTest {
  protected:
@@ -19,27 +27,39 @@ class MessageWindowsTest : public ScreenTest {
 };
 
 struct KindCase {
-  int Kind, N;
-  int GroupNo, PuzzleOutcome;
+  MessageKind Kind;
+  int N;
+  int GroupNo;
+  PlayLoop::Outcome PuzzleOutcome;
   const char* Text;  // the block's one line
   Point Origin;
 };
 
 TEST_F(MessageWindowsTest, EveryKindPrintsItsBlockAtItsWindowsOrigin) {
+  using enum MessageKind;
+  constexpr Point portrait = message::kPortraitText, side = message::kSidePanelText,
+                  small = message::kSmallWindowText, narration = layout::story::kNarrationText;
+  constexpr PlayLoop::Outcome none = PlayLoop::Outcome::None;
   const KindCase cases[] = {
-      {0, 8, 1, 0, "Info_1", {172, 65}},       {0, 8, 7, 0, "Info_7", {172, 65}},
-      {1, 0, 0, 0, "Se_0", {240, 109}},        {1, 7, 0, 0, "Se_7", {240, 109}},
-      {2, 1, 0, 0, "Lv_1", {240, 109}},        {4, 1, 0, 0, "Re_1", {255, 90}},
-      {5, 1, 0, 0, "Lose_1", {45, 390}},       {8, 0, 0, 0, "Bamen_0", {255, 90}},
-      {14, 0, 0, 0, "save_0", {255, 90}},      {15, 6, 0, 0, "free_6", {255, 90}},
-      {16, 8, 7, 3, "free_game_3", {172, 65}}, {18, 2, 0, 0, "save_2", {255, 90}},
+      {Info, 8, 1, none, "Info_1", portrait},
+      {Info, 8, 7, none, "Info_7", portrait},
+      {GroupDescription, 0, 0, none, "Se_0", side},
+      {GroupDescription, 7, 0, none, "Se_7", side},
+      {GroupLevel, 1, 0, none, "Lv_1", side},
+      {RetryOffer, 1, 0, none, "Re_1", small},
+      {Lost, 1, 0, none, "Lose_1", narration},
+      {StageList, 0, 0, none, "Bamen_0", small},
+      {SaveDefault, 0, 0, none, "save_0", small},
+      {FreeGame, 6, 0, none, "free_6", small},
+      {FreeGameOutcome, 8, 7, PlayLoop::Outcome::StuckWithoutLives, "free_game_3", portrait},
+      {SaveButton, 2, 0, none, "save_2", small},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.Text);
     game().stages.GroupNo = c.GroupNo;
-    game().play.PuzzleOutcome = PlayLoop::Outcome(c.PuzzleOutcome);
+    game().play.PuzzleOutcome = c.PuzzleOutcome;
     ClearTexts();
-    msg().ShowMessageBlock(MessageKind(c.Kind), c.N);
+    msg().ShowMessageBlock(c.Kind, c.N);
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Texts()[0].Utf8, c.Text);
     EXPECT_EQ(Texts()[0].X, c.Origin.X);
@@ -57,19 +77,17 @@ TEST_F(MessageWindowsTest, AKindOutsideTheTableDrawsNothing) {
 // Windows are drawn on the screen only, so restoring the back buffer's pixels removes them.
 TEST_F(MessageWindowsTest, WindowsLeaveTheBackBufferAlone) {
   const Bitmap back = h_.Back();
-  msg().ShowMessageBlock(MessageKind::SaveDefault,
-                         0);  // the small window: piece 90 of the parts sheet
-  EXPECT_EQ(ScreenSource(210, 80), (Point{282, 676}));
-  EXPECT_EQ(ScreenSource(603, 154), (Point{675, 750}));
-  msg().ShowMessageBlock(MessageKind::GroupDescription, 1);  // the side panel
-  EXPECT_EQ(ScreenSource(200, 79), (Point{0, 162}));
-  EXPECT_EQ(ScreenSource(418, 318), (Point{218, 401}));
-  const Rect portrait = RectWH(50, 50, 540, 102);
+  msg().ShowMessageBlock(MessageKind::SaveDefault, 0);
+  EXPECT_TRUE(ScreenShows(message::kSmallWindow));
+  msg().ShowMessageBlock(MessageKind::GroupDescription, 1);
+  EXPECT_TRUE(ScreenShows(message::kSidePanel));
+  const Rect portrait = message::kPortraitWindow;
   game().stages.GroupNo = 1;
   msg().ShowMessageBlock(MessageKind::Info, 8);
   EXPECT_FALSE(ScreenShowsBack(portrait));
-  EXPECT_NE(h_.Screen().PixelAt(589, 151), h_.Back().PixelAt(589, 151));  // the shade's corner
-  EXPECT_EQ(h_.Screen().PixelAt(60, 152), h_.Back().PixelAt(60, 152));    // just below it
+  const Point corner{portrait.Right - 1, portrait.Bottom - 1};  // the shade's, and just below
+  EXPECT_NE(h_.Screen().PixelAt(corner.X, corner.Y), h_.Back().PixelAt(corner.X, corner.Y));
+  EXPECT_EQ(h_.Screen().PixelAt(60, portrait.Bottom), h_.Back().PixelAt(60, portrait.Bottom));
   EXPECT_EQ(h_.Back(), back);
   game().draw.RestoreFromBack(portrait);
   EXPECT_TRUE(ScreenShowsBack(portrait));
@@ -89,7 +107,7 @@ TEST_F(MessageScriptTest, AMissingLabelDrawsTheWindowWithoutText) {
   StartWith("FIRST\r\nSECOND\r\nEND\r\n*Se_1\r\nONE\r\nEND\r\n");
   msg().ShowMessageBlock(MessageKind::GroupDescription, 3);
   EXPECT_TRUE(Texts().empty());  // not the script from its first line
-  EXPECT_EQ(ScreenSource(200, 79), (Point{0, 162}));
+  EXPECT_TRUE(ScreenShows(message::kSidePanel));
 }
 
 TEST_F(MessageScriptTest, LinesStepBy20AndABlockWithoutEndStopsAtTheScriptsEnd) {
@@ -98,8 +116,13 @@ TEST_F(MessageScriptTest, LinesStepBy20AndABlockWithoutEndStopsAtTheScriptsEnd) 
   msg().ShowMessageBlock(MessageKind::RetryOffer, 1);
   std::vector<std::tuple<int, int, std::string>> drawn;
   for (const auto& t : Texts()) drawn.emplace_back(t.X, t.Y, t.Utf8);
-  const std::vector<std::tuple<int, int, std::string>> expected{
-      {240, 109, "A"}, {240, 129, "B"}, {240, 149, "C"}, {255, 90, "X"}, {255, 110, "Y"}};
+  const Point side = message::kSidePanelText, small = message::kSmallWindowText;
+  const int step = message::kLineStep;
+  const std::vector<std::tuple<int, int, std::string>> expected{{side.X, side.Y, "A"},
+                                                                {side.X, side.Y + step, "B"},
+                                                                {side.X, side.Y + 2 * step, "C"},
+                                                                {small.X, small.Y, "X"},
+                                                                {small.X, small.Y + step, "Y"}};
   EXPECT_EQ(drawn, expected);
 }
 
@@ -111,75 +134,84 @@ TEST_F(MessageScriptTest, TheLineAfterTheLabelIsAlwaysDrawnEvenWhenItIsEnd) {
 }
 
 struct PartCase {
-  int State, Piece, Target;
-  Rect Dst;   // where the piece lands
-  Point Src;  // its top-left corner in the parts sheet
+  const char* What;
+  Look State;
+  int PieceNo;
+  DrawTarget Target;
+  Piece Expected;  // the piece of the layout table that lands
 };
 
 TEST_F(MessageWindowsTest, PiecesComeFromTheirPlaceInThePartsSheet) {
   game().stages.GroupNo = 1;
   game().stages.GroupProgress[1] = 1;  // stage 1 cleared, stage 2 next, stage 3 closed
+  using enum Look;
+  constexpr DrawTarget screen = DrawTarget::Screen, back = DrawTarget::Back;
+  auto stage = [](const Rect& face, int k) { return Piece{face, select::StagePlace(k)}; };
+  auto marker = [](int k) { return Piece{sheet::kStageMarker, select::StageMarkerPlace(k)}; };
   const PartCase cases[] = {
-      {0, 1, 0, RectWH(340, 210, 103, 27), {442, 27}},
-      {1, 1, 0, RectWH(340, 210, 103, 27), {545, 27}},
-      {2, 1, 1, RectWH(340, 210, 103, 27), {648, 27}},
-      {0, 2, 0, RectWH(340, 250, 90, 27), {481, 54}},
-      {1, 3, 0, RectWH(340, 290, 90, 27), {571, 81}},
-      {2, 3, 0, RectWH(340, 290, 90, 27), {661, 81}},
-      {0, 8, 0, RectWH(462, 356, 103, 27), {442, 135}},
-      {1, 8, 1, RectWH(462, 356, 103, 27), {545, 135}},
-      {0, 20, 1, RectWH(432, 80, 157, 28), {219, 310}},
-      {0, 21, 0, RectWH(443, 120, 141, 27), {0, 0}},
-      {1, 26, 0, RectWH(443, 275, 141, 27), {141, 135}},
-      {0, 27, 0, RectWH(443, 306, 141, 27), {0, 676}},
-      {2, 27, 1, RectWH(445, 308, 137, 23), {2, 678}},
-      {3, 24, 1, RectWH(443, 213, 141, 27), {282, 135}},
-      {0, 30, 0, RectWH(227, 364, 125, 28), {219, 338}},
-      {1, 33, 0, RectWH(541, 368, 80, 18), {362, 36}},
-      {2, 42, 0, RectWH(433, 219, 20, 25), {282, 108}},
-      {2, 44, 0, RectWH(316, 303, 20, 25), {282, 108}},
-      {0, 41, 0, RectWH(230, 194, 74, 74), {367, 162}},  // cleared
-      {1, 41, 0, RectWH(230, 194, 74, 74), {367, 236}},
-      {0, 42, 1, RectWH(347, 194, 74, 74), {602, 602}},  // next
-      {1, 42, 0, RectWH(347, 194, 74, 74), {219, 236}},
-      {0, 43, 0, RectWH(464, 194, 74, 74), {219, 162}},  // closed
-      {0, 45, 0, RectWH(347, 278, 74, 74), {219, 162}},
-      {1, 90, 0, RectWH(210, 80, 394, 75), {282, 676}},
+      {"retry", Normal, part::kRetry, screen, briefing::Retry(0)},
+      {"retry lit", Lit, part::kRetry, screen, briefing::Retry(1)},
+      {"retry inactive", Inactive, part::kRetry, back, briefing::Retry(2)},
+      {"outcome button 2", Normal, part::kOutcomeSecond, screen, briefing::OutcomeButton(0, 0)},
+      {"outcome button 3 lit", Lit, part::kOutcomeBack, screen, briefing::OutcomeButton(1, 1)},
+      {"outcome button 3 inactive", Inactive, part::kOutcomeBack, screen,
+       briefing::OutcomeButton(1, 2)},
+      {"back", Normal, part::kBack, screen, select::Back(0)},
+      {"back lit", Lit, part::kBack, back, select::Back(1)},
+      {"group header", Normal, part::kGroupHeader, back, select::kGroupHeader},
+      {"group 1", Normal, part::kFirstGroup, screen, select::Group(0, 0)},
+      {"group 6 lit", Lit, part::kFirstGroup + 5, screen, select::Group(5, 1)},
+      {"group 7", Normal, part::kFirstGroup + 6, screen, select::Group(6, 0)},
+      {"group 7 inactive", Inactive, part::kFirstGroup + 6, back, select::GroupInactive(6)},
+      {"group 4 closed", Closed, part::kFirstGroup + 3, back, select::GroupClosed(3)},
+      {"difficulty header", Normal, part::kDifficultyHeader, screen, select::kDifficultyHeader},
+      {"HARD lit", Lit, part::kFirstDifficulty + 2, screen, select::Difficulty(2, 1)},
+      {"marker after stage 2", Inactive, part::kFirstStage + 1, screen, marker(1)},
+      {"marker after stage 4", Inactive, part::kFirstStage + 3, screen, marker(3)},
+      {"stage 1 cleared", Normal, part::kFirstStage, screen, stage(sheet::StageCleared(0), 0)},
+      {"stage 1 cleared lit", Lit, part::kFirstStage, screen, stage(sheet::StageCleared(1), 0)},
+      {"stage 2 next", Normal, part::kFirstStage + 1, back, stage(sheet::StageNext(0), 1)},
+      {"stage 2 next lit", Lit, part::kFirstStage + 1, screen, stage(sheet::StageNext(1), 1)},
+      {"stage 3 closed", Normal, part::kFirstStage + 2, screen, stage(sheet::StageClosed(0), 2)},
+      {"stage 5 closed", Normal, part::kFirstStage + 4, screen, stage(sheet::StageClosed(0), 4)},
+      {"small window", Lit, part::kSmallWindow, screen, message::kSmallWindow},
   };
   for (const PartCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "state " << c.State << " piece " << c.Piece);
-    game().msg.DrawPart(Look(c.State), c.Piece, DrawTarget(c.Target));
-    auto source = [&](int x, int y) {
-      return c.Target == 1 ? BackSource(x, y) : ScreenSource(x, y);
-    };
-    EXPECT_EQ(source(c.Dst.Left, c.Dst.Top), c.Src);
-    EXPECT_EQ(source(c.Dst.Right - 1, c.Dst.Bottom - 1),
-              (Point{c.Src.X + c.Dst.Width() - 1, c.Src.Y + c.Dst.Height() - 1}));
+    SCOPED_TRACE(c.What);
+    game().msg.DrawPart(c.State, c.PieceNo, c.Target);
+    EXPECT_TRUE(c.Target == back ? BackShows(c.Expected) : ScreenShows(c.Expected));
   }
 }
 
+// The frame is one pixel larger than the button all round: its border shows around the face.
 TEST_F(MessageWindowsTest, InactiveOutcomeButtonsGetTheirFrameFirst) {
-  game().msg.DrawPart(Look::Inactive, 2, DrawTarget::Screen);
-  EXPECT_EQ(ScreenSource(339, 249), (Point{376, 54}));  // the frame's border
-  EXPECT_EQ(ScreenSource(340, 250), (Point{661, 54}));  // the face over it
-  game().msg.DrawPart(Look::Inactive, 1, DrawTarget::Screen);
-  EXPECT_EQ(ScreenSource(443, 237), (Point{480, 82}));
+  for (auto [piece, button] : {std::pair{part::kOutcomeSecond, briefing::OutcomeButton(0, 2)},
+                               {part::kRetry, briefing::Retry(2)}}) {
+    SCOPED_TRACE(piece);
+    game().msg.DrawPart(Look::Inactive, piece, DrawTarget::Screen);
+    const Piece frame = briefing::InactiveFrame(button.Place);
+    EXPECT_TRUE(ScreenShows(button));
+    EXPECT_EQ(ScreenSource(frame.Place.Left, frame.Place.Top),
+              (Point{frame.Source.Left, frame.Source.Top}));
+    EXPECT_EQ(ScreenSource(frame.Place.Right - 1, frame.Place.Bottom - 1),
+              (Point{frame.Source.Right - 1, frame.Source.Bottom - 1}));
+  }
 }
 
 TEST_F(MessageWindowsTest, ErasingPiecesRestoreTheBackBufferAndUnknownPiecesDrawNothing) {
-  game().msg.DrawPart(Look::Lit, 8, DrawTarget::Screen);
-  game().msg.DrawPart(Look::Normal, 21, DrawTarget::Screen);
-  game().msg.DrawPart(Look::Closed, 8, DrawTarget::Screen);  // erases the back button
-  EXPECT_TRUE(ScreenShowsBack(RectWH(462, 356, 103, 27)));
-  game().msg.DrawPart(Look::Lit, 20, DrawTarget::Screen);  // the whole group list
-  EXPECT_TRUE(ScreenShowsBack(RectWH(443, 120, 141, 217)));
+  game().msg.DrawPart(Look::Lit, part::kBack, DrawTarget::Screen);
+  game().msg.DrawPart(Look::Normal, part::kFirstGroup, DrawTarget::Screen);
+  game().msg.DrawPart(Look::Closed, part::kBack, DrawTarget::Screen);  // erases the back button
+  EXPECT_TRUE(ScreenShowsBack(select::kBack));
+  game().msg.DrawPart(Look::Lit, part::kGroupHeader, DrawTarget::Screen);  // the whole list
+  EXPECT_TRUE(ScreenShowsBack(select::kGroupListArea));
   const Bitmap screen = h_.Screen(), back = h_.Back();
   for (auto [state, piece] : {std::pair{3, 1}, {4, 21}, {1, 30}, {0, 90}, {0, 0}, {0, 46}, {0, 99}})
     game().msg.DrawPart(Look(state), piece, DrawTarget::Screen);
-  game().msg.DrawPart(Look::Closed, 8,
-                      DrawTarget::Back);  // the erase never writes into the back buffer
+  // The erase never writes into the back buffer.
+  game().msg.DrawPart(Look::Closed, part::kBack, DrawTarget::Back);
   EXPECT_EQ(h_.Back(), back);
-  EXPECT_TRUE(ScreenShowsBack(RectWH(462, 356, 103, 27)));
+  EXPECT_TRUE(ScreenShowsBack(select::kBack));
   EXPECT_EQ(h_.Screen(), screen);
 }
 

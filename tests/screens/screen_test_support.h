@@ -12,10 +12,16 @@
 #include <vector>
 
 #include "assets/archive_layout.h"
+#include "layout/piece.h"
 #include "platform/sjis.h"
 #include "support/game_harness.h"
 
 namespace ostaveen::screens_test {
+
+// A point inside a button's place, to press it.
+constexpr Point Centre(const Rect& r) {
+  return Point{r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+}
 
 // Pixel (x, y) holds x and y in its three bytes; pictures up to 4096 x 4096.
 inline Color CoordColor(int x, int y) {
@@ -96,6 +102,16 @@ class ScreenTest : public ::testing::Test {
   // Where the screen pixel came from in a coordinate picture.
   Point ScreenSource(int x, int y) { return CoordOf(h_.Screen().PixelAt(x, y)); }
   Point BackSource(int x, int y) { return CoordOf(h_.Back().PixelAt(x, y)); }
+  // True when the picture shows piece p of its coordinate sheet at the piece's place (checked at
+  // both corners, so a piece cut from elsewhere or shifted shows).
+  static bool Shows(const Bitmap& picture, const Piece& p) {
+    const Rect& s = p.Source;
+    return CoordOf(picture.PixelAt(p.Place.Left, p.Place.Top)) == Point{s.Left, s.Top} &&
+           CoordOf(picture.PixelAt(p.Place.Right - 1, p.Place.Bottom - 1)) ==
+               Point{s.Right - 1, s.Bottom - 1};
+  }
+  bool ScreenShows(const Piece& p) { return Shows(h_.Screen(), p); }
+  bool BackShows(const Piece& p) { return Shows(h_.Back(), p); }
   bool ScreenShowsBack(const Rect& r) {
     for (int y = r.Top; y < r.Bottom; ++y)
       for (int x = r.Left; x < r.Right; ++x)

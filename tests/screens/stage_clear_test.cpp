@@ -5,16 +5,20 @@
 // and the way on to the next briefing without advancing the stage again.
 #include "screens/stage_clear.h"
 
+#include "layout/message_windows.h"
+#include "layout/stage_clear.h"
 #include "screen_test_support.h"
 
 namespace ostaveen {
 namespace {
 
+using screens_test::Centre;
 using screens_test::ScreenTest;
+namespace lay = layout::result;
 
-constexpr Point kButton1{290, 210};
-constexpr Point kBackToSelect{290, 245};
-constexpr Point kNext{290, 280};
+constexpr Point kButton1 = Centre(lay::Button(1, 0).Place);
+constexpr Point kBackToSelect = Centre(lay::Button(2, 0).Place);
+constexpr Point kNext = Centre(lay::Button(3, 0).Place);
 
 class StageClearTest : public ScreenTest {
  protected:
@@ -32,14 +36,15 @@ class StageClearTest : public ScreenTest {
 };
 
 TEST_F(StageClearTest, ItNamesTheStageJustCleared) {
-  EXPECT_TRUE(Drew(255, 90, "save_0"));
-  EXPECT_TRUE(Drew(391, 244, "選択に戻る"));
-  EXPECT_TRUE(Drew(391, 279, "次へ進む"));
-  EXPECT_TRUE(Drew(310, 325, "1面目クリア！"));
-  EXPECT_EQ(BackSource(260, 185), (Point{441, 162}));   // the panel
-  EXPECT_EQ(ScreenSource(280, 203), (Point{661, 54}));  // button 1 inactive
-  EXPECT_EQ(ScreenSource(280, 238), (Point{481, 81}));  // buttons 2 and 3 normal
-  EXPECT_EQ(ScreenSource(280, 273), (Point{481, 108}));
+  const Point window = layout::message::kSmallWindowText;
+  EXPECT_TRUE(Drew(window.X, window.Y, "save_0"));
+  EXPECT_TRUE(Drew(lay::kBackLabel.X, lay::kBackLabel.Y, "選択に戻る"));
+  EXPECT_TRUE(Drew(lay::kNextLabel.X, lay::kNextLabel.Y, "次へ進む"));
+  EXPECT_TRUE(Drew(lay::kClearedText.X, lay::kClearedText.Y, "1面目クリア！"));
+  EXPECT_TRUE(BackShows(lay::kPanel));
+  EXPECT_TRUE(ScreenShows(lay::Button(1, 2)));  // button 1 inactive
+  EXPECT_TRUE(ScreenShows(lay::Button(2, 0)));  // buttons 2 and 3 normal
+  EXPECT_TRUE(ScreenShows(lay::Button(3, 0)));
 }
 
 TEST_F(StageClearTest, HoverExplainsEachButtonAndTheDefaultComesBackOffThem) {
@@ -64,7 +69,7 @@ TEST_F(StageClearTest, ButtonOneIsRefusedAndAPressOutsideIsSilent) {
 TEST_F(StageClearTest, NextLeadsToTheBriefingOfTheStageAlreadySelected) {
   h_.Press(kNext.X, kNext.Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(ScreenSource(280, 273), (Point{571, 108}));
+  EXPECT_TRUE(ScreenShows(lay::Button(3, 1)));
   h_.Release(kNext.X, kNext.Y);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(game().stages.StageInGroup, 2);

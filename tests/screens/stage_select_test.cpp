@@ -5,22 +5,26 @@
 // progress, the stage list after a win, closed stages, and the back button.
 #include "screens/stage_select.h"
 
+#include "layout/stage_select.h"
 #include "screen_test_support.h"
 
 namespace ostaveen {
 namespace {
 
+using screens_test::Centre;
 using screens_test::ScreenTest;
+namespace lay = layout::select;
+namespace sheet = layout::sheet;
 
-constexpr Point kGroup1{450, 125};
-constexpr Point kGroup3{450, 187};
-constexpr Point kGroup7{450, 311};
-constexpr Point kBack{470, 360};
-constexpr Point kEasy{380, 372};
-constexpr Point kNormal{460, 372};
-constexpr Point kStage1{240, 200};
-constexpr Point kStage2{357, 200};
-constexpr Point kStage3{474, 200};
+constexpr Point kGroup1 = Centre(lay::Group(0, 0).Place);
+constexpr Point kGroup3 = Centre(lay::Group(2, 0).Place);
+constexpr Point kGroup7 = Centre(lay::Group(6, 0).Place);
+constexpr Point kBack = Centre(lay::kBack);
+constexpr Point kEasy = Centre(lay::Difficulty(0, 0).Place);
+constexpr Point kNormal = Centre(lay::Difficulty(1, 0).Place);
+constexpr Point kStage1 = Centre(lay::StagePlace(0));
+constexpr Point kStage2 = Centre(lay::StagePlace(1));
+constexpr Point kStage3 = Centre(lay::StagePlace(2));
 
 class StageSelectTest : public ScreenTest {
  protected:
@@ -37,11 +41,11 @@ class StageSelectTest : public ScreenTest {
 
 TEST_F(StageSelectTest, TheListShowsGroupsOneAndSevenOpenAndTheRestClosed) {
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
-  EXPECT_EQ(BackSource(443, 120 + 31 * 2), (Point{282, 135}));  // group 3 closed
-  EXPECT_EQ(ScreenSource(445, 122), (Point{2, 2}));             // group 1 inactive face
-  EXPECT_EQ(ScreenSource(445, 122 + 31 * 6), (Point{2, 678}));  // group 7
-  EXPECT_EQ(ScreenSource(432, 80), (Point{219, 310}));          // the header
-  EXPECT_EQ(ScreenSource(462, 356), (Point{442, 135}));         // the back button
+  EXPECT_TRUE(BackShows(lay::GroupClosed(2)));
+  EXPECT_TRUE(ScreenShows(lay::GroupInactive(0)));
+  EXPECT_TRUE(ScreenShows(lay::GroupInactive(6)));
+  EXPECT_TRUE(ScreenShows(lay::kGroupHeader));
+  EXPECT_TRUE(ScreenShows(lay::Back(0)));
   const auto& e = game().buttons.ButtonEnabled;
   EXPECT_EQ((std::array{e[1], e[2], e[3], e[4], e[5], e[6], e[7]}),
             (std::array<std::uint8_t, 7>{1, 0, 0, 0, 0, 0, 1}));
@@ -49,11 +53,11 @@ TEST_F(StageSelectTest, TheListShowsGroupsOneAndSevenOpenAndTheRestClosed) {
 
 TEST_F(StageSelectTest, HoverLightsOpenGroupsAndDescribesThem) {
   h_.Move(kGroup1.X, kGroup1.Y);
-  EXPECT_EQ(ScreenSource(443, 120), (Point{0, 0}));  // the full face with its border
+  EXPECT_TRUE(ScreenShows(lay::Group(0, 0)));  // the full face with its border
   EXPECT_EQ(TextWords(), std::vector<std::string>{"Se_1"});
   ClearTexts();
   h_.Move(kGroup3.X, kGroup3.Y);  // closed: not lit, the general description
-  EXPECT_TRUE(ScreenShowsBack(RectWH(443, 120, 141, 217)));
+  EXPECT_TRUE(ScreenShowsBack(lay::kGroupListArea));
   EXPECT_EQ(TextWords(), std::vector<std::string>{"Se_0"});
   ClearTexts();
   h_.Move(kBack.X, kBack.Y);
@@ -65,8 +69,8 @@ TEST_F(StageSelectTest, WithoutProgressEasyGoesStraightToTheOpeningScene) {
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(stages().GroupNo, 1);
   EXPECT_EQ(TextWords(), std::vector<std::string>{"Lv_1"});
-  EXPECT_EQ(ScreenSource(373, 368), (Point{282, 0}));       // EASY
-  EXPECT_TRUE(ScreenShowsBack(RectWH(462, 356, 103, 27)));  // the back button is gone
+  EXPECT_TRUE(ScreenShows(lay::Difficulty(0, 0)));
+  EXPECT_TRUE(ScreenShowsBack(lay::kBack));  // the back button is gone
 
   h_.ClearLines();
   Click(kNormal);  // only EASY answers
@@ -88,10 +92,10 @@ TEST_F(StageSelectTest, AfterStageOneTheStageListShowsItsLooks) {
   Click(kEasy);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
   EXPECT_EQ(TextWords(), (std::vector<std::string>{"Lv_1", "Bamen_0"}));
-  EXPECT_EQ(ScreenSource(230, 194), (Point{367, 162}));    // stage 1 cleared
-  EXPECT_EQ(ScreenSource(316, 219), (Point{282, 108}));    // the marker after it
-  EXPECT_EQ(ScreenSource(347, 194), (Point{602, 602}));    // stage 2 next
-  EXPECT_TRUE(ScreenShowsBack(RectWH(464, 194, 74, 74)));  // no third stage in the group
+  EXPECT_TRUE(ScreenShows(Piece{sheet::StageCleared(0), lay::StagePlace(0)}));
+  EXPECT_TRUE(ScreenShows(Piece{sheet::kStageMarker, lay::StageMarkerPlace(0)}));
+  EXPECT_TRUE(ScreenShows(Piece{sheet::StageNext(0), lay::StagePlace(1)}));
+  EXPECT_TRUE(ScreenShowsBack(lay::StagePlace(2)));  // no third stage in the group
   const auto& e = game().buttons.ButtonEnabled;
   EXPECT_EQ((std::array{e[1], e[2], e[3]}), (std::array<std::uint8_t, 3>{1, 1, 0}));
 
@@ -100,7 +104,7 @@ TEST_F(StageSelectTest, AfterStageOneTheStageListShowsItsLooks) {
   EXPECT_TRUE(NewSounds().empty());
   h_.Press(kStage2.X, kStage2.Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(ScreenSource(347, 194), (Point{219, 236}));  // next, lit
+  EXPECT_TRUE(ScreenShows(Piece{sheet::StageNext(1), lay::StagePlace(1)}));  // next, lit
   h_.Release(kStage2.X, kStage2.Y);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(stages().StageInGroup, 2);
@@ -111,7 +115,7 @@ TEST_F(StageSelectTest, StageOneStaysPlayableAfterBothAreWon) {
   stages().GroupProgress[1] = 2;
   Click(kGroup1);
   Click(kEasy);
-  EXPECT_EQ(ScreenSource(347, 194), (Point{367, 162}));  // stage 2 cleared too
+  EXPECT_TRUE(ScreenShows(Piece{sheet::StageCleared(0), lay::StagePlace(1)}));  // cleared too
   Click(kStage1);
   EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(stages().StageNo, 1);

@@ -5,19 +5,22 @@
 // out, and the opening's hand-over.
 #include "screens/title.h"
 
+#include "layout/title.h"
 #include "screen_test_support.h"
 
 namespace ostaveen {
 namespace {
 
+using screens_test::Centre;
 using screens_test::ScreenTest;
+namespace lay = layout::title;
 
-constexpr Point kNewGame{470, 175};
-constexpr Point kGalleryButton{470, 200};
-constexpr Point kQuit{470, 230};
-constexpr Point kYes{400, 380};
-constexpr Point kNo{520, 380};
-constexpr Rect kGalleryFace = RectWH(461, 197, 98, 23);
+constexpr Point kNewGame = Centre(lay::MainButton(1, 0).Place);
+constexpr Point kGalleryButton = Centre(lay::MainButton(2, 0).Place);
+constexpr Point kQuit = Centre(lay::MainButton(3, 0).Place);
+constexpr Point kYes = Centre(lay::Answer(0, 0).Place);
+constexpr Point kNo = Centre(lay::Answer(1, 0).Place);
+constexpr Rect kGalleryFace = lay::MainButton(2, 0).Place;
 
 class TitleTest : public ScreenTest {
  protected:
@@ -33,9 +36,9 @@ TEST_F(TitleTest, TheOpeningHandsOverToAnAnimatedTitle) {
   EXPECT_EQ(game().anim.AnimSetNo, 1);
   EXPECT_EQ(game().anim.AnimTracks[1], 1);
   EXPECT_EQ(game().anim.AnimTracks[2], 0);
-  EXPECT_EQ(ScreenSource(461, 134), (Point{132, 244}));  // the header
-  EXPECT_EQ(ScreenSource(461, 170), (Point{0, 0}));      // new game
-  EXPECT_EQ(ScreenSource(461, 224), (Point{0, 46}));     // quit
+  EXPECT_TRUE(ScreenShows(lay::kHeader));
+  EXPECT_TRUE(ScreenShows(lay::MainButton(1, 0)));
+  EXPECT_TRUE(ScreenShows(lay::MainButton(3, 0)));
 }
 
 TEST_F(TitleTest, TheGalleryStaysLockedUntilAStageIsWon) {
@@ -51,9 +54,9 @@ TEST_F(TitleTest, TheGalleryStaysLockedUntilAStageIsWon) {
   game().stages.AnyStageWon = 1;
   h_.Move(kGalleryButton.X, kGalleryButton.Y);
   EXPECT_EQ(enabled()[2], 1);
-  EXPECT_EQ(ScreenSource(461, 197), (Point{98, 23}));  // drawn, and lit under the pointer
+  EXPECT_TRUE(ScreenShows(lay::MainButton(2, 1)));  // drawn, and lit under the pointer
   h_.Move(10, 10);
-  EXPECT_EQ(ScreenSource(461, 197), (Point{0, 23}));
+  EXPECT_TRUE(ScreenShows(lay::MainButton(2, 0)));
   Click(kGalleryButton);
   EXPECT_EQ(game().title.TitleMode, 2);
   Click(kYes);
@@ -64,20 +67,20 @@ TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
   h_.ClearLines();
   h_.Press(kNewGame.X, kNewGame.Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(ScreenSource(461, 170), (Point{98, 0}));  // pressed look
-  h_.Release(10, 10);                                 // off the button: the press decides
+  EXPECT_TRUE(ScreenShows(lay::MainButton(1, 1)));  // pressed look
+  h_.Release(10, 10);                               // off the button: the press decides
   EXPECT_EQ(game().title.TitleMode, 1);
-  EXPECT_EQ(ScreenSource(377, 164), (Point{0, 69}));  // the prompt of the new game
-  EXPECT_EQ(ScreenSource(386, 363), (Point{0, 204}));
-  EXPECT_EQ(ScreenSource(397, 373), (Point{0, 244}));  // yes
-  EXPECT_EQ(ScreenSource(513, 373), (Point{0, 265}));  // no
+  EXPECT_TRUE(ScreenShows(lay::Prompt(1)));  // the prompt of the new game
+  EXPECT_TRUE(ScreenShows(lay::kAnswerPanel));
+  EXPECT_TRUE(ScreenShows(lay::Answer(0, 0)));
+  EXPECT_TRUE(ScreenShows(lay::Answer(1, 0)));
   EXPECT_EQ((std::array{enabled()[1], enabled()[2], enabled()[3]}),
             (std::array<std::uint8_t, 3>{1, 1, 0}));
   EXPECT_EQ(game().anim.AnimTracks[2], 1);
 
   h_.Move(kNo.X, kNo.Y);  // the second strip button is the no button
-  EXPECT_EQ(ScreenSource(513, 373), (Point{66, 265}));
-  EXPECT_EQ(ScreenSource(397, 373), (Point{0, 244}));
+  EXPECT_TRUE(ScreenShows(lay::Answer(1, 1)));
+  EXPECT_TRUE(ScreenShows(lay::Answer(0, 0)));
   h_.ClearLines();
   Click(kNo);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
@@ -86,12 +89,20 @@ TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
   EXPECT_EQ(game().anim.AnimTracks[2], 0);
   EXPECT_EQ((std::array{enabled()[1], enabled()[2], enabled()[3]}),
             (std::array<std::uint8_t, 3>{1, 0, 1}));
-  EXPECT_TRUE(ScreenShowsBack(RectWH(377, 164, 84, 239)));   // left of the buttons
-  EXPECT_TRUE(ScreenShowsBack(RectWH(377, 250, 232, 153)));  // below them: prompt and panel gone
+  // The prompt and the yes/no panel are gone: wherever they lay, apart from the two buttons
+  // drawn again, the screen shows the background.
+  const Rect newGame = lay::MainButton(1, 0).Place, quit = lay::MainButton(3, 0).Place;
+  int leftOver = 0;
+  for (const Rect& r : {lay::Prompt(1).Place, lay::kAnswerPanel.Place})
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if (!newGame.Contains(x, y) && !quit.Contains(x, y))
+          leftOver += h_.Screen().PixelAt(x, y) != h_.Back().PixelAt(x, y);
+  EXPECT_EQ(leftOver, 0);
   EXPECT_TRUE(ScreenShowsBack(kGalleryFace));
-  EXPECT_EQ(ScreenSource(461, 134), (Point{132, 244}));
-  EXPECT_EQ(ScreenSource(461, 170), (Point{0, 0}));
-  EXPECT_EQ(ScreenSource(461, 224), (Point{0, 46}));
+  EXPECT_TRUE(ScreenShows(lay::kHeader));
+  EXPECT_TRUE(ScreenShows(lay::MainButton(1, 0)));
+  EXPECT_TRUE(ScreenShows(lay::MainButton(3, 0)));
 }
 
 TEST_F(TitleTest, YesOnNewGameResetsTheRunAndOpensTheStageSelect) {

@@ -5,6 +5,7 @@
 // two settings, closing.
 #include <gtest/gtest.h>
 
+#include "layout/screen.h"
 #include "platform/sjis.h"
 #include "support/game_harness.h"
 
@@ -26,7 +27,7 @@ TEST(Form, MissingArchiveShowsOneMessageAndKeepsTheMenu) {
   EXPECT_EQ(h.Lines(), std::vector<std::string>{"message ファイルが足りません\\n"});
   EXPECT_EQ(h.game.form.Tag, 1);
   EXPECT_FALSE(h.game.form.ImageBa.Visible);
-  EXPECT_EQ(h.game.form.ImageBa.Picture.Width(), 640);
+  EXPECT_EQ(h.game.form.ImageBa.Picture.Width(), kScreenWidth);
   EXPECT_FALSE(h.game.form.Cha_Timer.Enabled());
   // Nothing exists to draw with: the GAME commands do nothing, and nothing fails.
   for (MenuItem* m : {&h.game.form.Start_Btn, &h.game.form.ReSet_Btn, &h.game.form.ReStart_Btn})

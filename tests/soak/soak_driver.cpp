@@ -14,13 +14,13 @@
 #include "frontends/headless/headless_host.h"
 #include "fuzz/support/game_invariants.h"
 #include "puzzle/board_screens.h"
-#include "puzzle/solver.h"
 #include "screens/briefing.h"
 #include "screens/free_game.h"
 #include "screens/gallery.h"
 #include "screens/stage_clear.h"
 #include "screens/stage_select.h"
 #include "screens/title.h"
+#include "solver/solver.h"
 
 namespace ostaveen::testing::soak {
 

@@ -164,6 +164,20 @@ GameHarness::GameHarness(const std::filesystem::path& root, std::optional<std::u
   host.Attach(game);
 }
 
+GameHarness::~GameHarness() {
+  if (internalErrorsExpected_) return;
+  for (const std::string& line : InternalErrors(host.Lines()))
+    ADD_FAILURE() << "the game met a fault of its own: " << line;
+}
+
+std::vector<std::string> InternalErrors(const std::vector<std::string>& lines) {
+  const std::string prefix = "error " + std::string(kInternalErrorPrefix);
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  return found;
+}
+
 void GameHarness::StartToTitle() {
   Start();
   // 500 ms to the logo, 1000 ms to the switch, then 21 more ticks of 50 ms.

@@ -55,11 +55,17 @@ class DataDir {
   std::vector<std::uint8_t> archive_;
 };
 
-// A game on the virtual clock. Text is drawn only when `drawText` is true (slower).
+// A game on the virtual clock. Text is drawn only when `drawText` is true (slower). An internal
+// error of the game (a fault of its own, not of the data) fails the test that met it, unless
+// the test expects one.
 class GameHarness {
  public:
   explicit GameHarness(const std::filesystem::path& root, std::optional<std::uint64_t> seed = 1,
                        bool drawText = false);
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+  void ExpectInternalErrors() { internalErrorsExpected_ = true; }
   void Start() { game.Start(); }
   // Starts the game and waits until the title has been wiped in and activated.
   void StartToTitle();
@@ -90,6 +96,10 @@ class GameHarness {
 
  private:
   std::size_t seen_ = 0;
+  bool internalErrorsExpected_ = false;
 };
+
+// The output lines that report an internal error of the game.
+std::vector<std::string> InternalErrors(const std::vector<std::string>& lines);
 
 }  // namespace ostaveen::testing

@@ -19,8 +19,11 @@
 
 #include "assets/archive_layout.h"
 #include "assets/bmp_decoder.h"
+#include "assets/cg_table.h"
 #include "demo/demo_data.h"
+#include "layout/screen.h"
 #include "platform/sjis.h"
+#include "scenario/character_animation.h"
 #include "scenario/script_text.h"
 #include "support/game_harness.h"
 
@@ -135,20 +138,28 @@ TEST_F(DemoArchiveTest, RestingAnimationFramesMatchThePictureBeneath) {
     int firstSlot, frames, x, y;
     std::vector<int> pictureSlots;  // the CGs of the sets that play it (and the title for set 1)
   };
-  const Anim anims[] = {
-      {46, 2, 78, 39, {41}},       {48, 3, 148, 128, {41}}, {51, 3, 220, 9, {41}},
-      {54, 2, 196, 107, {43, 45}}, {56, 3, 302, 290, {45}}, {59, 2, 306, 293, {43}},
-      {61, 2, 427, 32, {42}},      {63, 3, 386, 113, {42}}, {66, 2, 176, 105, {40, 9}},
-      {68, 3, 229, 187, {40, 9}},  {71, 2, 105, 183, {41}}, {73, 2, 0, 234, {42}},
-  };
+  // From the game's tables: where each animation's frames lie and are pasted, and the pictures
+  // of the sets that play it (a set is numbered like the CG it animates; the title plays set 1).
+  std::vector<Anim> anims;
+  for (int a = 1; a <= int(kAnimTable.size()); ++a) {
+    const AnimRecord& rec = *AnimRecordOf(a);
+    Anim anim{slot::kPictureBase + FramePicture(a, 1), rec.FrameCount, rec.X, rec.Y, {}};
+    for (int set = 1; set <= int(kAnimSetTable.size()); ++set)
+      for (int track = 1; track <= 4; ++track)
+        if (AnimationOnTrack(set, track) == a) {
+          anim.pictureSlots.push_back(slot::kPictureBase + CgRecordOf(set)->Picture);
+          if (set == 1) anim.pictureSlots.push_back(slot::kTitleBackground);
+        }
+    anims.push_back(anim);
+  }
   for (const Anim& a : anims) {
     const Bitmap rest = Slot(a.firstSlot);
     for (int picSlot : a.pictureSlots) {
       SCOPED_TRACE("frames " + std::to_string(a.firstSlot) + " over slot " +
                    std::to_string(picSlot));
       const Bitmap pic = Slot(picSlot);
-      ASSERT_LE(a.x + rest.Width(), 640);
-      ASSERT_LE(a.y + rest.Height(), 480);
+      ASSERT_LE(a.x + rest.Width(), kScreenWidth);
+      ASSERT_LE(a.y + rest.Height(), kScreenHeight);
       int differing = 0;
       for (int y = 0; y < rest.Height(); ++y)
         for (int x = 0; x < rest.Width(); ++x)

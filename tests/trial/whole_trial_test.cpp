@@ -17,7 +17,7 @@
 
 #include "frontends/headless/state_dump.h"
 #include "platform/sjis.h"
-#include "puzzle/solver.h"
+#include "solver/solver.h"
 #include "support/game_harness.h"
 
 namespace ostaveen {

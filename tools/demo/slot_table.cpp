@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <array>
+#include <iterator>
+
+#include "assets/archive_layout.h"
 #include "demo/demo_internal.h"
 #include "layout/board.h"
 #include "layout/screen.h"
 #include "platform/errors.h"
+#include "scenario/character_animation.h"
 
 namespace ostaveen::demo {
 namespace {
@@ -20,7 +25,8 @@ constexpr int Frame(int n) {
 
 // Every size fills its slot's span in the archive (a 24-bit picture takes 54 + rows padded to 4
 // bytes; a mask 1078 + its rows) and holds every piece the game cuts from it.
-constexpr std::array<SlotPicture, 75> kSlotPictures = {{
+// Slots 0-29: the interface, the backgrounds and the face masks.
+constexpr SlotPicture kFixedPictures[] = {
     {300, 40, false},                            // 0 logo
     {64, 48, false},                             // 1 plain picture
     {32, kScreenHeight, true},                   // 2 wipe mask
@@ -51,52 +57,34 @@ constexpr std::array<SlotPicture, 75> kSlotPictures = {{
     {320, 240, false},            // 27 cafe
     {100, 100, true},             // 28 face mask, first character
     {100, 100, true},             // 29 face mask, second character
-    {100, 100, false},            // 30-39 faces
-    {100, 100, false},
-    {100, 100, false},
-    {100, 100, false},
-    {100, 100, false},
-    {100, 100, false},
-    {100, 100, false},
-    {100, 100, false},
-    {100, 100, false},
-    {100, 100, false},
-    {640, 1000, false},  // 40 picture 1 (pans)
-    {640, 480, false},   // 41 picture 2
-    {640, 480, false},   // 42 picture 3
-    {640, 480, false},   // 43 picture 4
-    {640, 900, false},   // 44 picture 5 (pans)
-    {640, 480, false},   // 45 picture 6
-    {98, 88, false},     // 46-47 animation 1
-    {98, 88, false},
-    {40, 26, false},  // 48-50 animation 2
-    {40, 26, false},
-    {40, 26, false},
-    {21, 22, false},  // 51-53 animation 3
-    {21, 22, false},
-    {21, 22, false},
-    {229, 115, false},  // 54-55 animation 4
-    {229, 115, false},
-    {76, 59, false},  // 56-58 animation 5
-    {76, 59, false},
-    {76, 59, false},
-    {52, 50, false},  // 59-60 animation 6
-    {52, 50, false},
-    {112, 92, false},  // 61-62 animation 7
-    {112, 92, false},
-    {42, 35, false},  // 63-65 animation 8
-    {42, 35, false},
-    {42, 35, false},
-    {128, 49, false},  // 66-67 animation 9
-    {128, 49, false},
-    {38, 34, false},  // 68-70 animation 10
-    {38, 34, false},
-    {38, 34, false},
-    {535, 297, false},  // 71-72 animation 11
-    {535, 297, false},
-    {211, 246, false},  // 73-74 animation 12
-    {211, 246, false},
-}};
+};
+constexpr int kFaceCount = 10;                 // slots 30-39
+constexpr SlotPicture kFace{100, 100, false};  // a face is as large as its mask
+// Pictures 1-6, slots 40-45; pictures 1 and 5 pan, so they are taller than the screen.
+constexpr SlotPicture kPictures[] = {{640, 1000, false}, {640, 480, false}, {640, 480, false},
+                                     {640, 480, false},  {640, 900, false}, {640, 480, false}};
+// The frame size of animations 1-12; each animation's frames follow one another from slot 46,
+// as many as the game's animation table gives it.
+constexpr SlotPicture kAnimationFrames[] = {
+    {98, 88, false},  {40, 26, false}, {21, 22, false},   {229, 115, false},
+    {76, 59, false},  {52, 50, false}, {112, 92, false},  {42, 35, false},
+    {128, 49, false}, {38, 34, false}, {535, 297, false}, {211, 246, false}};
+static_assert(std::size(kAnimationFrames) == kAnimTable.size());
+
+constexpr std::array<SlotPicture, kImageSlotCount> SlotPictures() {
+  std::array<SlotPicture, kImageSlotCount> table{};
+  std::size_t n = 0;
+  for (const SlotPicture& p : kFixedPictures) table[n++] = p;
+  for (int face = 1; face <= kFaceCount; ++face) table[n++] = kFace;
+  for (const SlotPicture& p : kPictures) table[n++] = p;
+  for (std::size_t a = 0; a < kAnimTable.size(); ++a)
+    for (int frame = 1; frame <= kAnimTable[a].FrameCount; ++frame)
+      table[n++] = kAnimationFrames[a];
+  // Every slot filled, none twice: the sizes line up with the archive's slots.
+  if (n != table.size()) throw GameError("the demo's slot sizes do not fill the archive");
+  return table;
+}
+constexpr std::array<SlotPicture, kImageSlotCount> kSlotPictures = SlotPictures();
 
 // The pictures under the animations, as the animation sets use them (animation 4 plays over
 // pictures 4 and 6 alike; its frames come from 6).

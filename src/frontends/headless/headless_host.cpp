@@ -3,10 +3,8 @@
 
 #include "frontends/headless/headless_host.h"
 
-#include <chrono>
-
+#include "frontends/common/deal_seed.h"
 #include "platform/sjis.h"
-#include "puzzle/deal_random.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -24,11 +22,6 @@ std::string EscapeLine(std::string_view utf8) {
       out += c;
   }
   return out;
-}
-
-std::uint64_t ClockDealSeed(std::uint64_t& dealCounter) {
-  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter);
 }
 
 HeadlessHost::HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed,

@@ -79,8 +79,4 @@ class HeadlessHost : public Host {
 // Escapes line feeds as \n (and backslashes as \\), as the output lines write them.
 std::string EscapeLine(std::string_view utf8);
 
-// The seed of a deal without --seed: the clock's nanoseconds mixed with a per-deal counter that
-// the caller keeps, so two deals within one clock step still differ.
-std::uint64_t ClockDealSeed(std::uint64_t& dealCounter);
-
 }  // namespace ostaveen

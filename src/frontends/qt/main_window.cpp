@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "frontends/common/deal_seed.h"
 #include "frontends/qt/backlog_overlay.h"
 #include "frontends/qt/key_map.h"
 #include "frontends/qt/screen_view.h"
@@ -182,7 +183,7 @@ void MainWindow::ReportError(std::string_view textUtf8) {
 
 std::uint64_t MainWindow::DealSeed() {
   if (seed_) return *seed_;
-  return qt::ClockDealSeed(dealCounter_);
+  return ClockDealSeed(dealCounter_);
 }
 
 void MainWindow::FormClosed() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frontends/common/deal_seed.h"
 #include "frontends/headless/headless_host.h"
 #include "frontends/web/page_bridge.h"
 #include "platform/sjis.h"

@@ -6,17 +6,12 @@
 #include <QtGlobal>
 #include <iostream>
 
-#include "frontends/headless/headless_host.h"
 #include "platform/sjis.h"
 
 namespace ostaveen::qt {
 
 QString FromSjis(std::string_view textSjis) {
   return QString::fromStdString(sjis::ToUtf8(textSjis));
-}
-
-std::uint64_t ClockDealSeed(std::uint64_t& dealCounter) {
-  return ostaveen::ClockDealSeed(dealCounter);
 }
 
 void KeepQtNotesOffStderr() {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "puzzle/solver.h"
+#include "solver/solver.h"
 
 #include <algorithm>
 #include <array>
