@@ -3,6 +3,8 @@
 
 #include "frontends/headless/headless_host.h"
 
+#include "frontends/headless/handler_timings.h"
+
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
 #include "platform/sjis.h"
@@ -64,9 +66,19 @@ void HeadlessHost::Advance(std::int64_t ms) {
     // The next period is booked before the tick runs, so a handler that stops, restarts or
     // re-times its timer has the last word.
     due_[next].At = now_ + std::max(1, next->Interval());
-    game_->Tick(*next);
+    RunTick(*next);
   }
   if (!closed_) now_ = end;
+}
+
+void HeadlessHost::RunTick(Timer& timer) {
+  if (!timings_) {
+    game_->Tick(timer);
+    return;
+  }
+  // Filed under the interval the tick ran at, before the handler can re-time its timer.
+  const int interval = timer.Interval();
+  timings_->AddTick(timer.Name(), interval, TimeHandler([&] { game_->Tick(timer); }));
 }
 
 void HeadlessHost::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,

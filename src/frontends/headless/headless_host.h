@@ -20,6 +20,7 @@
 namespace ostaveen {
 
 class Game;
+class HandlerTimings;
 
 class HeadlessHost : public Host {
  public:
@@ -34,6 +35,8 @@ class HeadlessHost : public Host {
   // Runs every tick that falls due within the next `ms` milliseconds, in time order.
   void Advance(std::int64_t ms);
   bool FormHasClosed() const { return closed_; }
+  // Every tick from now on has its wall time added to `timings` (none: no measuring).
+  void MeasureTicks(HandlerTimings* timings) { timings_ = timings; }
 
   // Host
   void TimerChanged(Timer& timer, TimerChange change) override;
@@ -55,6 +58,7 @@ class HeadlessHost : public Host {
 
  private:
   void Emit(std::string line);
+  void RunTick(Timer& timer);
   struct Due {
     bool Pending = false;
     std::int64_t At = 0;
@@ -68,6 +72,7 @@ class HeadlessHost : public Host {
   std::uint64_t dealCounter_ = 0;
   bool closed_ = false;
   std::vector<std::string> lines_;
+  HandlerTimings* timings_ = nullptr;
 };
 
 // Escapes line feeds as \n (and backslashes as \\), as the output lines write them.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/headless/handler_timings.h"
 #include "frontends/headless/headless_host.h"
 #include "frontends/headless/state_dump.h"
 #include "frontends/qt/support/qt_image.h"
@@ -53,12 +54,16 @@ MouseButton ButtonOf(const std::vector<std::string>& w) {
 class Replay {
  public:
   Replay(std::ostream& out, const ReplayOptions& options)
-      : host_(out, options.Seed, options.DrawText), game_(host_, options.DataRoot) {
+      : host_(out, options.Seed, options.DrawText),
+        game_(host_, options.DataRoot),
+        measuring_(options.Timings) {
     host_.Attach(game_);
+    if (measuring_) host_.MeasureTicks(&timings_);
     game_.Start();
   }
 
   bool Closed() const { return host_.FormHasClosed(); }
+  std::string TimingsJson() const { return timings_.Json(); }
 
   void Run(const std::vector<std::string>& w, std::ostream& out) {
     const std::string& cmd = w[0];
@@ -72,17 +77,18 @@ class Replay {
       int x = int(Number(w[1], "X")), y = int(Number(w[2], "Y"));
       MouseButton b = ButtonOf(w);
       if (cmd == "press")
-        game_.MouseDown(b, x, y);
+        Event("press", [&] { game_.MouseDown(b, x, y); });
       else
-        game_.MouseUp(b, x, y);
+        Event("release", [&] { game_.MouseUp(b, x, y); });
     } else if (cmd == "move") {
       Arity(w, 2, 2);
-      game_.MouseMove(int(Number(w[1], "X")), int(Number(w[2], "Y")));
+      int x = int(Number(w[1], "X")), y = int(Number(w[2], "Y"));
+      Event("move", [&] { game_.MouseMove(x, y); });
     } else if (cmd == "click") {
       Arity(w, 2, 2);
       int x = int(Number(w[1], "X")), y = int(Number(w[2], "Y"));
-      game_.MouseDown(MouseButton::Left, x, y);
-      game_.MouseUp(MouseButton::Left, x, y);
+      Event("press", [&] { game_.MouseDown(MouseButton::Left, x, y); });
+      Event("release", [&] { game_.MouseUp(MouseButton::Left, x, y); });
     } else if (cmd == "menu" || cmd == "call") {
       Arity(w, 1, 1);
       MenuItem* item = game_.form.FindMenuItem(w[1]);
@@ -91,7 +97,7 @@ class Replay {
         host_.ReportError("menu " + w[1] + " is not available");
         return;
       }
-      game_.MenuClick(*item);
+      Event("menu", [&] { game_.MenuClick(*item); });
     } else if (cmd == "close") {
       Arity(w, 0, 0);
       game_.Close();
@@ -111,8 +117,20 @@ class Replay {
   }
 
  private:
+  // Runs one player event, timed under `kind` when measuring.
+  template <typename Handler>
+  void Event(const char* kind, Handler&& handler) {
+    if (!measuring_) {
+      handler();
+      return;
+    }
+    timings_.AddEvent(kind, TimeHandler(handler));
+  }
+
   HeadlessHost host_;
   Game game_;
+  bool measuring_;
+  HandlerTimings timings_;
 };
 
 }  // namespace
@@ -120,6 +138,7 @@ class Replay {
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err,
               const ReplayOptions& options) {
   Replay replay(out, options);
+  int code = 0;
   std::string line;
   for (int number = 1; !replay.Closed() && std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -129,10 +148,12 @@ int RunReplay(std::istream& in, std::ostream& out, std::ostream& err,
       replay.Run(words, out);
     } catch (const ReplayLineError& e) {
       err << "replay: line " << number << ": " << e.Why << '\n';
-      return 2;
+      code = 2;
+      break;
     }
   }
-  return 0;
+  if (options.Timings) err << "timings " << replay.TimingsJson() << '\n';
+  return code;
 }
 
 }  // namespace ostaveen

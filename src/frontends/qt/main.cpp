@@ -20,11 +20,13 @@
 namespace {
 
 void Usage(std::ostream& out) {
-  out << "usage: ostaveen [--seed N] [--replay FILE]\n"
+  out << "usage: ostaveen [--seed N] [--replay FILE [--timings]]\n"
          "  (no options)    play the game in its window; data/ must lie in the current directory\n"
          "  --replay FILE   run the game with no window on a virtual clock, driven by the replay\n"
          "                  commands in FILE (- for standard input); output on standard output\n"
          "  --seed N        seed every deal with N instead of the clock (reproducible deals)\n"
+         "  --timings       with --replay: at exit, the wall time of every handler as one JSON\n"
+         "                  line on standard error\n"
          "  --help          this text\n"
          "  --version       the program's version\n";
 }
@@ -34,6 +36,7 @@ void Usage(std::ostream& out) {
 int main(int argc, char** argv) {
   std::optional<std::string> replayFile;
   std::optional<std::uint64_t> seed;
+  bool timings = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
     if (arg == "--version") {
       std::cout << "ostaveen " << OSTAVEEN_VERSION << "\n";
       return 0;
+    }
+    if (arg == "--timings") {
+      timings = true;
+      continue;
     }
     if ((arg == "--replay" || arg == "--seed") && i + 1 < argc) {
       std::string value = argv[++i];
@@ -73,6 +80,7 @@ int main(int argc, char** argv) {
     ostaveen::qt::InstallFontSubstitutes();
     ostaveen::ReplayOptions options;
     options.Seed = seed;
+    options.Timings = timings;
     if (*replayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
     std::ifstream in(*replayFile);
     if (!in) {
