@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/pixel_rows.h"
 
 namespace ostaveen {
 namespace {
@@ -310,21 +311,11 @@ class RowConverter {
     }
   }
   void Convert24(const std::uint8_t* src, std::uint8_t* dst) const {
-    for (int x = 0; x < width_; ++x, src += 3, dst += 4) {
-      dst[0] = src[0];
-      dst[1] = src[1];
-      dst[2] = src[2];
-      dst[3] = 0;
-    }
+    pixels::Expand24(src, dst, width_);
   }
   void Convert32(const std::uint8_t* src, std::uint8_t* dst) const {
     if (plain32_) {
-      for (int x = 0; x < width_; ++x, src += 4, dst += 4) {
-        dst[0] = src[0];
-        dst[1] = src[1];
-        dst[2] = src[2];
-        dst[3] = 0;
-      }
+      pixels::CopyColour(src, dst, width_, 0);
       return;
     }
     for (int x = 0; x < width_; ++x, src += 4, dst += 4) {
@@ -355,8 +346,10 @@ Bitmap DecodeUncompressed(std::span<const std::uint8_t> data, const Layout& layo
     Fail("pixel data is truncated (" + std::to_string(available) + " of " + std::to_string(needed) +
          " bytes)");
   }
-  Bitmap bitmap(info.Width, info.Height,
-                info.BitsPerPixel == 8 ? PixelFormat::Indexed8 : PixelFormat::Bgrx32);
+  // Every row is written below, so the picture's bytes are not cleared first.
+  Bitmap bitmap =
+      Bitmap::Uninitialized(info.Width, info.Height,
+                            info.BitsPerPixel == 8 ? PixelFormat::Indexed8 : PixelFormat::Bgrx32);
   const RowConverter converter(layout, palette);
   const std::uint8_t* pixels = data.data() + layout.PixelOffset;
   for (int y = 0; y < info.Height; ++y) {

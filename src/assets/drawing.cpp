@@ -4,6 +4,7 @@
 #include "assets/drawing.h"
 
 #include "assets/blend.h"
+#include "platform/pixel_rows.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
@@ -72,6 +73,19 @@ void Drawing::ShadeRect(int mode, const Rect& r) {
   if (mode < 0 || mode > 2 || r.IsEmpty()) return;
   Bitmap& source = mode == 2 ? Screen() : Back();
   Bitmap& dest = mode == 0 ? Back() : Screen();
+  if (source.Format() == PixelFormat::Bgrx32 && dest.Format() == PixelFormat::Bgrx32 &&
+      source.Width() == dest.Width() && source.Height() == dest.Height()) {
+    // The two pictures line up: each row is shaded straight from one into the other.
+    const Rect v = IntersectRect(r, Rect{0, 0, dest.Width(), dest.Height()});
+    if (v.IsEmpty()) return;
+    const std::size_t at = std::size_t(v.Left) * 4;
+    pixels::Shade(
+        pixels::Rows{dest.Row(v.Top) + at, std::ptrdiff_t(dest.Stride()), source.Row(v.Top) + at,
+                     std::ptrdiff_t(source.Stride()), v.Width(), v.Height()},
+        kShadeGrey);
+    return;
+  }
+  // Otherwise through a work picture, black where the source has no pixels.
   Bitmap work(r.Width(), r.Height());
   CopyRect(work, Rect{0, 0, r.Width(), r.Height()}, source, r);
   ShadePixels(work, Rect{0, 0, work.Width(), work.Height()}, kShadeGrey);

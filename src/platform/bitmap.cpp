@@ -5,12 +5,28 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace ostaveen {
 
 Bitmap::Bitmap(int width, int height, PixelFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
   pixels_.assign(Stride() * std::size_t(height_), 0);
+}
+
+Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
+  Bitmap b;
+  b.width_ = std::max(width, 0);
+  b.height_ = std::max(height, 0);
+  b.format_ = format;
+  b.pixels_.resize(b.Stride() * std::size_t(b.height_));
+  return b;
+}
+
+void Bitmap::PaletteTable(pixels::PixelTable& table) const {
+  const std::size_t known = std::min<std::size_t>(palette_.size(), 256);
+  for (std::size_t i = 0; i < known; ++i) table[i] = palette_[i] & 0xFFFFFFu;
+  std::fill(table + known, table + 256, 0u);
 }
 
 Color Bitmap::PixelAt(int x, int y) const {
@@ -34,36 +50,25 @@ void Bitmap::SetPixel(int x, int y, Color c) {
   p[3] = 0;
 }
 
+// The first row pixel by pixel, every other row a copy of it.
 void Bitmap::Fill(Color c) {
   if (format_ == PixelFormat::Indexed8) {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(c & 255));
     return;
   }
-  for (int y = 0; y < height_; ++y) {
-    std::uint8_t* p = Row(y);
-    for (int x = 0; x < width_; ++x, p += 4) {
-      p[0] = std::uint8_t(BlueOf(c));
-      p[1] = std::uint8_t(GreenOf(c));
-      p[2] = std::uint8_t(RedOf(c));
-      p[3] = 0;
-    }
-  }
+  if (Empty()) return;
+  const std::uint32_t word = c & 0xFFFFFFu;
+  std::uint8_t* first = Row(0);
+  for (int x = 0; x < width_; ++x) std::memcpy(first + std::size_t(x) * 4, &word, 4);
+  for (int y = 1; y < height_; ++y) std::memcpy(Row(y), first, Stride());
 }
 
 void Bitmap::ConvertTo32() {
   if (format_ == PixelFormat::Bgrx32) return;
-  Bitmap out(width_, height_, PixelFormat::Bgrx32);
-  for (int y = 0; y < height_; ++y) {
-    const std::uint8_t* src = Row(y);
-    std::uint8_t* dst = out.Row(y);
-    for (int x = 0; x < width_; ++x, dst += 4) {
-      Color c = src[x] < palette_.size() ? palette_[src[x]] : 0;
-      dst[0] = std::uint8_t(BlueOf(c));
-      dst[1] = std::uint8_t(GreenOf(c));
-      dst[2] = std::uint8_t(RedOf(c));
-      dst[3] = 0;
-    }
-  }
+  pixels::PixelTable table;
+  PaletteTable(table);
+  Bitmap out = Uninitialized(width_, height_, PixelFormat::Bgrx32);
+  for (int y = 0; y < height_; ++y) pixels::ExpandIndexed(Row(y), table, out.Row(y), width_);
   *this = std::move(out);
 }
 

@@ -11,7 +11,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
+
+#include "platform/pixel_rows.h"
 
 namespace ostaveen {
 
@@ -32,11 +36,30 @@ constexpr int BlueOf(Color c) {
   return int(c & 255);
 }
 
+// Storage whose new bytes are left as they come: for pixels that are written before any is read.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+  UninitializedAllocator() = default;
+  template <typename U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 class Bitmap {
  public:
   Bitmap() = default;
   // A black (all zero) picture. Sizes below 0 are taken as 0.
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
+  // A picture whose pixels are not set yet: for code that writes every one before any is read
+  // (a decoder, a conversion), so that the bytes are not cleared first for nothing.
+  static Bitmap Uninitialized(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -53,6 +76,8 @@ class Bitmap {
   // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
   std::vector<Color>& Palette() { return palette_; }
   const std::vector<Color>& Palette() const { return palette_; }
+  // The palette as 32-bit pixels, for the row loops: fourth bytes 0, missing entries black.
+  void PaletteTable(pixels::PixelTable& table) const;
 
   // The colour of one pixel, through the palette for Indexed8. (x, y) must lie inside.
   Color PixelAt(int x, int y) const;
@@ -73,7 +98,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Bgrx32;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> pixels_;
   std::vector<Color> palette_;
 };
 

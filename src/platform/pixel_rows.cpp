@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The row loops with vector instructions (Google Highway): this file is compiled once per
+// instruction set Highway knows, and every call goes to the best one the processor has. The
+// blend and the shade work on 16-bit halves of each pixel word (blue with red, green with the
+// fourth byte), so that a product of two bytes fits; a division by 255 of such a product is
+// exact as (x * 0x8081) >> 23. Without Highway every call goes to the plain loops.
+
+#include "platform/pixel_rows.h"
+
+#if OSTAVEEN_HAVE_HWY
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "platform/pixel_rows.cpp"
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+// foreach_target.h includes this file once per instruction set, then once more with HWY_ONCE.
+#include "hwy/highway.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace ostaveen::pixels::HWY_NAMESPACE {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET == HWY_SCALAR
+
+// One lane at a time is no gain: the plain loops.
+void Expand24Vec(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  scalar::Expand24(bgr, dst, n);
+}
+void CopyColourVec(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  scalar::CopyColour(src, dst, n, fourth);
+}
+void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  scalar::MergeColour(src, dst, n);
+}
+void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  scalar::BlendMasked(rows, mask, maskStride);
+}
+void ShadeVec(const Rows& rows, std::uint8_t grey) {
+  scalar::Shade(rows, grey);
+}
+
+#else
+
+using D32 = hn::ScalableTag<std::uint32_t>;  // one pixel a lane
+using D16 = hn::Repartition<std::uint16_t, D32>;
+using D8 = hn::Repartition<std::uint8_t, D32>;
+
+template <class V>
+HWY_INLINE V Div255(V x) {
+  return hn::ShiftRight<7>(hn::MulHigh(x, hn::Set(D16(), 0x8081)));
+}
+
+// 128 bits at a time: four pixels out of twelve bytes. The load takes sixteen, so the loop stops
+// while at least four more bytes follow, and the rest goes the plain way.
+void Expand24Vec(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  const hn::Full128<std::uint8_t> d;
+  alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 0x80, 3, 4,  5,  0x80,
+                                                           6, 7, 8, 0x80, 9, 10, 11, 0x80};
+  const auto spread = hn::Load(d, kSpread);
+  int x = 0;
+  for (; x + 6 <= n; x += 4) {
+    hn::StoreU(hn::TableLookupBytesOr0(hn::LoadU(d, bgr + 3 * x), spread), d, dst + 4 * x);
+  }
+  scalar::Expand24(bgr + 3 * x, dst + 4 * x, n - x);
+}
+
+void CopyColourVec(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  const D8 d8;
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const auto colour = hn::Set(d32, 0x00FFFFFFu);
+  const auto top = hn::Set(d32, std::uint32_t(fourth) << 24);
+  int x = 0;
+  for (; x + lanes <= n; x += lanes) {
+    const auto v = hn::BitCast(d32, hn::LoadU(d8, src + 4 * x));
+    hn::StoreU(hn::BitCast(d8, hn::Or(hn::And(v, colour), top)), d8, dst + 4 * x);
+  }
+  scalar::CopyColour(src + 4 * x, dst + 4 * x, n - x, fourth);
+}
+
+void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  const D8 d8;
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const auto colour = hn::Set(d32, 0x00FFFFFFu);
+  int x = 0;
+  for (; x + lanes <= n; x += lanes) {
+    const auto s = hn::BitCast(d32, hn::LoadU(d8, src + 4 * x));
+    const auto t = hn::BitCast(d32, hn::LoadU(d8, dst + 4 * x));
+    hn::StoreU(hn::BitCast(d8, hn::Or(hn::And(s, colour), hn::AndNot(colour, t))), d8, dst + 4 * x);
+  }
+  scalar::MergeColour(src + 4 * x, dst + 4 * x, n - x);
+}
+
+// The rest of a row that is too short for a whole vector, one pixel a time.
+Rows Tail(const Rows& rows, int done, int y) {
+  return Rows{rows.Dst + y * rows.DstStride + 4 * done,
+              0,
+              rows.Src + y * rows.SrcStride + 4 * done,
+              0,
+              rows.Width - done,
+              1};
+}
+
+void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  const D8 d8;
+  const D16 d16;
+  const D32 d32;
+  const hn::Rebind<std::uint8_t, D32> dmask;  // one mask byte per pixel
+  const int lanes = int(hn::Lanes(d32));
+  const auto low = hn::Set(d16, 0x00FF);
+  const auto full = hn::Set(d16, 255);
+  for (int y = 0; y < rows.Count; ++y, mask += maskStride) {
+    std::uint8_t* d = rows.Dst + y * rows.DstStride;
+    const std::uint8_t* s = rows.Src + y * rows.SrcStride;
+    int x = 0;
+    for (; x + lanes <= rows.Width; x += lanes) {
+      // The mask byte a weighs blue and red (the low halves) and green; the fourth byte has
+      // weight 0, which leaves it as it is.
+      const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask + x));
+      const auto aLow = hn::BitCast(d16, hn::Or(a32, hn::ShiftLeft<16>(a32)));
+      const auto aHigh = hn::BitCast(d16, a32);
+      const auto dv = hn::BitCast(d16, hn::LoadU(d8, d + 4 * x));
+      const auto sv = hn::BitCast(d16, hn::LoadU(d8, s + 4 * x));
+      const auto lo = Div255(
+          hn::Add(hn::Mul(hn::And(dv, low), hn::Sub(full, aLow)), hn::Mul(hn::And(sv, low), aLow)));
+      const auto hi = Div255(hn::Add(hn::Mul(hn::ShiftRight<8>(dv), hn::Sub(full, aHigh)),
+                                     hn::Mul(hn::ShiftRight<8>(sv), aHigh)));
+      hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, d + 4 * x);
+    }
+    if (x < rows.Width) scalar::BlendMasked(Tail(rows, x, y), mask + x, 0);
+  }
+}
+
+void ShadeVec(const Rows& rows, std::uint8_t grey) {
+  const D8 d8;
+  const D16 d16;
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const auto low = hn::Set(d16, 0x00FF);
+  // Blue and red times grey; green times grey, the fourth byte times 255 (itself).
+  const std::uint32_t g = grey;
+  const auto factorLow = hn::BitCast(d16, hn::Set(d32, g | (g << 16)));
+  const auto factorHigh = hn::BitCast(d16, hn::Set(d32, g | (255u << 16)));
+  for (int y = 0; y < rows.Count; ++y) {
+    std::uint8_t* dst = rows.Dst + y * rows.DstStride;
+    const std::uint8_t* src = rows.Src + y * rows.SrcStride;
+    int x = 0;
+    for (; x + lanes <= rows.Width; x += lanes) {
+      const auto v = hn::BitCast(d16, hn::LoadU(d8, src + 4 * x));
+      const auto lo = Div255(hn::Mul(hn::And(v, low), factorLow));
+      const auto hi = Div255(hn::Mul(hn::ShiftRight<8>(v), factorHigh));
+      hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, dst + 4 * x);
+    }
+    if (x < rows.Width) scalar::Shade(Tail(rows, x, y), grey);
+  }
+}
+
+#endif  // HWY_TARGET == HWY_SCALAR
+
+const char* TargetNameVec() {
+  return hwy::TargetName(HWY_TARGET);
+}
+
+}  // namespace ostaveen::pixels::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#endif  // OSTAVEEN_HAVE_HWY
+
+#if !OSTAVEEN_HAVE_HWY || HWY_ONCE
+
+namespace ostaveen::pixels {
+
+#if OSTAVEEN_HAVE_HWY
+HWY_EXPORT(Expand24Vec);
+HWY_EXPORT(CopyColourVec);
+HWY_EXPORT(MergeColourVec);
+HWY_EXPORT(BlendMaskedVec);
+HWY_EXPORT(ShadeVec);
+HWY_EXPORT(TargetNameVec);
+#define OSTAVEEN_ROWS(name) HWY_DYNAMIC_DISPATCH(name##Vec)
+#else
+#define OSTAVEEN_ROWS(name) scalar::name
+#endif
+
+void Expand24(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  OSTAVEEN_ROWS(Expand24)(bgr, dst, n);
+}
+
+void CopyColour(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  OSTAVEEN_ROWS(CopyColour)(src, dst, n, fourth);
+}
+
+void MergeColour(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  OSTAVEEN_ROWS(MergeColour)(src, dst, n);
+}
+
+void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  OSTAVEEN_ROWS(BlendMasked)(rows, mask, maskStride);
+}
+
+void Shade(const Rows& rows, std::uint8_t grey) {
+  OSTAVEEN_ROWS(Shade)(rows, grey);
+}
+
+// A table lookup a pixel is as fast in plain C++ as the vector gathers are.
+void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst, int n) {
+  scalar::ExpandIndexed(index, table, dst, n);
+}
+
+void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTable* table,
+                   std::uint8_t* dst, int n) {
+  scalar::GatherColumns(srcRow, columns, table, dst, n);
+}
+
+const char* VectorTarget() {
+#if OSTAVEEN_HAVE_HWY
+  return HWY_DYNAMIC_DISPATCH(TargetNameVec)();
+#else
+  return "scalar";
+#endif
+}
+
+#undef OSTAVEEN_ROWS
+
+}  // namespace ostaveen::pixels
+
+#endif  // !OSTAVEEN_HAVE_HWY || HWY_ONCE

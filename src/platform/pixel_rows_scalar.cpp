@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The row loops in plain C++: the reference for the vector ones, and the path wherever there are
+// none. A 32-bit pixel is read and written as one little-endian word (blue in the low byte).
+
+#include <cstring>
+
+#include "platform/pixel_rows.h"
+
+namespace ostaveen::pixels::scalar {
+
+namespace {
+
+constexpr std::uint32_t kColour = 0x00FFFFFFu;  // blue, green and red of a pixel word
+
+inline std::uint32_t Load(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+inline void Store(std::uint8_t* p, std::uint32_t v) {
+  std::memcpy(p, &v, 4);
+}
+
+}  // namespace
+
+void Expand24(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x, bgr += 3, dst += 4) {
+    Store(dst,
+          std::uint32_t(bgr[0]) | (std::uint32_t(bgr[1]) << 8) | (std::uint32_t(bgr[2]) << 16));
+  }
+}
+
+void CopyColour(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  const std::uint32_t top = std::uint32_t(fourth) << 24;
+  for (int x = 0; x < n; ++x) Store(dst + 4 * x, (Load(src + 4 * x) & kColour) | top);
+}
+
+void MergeColour(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x) {
+    Store(dst + 4 * x, (Load(dst + 4 * x) & ~kColour) | (Load(src + 4 * x) & kColour));
+  }
+}
+
+void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x) Store(dst + 4 * x, table[index[x]]);
+}
+
+void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTable* table,
+                   std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x) {
+    const std::uint32_t s =
+        table ? (*table)[srcRow[columns[x]]] : Load(srcRow + 4 * std::size_t(columns[x]));
+    Store(dst + 4 * x, (Load(dst + 4 * x) & ~kColour) | (s & kColour));
+  }
+}
+
+void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  for (int y = 0; y < rows.Count; ++y, mask += maskStride) {
+    std::uint8_t* d = rows.Dst + y * rows.DstStride;
+    const std::uint8_t* s = rows.Src + y * rows.SrcStride;
+    for (int x = 0; x < rows.Width; ++x, d += 4, s += 4) {
+      const unsigned a = mask[x];
+      if (a == 0) continue;
+      for (int c = 0; c < 3; ++c) d[c] = std::uint8_t(((255 - a) * d[c] + a * s[c]) / 255);
+    }
+  }
+}
+
+void Shade(const Rows& rows, std::uint8_t grey) {
+  const unsigned g = grey;
+  for (int y = 0; y < rows.Count; ++y) {
+    std::uint8_t* dst = rows.Dst + y * rows.DstStride;
+    const std::uint8_t* src = rows.Src + y * rows.SrcStride;
+    for (int x = 0; x < rows.Width; ++x, src += 4, dst += 4) {
+      const std::uint8_t fourth = src[3];
+      for (int c = 0; c < 3; ++c) dst[c] = std::uint8_t(src[c] * g / 255);
+      dst[3] = fourth;
+    }
+  }
+}
+
+}  // namespace ostaveen::pixels::scalar
