@@ -61,9 +61,10 @@ void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, int ta
 
 void Drawing::DrawMasked(int x, int y, int imageSlot, int maskSlot, Bitmap& dest) {
   if (!g_.res.ArchiveExists()) return;
-  Bitmap image = g_.res.ArchiveImage(imageSlot);
-  const Bitmap& mask = g_.res.ArchiveImage(maskSlot);
-  BlendMasked(dest, Point{x, y}, image, mask);
+  // Both held: reading the second may drop the kept pictures when the archive has changed.
+  const auto image = g_.res.SharedArchiveImage(imageSlot);
+  const auto mask = g_.res.SharedArchiveImage(maskSlot);
+  BlendMasked(dest, Point{x, y}, *image, *mask);
 }
 
 // Mode 0 darkens the composed picture itself; mode 1 shows the back buffer darkened on the

@@ -13,54 +13,77 @@
 
 namespace ostaveen {
 
-bool Resources::ArchiveExists() const {
+bool Resources::ArchiveExists() {
+  if (eventExists_) return *eventExists_;
   std::error_code ec;
-  return std::filesystem::is_regular_file(g_.PathOf(kArchiveName), ec);
+  const bool exists = std::filesystem::is_regular_file(g_.PathOf(kArchiveName), ec);
+  if (eventDepth_ > 0) eventExists_ = exists;
+  return exists;
 }
 
 Resources::ArchiveStamp Resources::OpenStamp() {
+  if (eventStamp_) return *eventStamp_;
   std::error_code ec;
   const auto path = g_.PathOf(kArchiveName);
   ArchiveStamp stamp;
   stamp.size = std::filesystem::file_size(path, ec);
   if (!ec) stamp.time = std::filesystem::last_write_time(path, ec);
   if (ec) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
+  if (eventDepth_ > 0) eventStamp_ = stamp;
   return stamp;
 }
 
-std::vector<std::uint8_t> Resources::ReadBytes(std::uint64_t offset, std::uint64_t maxBytes) {
+void Resources::CheckStamp() {
+  const ArchiveStamp stamp = OpenStamp();
+  if (cachedStamp_ != stamp) {
+    cache_.clear();
+    cachedStamp_ = stamp;
+  }
+}
+
+// The buffer is not cleared first: the read fills it, or fails.
+std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> Resources::ReadBytes(
+    std::uint64_t offset, std::uint64_t maxBytes) {
   std::ifstream in(g_.PathOf(kArchiveName), std::ios::binary);
   if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
   in.seekg(0, std::ios::end);
   const std::uint64_t size = std::uint64_t(in.tellg());
   if (offset >= size) return {};
   const std::uint64_t count = std::min<std::uint64_t>(size - offset, maxBytes);
-  std::vector<std::uint8_t> bytes(count);
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes(count);
   in.seekg(std::streamoff(offset));
   in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
   if (!in) throw FileError("Read error on file \"" + std::string(kArchiveName) + "\"");
   return bytes;
 }
 
-const Bitmap& Resources::ArchiveImage(int slot) {
+// The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
+// reading its span is enough, and a broken header cannot pull in more.
+Bitmap Resources::DecodeSlot(int slot) {
+  const auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
+  return DecodeBmp(bytes);
+}
+
+std::shared_ptr<const Bitmap> Resources::SharedArchiveImage(int slot) {
   if (slot < 0 || slot >= kImageSlotCount)
     throw GameError("No image slot " + std::to_string(slot) + " in the archive");
-  const ArchiveStamp stamp = OpenStamp();
-  if (cachedStamp_ != stamp) {
-    cache_.clear();
-    cachedStamp_ = stamp;
-  }
+  CheckStamp();
   auto it = cache_.find(slot);
   if (it != cache_.end()) return it->second;
-  // The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
-  // reading its span is enough, and a broken header cannot pull in more.
-  auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
-  Bitmap picture = DecodeBmp(bytes);
-  return cache_.emplace(slot, std::move(picture)).first->second;
+  auto picture = std::make_shared<const Bitmap>(DecodeSlot(slot));
+  cache_.emplace(slot, picture);
+  return picture;
 }
 
 void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
-  bitmap = ArchiveImage(slot);
+  if (slot < 0 || slot >= kImageSlotCount)
+    throw GameError("No image slot " + std::to_string(slot) + " in the archive");
+  CheckStamp();
+  if (auto it = cache_.find(slot); it != cache_.end()) {
+    bitmap = *it->second;
+    return;
+  }
+  bitmap = DecodeSlot(slot);
 }
 
 void Resources::SetupResources(int mode) {

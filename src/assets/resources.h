@@ -4,12 +4,14 @@
 // The data archive data/pela_t.red and the objects made from it that live for the whole run:
 // the back buffer in which screens are composed, and the tile sheet. Every picture is read by
 // its slot from the compiled-in offset table; decoded pictures are kept between draws, but every
-// draw still tests that the archive exists, and a changed archive is read again.
+// event still tests that the archive exists (once, however many pictures it draws), and a
+// changed archive is read again.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,15 +31,37 @@ class Resources {
 
   static constexpr std::string_view kArchiveName = "data/pela_t.red";
 
-  bool ArchiveExists() const;
+  bool ArchiveExists();
   // Reads image slot `slot` into `bitmap` (its own size and format). Throws FileError when the
   // archive cannot be opened, InvalidBitmapError when the slot holds no readable BMP, GameError
-  // for a slot outside the table.
+  // for a slot outside the table. A picture read this way is not kept (the tile sheet is kept
+  // by its owner) unless a draw has kept it already.
   void LoadArchiveImage(int slot, Bitmap& bitmap);
   // The same picture without a copy, valid until the next archive read.
-  const Bitmap& ArchiveImage(int slot);
+  const Bitmap& ArchiveImage(int slot) { return *SharedArchiveImage(slot); }
+  // The same, held for as long as the caller keeps it (a later read may drop the kept pictures).
+  std::shared_ptr<const Bitmap> SharedArchiveImage(int slot);
   void SetupResources(int mode);
   void LoadScript();
+
+  // While an event runs (Game's boundary), what the file system says about the archive is asked
+  // once and remembered until the event ends; outside events it is asked at every use.
+  class EventScope {
+   public:
+    explicit EventScope(Resources& res) : res_(res) {
+      ++res_.eventDepth_;
+      res_.ForgetArchiveState();
+    }
+    ~EventScope() {
+      --res_.eventDepth_;
+      res_.ForgetArchiveState();
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+   private:
+    Resources& res_;
+  };
 
  private:
   struct ArchiveStamp {
@@ -45,11 +69,21 @@ class Resources {
     std::filesystem::file_time_type time{};
     friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
   };
+  void ForgetArchiveState() {
+    eventExists_.reset();
+    eventStamp_.reset();
+  }
   ArchiveStamp OpenStamp();  // throws FileError when the archive cannot be read
-  std::vector<std::uint8_t> ReadBytes(std::uint64_t offset, std::uint64_t maxBytes);
+  void CheckStamp();         // drops the kept pictures when the archive has changed
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> ReadBytes(std::uint64_t offset,
+                                                                            std::uint64_t maxBytes);
+  Bitmap DecodeSlot(int slot);
   Game& g_;
   std::optional<ArchiveStamp> cachedStamp_;
-  std::map<int, Bitmap> cache_;
+  std::map<int, std::shared_ptr<const Bitmap>> cache_;
+  int eventDepth_ = 0;
+  std::optional<bool> eventExists_;
+  std::optional<ArchiveStamp> eventStamp_;
 };
 
 }  // namespace ostaveen

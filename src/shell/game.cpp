@@ -41,6 +41,7 @@ Game::~Game() = default;
 template <typename F>
 void Game::Guard(F&& event) {
   if (closed_) return;
+  const Resources::EventScope archiveLookups(res);
   try {
     event();
   } catch (const std::exception& e) {

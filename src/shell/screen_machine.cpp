@@ -86,8 +86,17 @@ void ScreenMachine::DrawSoftEdge(int tick) {
   softEdgeFailed_ = true;
   const Bitmap& mask = g_.res.ArchiveImage(slot::kWipeMask);
   softEdgeFailed_ = false;
-  Bitmap strip(mask.Width(), mask.Height());
-  CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, g_.res.BackBuffer,
+  // The strip has the mask's size and is black wherever the copy below does not reach it (a mask
+  // larger than a strip); kept from tick to tick, it only needs clearing in that case.
+  const Bitmap& back = g_.res.BackBuffer;
+  Bitmap& strip = softEdgeStrip_;
+  const bool copyFillsStrip = mask.Width() <= kStripWidth && mask.Height() <= kScreenHeight &&
+                              back.Width() - left >= mask.Width() && back.Height() >= mask.Height();
+  if (strip.Width() != mask.Width() || strip.Height() != mask.Height())
+    strip = Bitmap(mask.Width(), mask.Height());
+  else if (!copyFillsStrip)
+    strip.Fill(0);
+  CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, back,
            Rect{left, 0, left + kStripWidth, kScreenHeight});
   BlendMasked(g_.form.ImageBa.Picture, Point{left, 0}, strip, mask);
 }

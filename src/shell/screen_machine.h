@@ -6,6 +6,7 @@
 // Cha_Timer that reveals a screen composed in the back buffer, and the game-wide reset.
 #pragma once
 
+#include "platform/bitmap.h"
 #include "platform/one_based.h"
 
 namespace ostaveen {
@@ -57,6 +58,7 @@ class ScreenMachine {
   void DrawSoftEdge(int tick);
   Game& g_;
   bool softEdgeFailed_ = false;
+  Bitmap softEdgeStrip_;  // the soft edge's strip of the back buffer, kept so a tick allocates none
 };
 
 }  // namespace ostaveen

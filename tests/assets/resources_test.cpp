@@ -75,6 +75,27 @@ TEST(Resources, ABrokenPictureIsReportedAndTheGameGoesOn) {
   EXPECT_EQ(h.game.screen.ScreenNo, 1);
 }
 
+// An event asks the file system about the archive once, however many pictures it draws; the
+// answer holds until the event ends, and outside events every use asks again.
+TEST(Resources, TheArchiveIsLookedUpOncePerEventNotLonger) {
+  DataDir dir;
+  GameHarness h(dir.Root());
+  Resources& res = h.game.res;
+  {
+    const Resources::EventScope event(res);
+    ASSERT_TRUE(res.ArchiveExists());
+    const Bitmap& logo = res.ArchiveImage(0);
+    dir.RemoveArchive();
+    EXPECT_TRUE(res.ArchiveExists());
+    EXPECT_EQ(&res.ArchiveImage(0), &logo);  // kept, and the archive not asked again
+  }
+  EXPECT_FALSE(res.ArchiveExists());
+  Bitmap b;
+  EXPECT_THROW(res.LoadArchiveImage(0, b), FileError);
+  const Resources::EventScope next(res);
+  EXPECT_FALSE(res.ArchiveExists());
+}
+
 TEST(Resources, FreeingTwiceOrBeforeCreationDoesNothing) {
   DataDir dir;
   GameHarness h(dir.Root());
