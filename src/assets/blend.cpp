@@ -104,16 +104,22 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
 }
 
 void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mask) {
-  const Rect placed = OffsetRect(Rect{0, 0, image.Width(), image.Height()}, pos.X, pos.Y);
+  BlendMaskedPart(dest, pos, image, Rect{0, 0, image.Width(), image.Height()}, mask);
+}
+
+void BlendMaskedPart(Bitmap& dest, Point pos, const Bitmap& source, const Rect& part,
+                     const Bitmap& mask) {
+  if (IntersectRect(part, Rect{0, 0, source.Width(), source.Height()}) != part) return;
+  const Rect placed = Rect{pos.X, pos.Y, pos.X + part.Width(), pos.Y + part.Height()};
   const Rect r = IntersectRect(placed, Rect{0, 0, dest.Width(), dest.Height()});
   if (r.IsEmpty()) return;
   dest.ConvertTo32();
-  if (image.Format() != PixelFormat::Bgrx32 || &image == &dest) {
+  if (source.Format() != PixelFormat::Bgrx32 || &source == &dest) {
     // An 8-bit picture is blended as its 32-bit copy, and so is one blended onto itself (whose
     // pixels would otherwise change while they are read).
-    Bitmap copy = image;
+    Bitmap copy = source;
     copy.ConvertTo32();
-    BlendMasked(dest, pos, copy, mask);
+    BlendMaskedPart(dest, pos, copy, part, mask);
     return;
   }
   if (mask.Format() != PixelFormat::Indexed8) return;  // only 8-bit masks carry opacities
@@ -122,8 +128,8 @@ void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mas
   if (own.IsEmpty()) return;
   const pixels::Rows rows{dest.Row(own.Top + pos.Y) + std::size_t(own.Left + pos.X) * 4,
                           std::ptrdiff_t(dest.Stride()),
-                          image.Row(own.Top) + std::size_t(own.Left) * 4,
-                          std::ptrdiff_t(image.Stride()),
+                          source.Row(own.Top + part.Top) + std::size_t(own.Left + part.Left) * 4,
+                          std::ptrdiff_t(source.Stride()),
                           own.Width(),
                           own.Height()};
   pixels::BlendMasked(rows, mask.Row(own.Top) + own.Left, std::ptrdiff_t(mask.Stride()));

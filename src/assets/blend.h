@@ -30,6 +30,10 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
 // through its palette and itself left as it is. When the image lies wholly outside dest nothing
 // changes, not even dest's pixel format.
 void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mask);
+// The same with rectangle `part` of `source` as the image (the part must lie inside `source`,
+// or nothing is blended): a piece of a picture blended as it is, without copying it out first.
+void BlendMaskedPart(Bitmap& dest, Point pos, const Bitmap& source, const Rect& part,
+                     const Bitmap& mask);
 
 // Multiplies blue, green and red of every pixel of rectangle `r` (clipped) of `pic` by
 // grey / 255, truncating: with grey 80 a channel of 255 becomes 80 and 100 becomes 31.

@@ -6,6 +6,14 @@
 #include <fstream>
 #include <system_error>
 
+// One stat() gives the type, size and time of the archive; elsewhere std::filesystem asks thrice.
+#if __has_include(<sys/stat.h>) && __has_include(<unistd.h>)
+#include <sys/stat.h>
+#define OSTAVEEN_POSIX_STAT 1
+#else
+#define OSTAVEEN_POSIX_STAT 0
+#endif
+
 #include "assets/bmp_decoder.h"
 #include "platform/errors.h"
 #include "scenario/script_text.h"
@@ -13,24 +21,37 @@
 
 namespace ostaveen {
 
-bool Resources::ArchiveExists() {
-  if (eventExists_) return *eventExists_;
+// One question to the file system: is the archive a file, and of what size and time.
+std::optional<Resources::ArchiveStamp> Resources::LookUpArchive() {
+  if (eventLookup_) return *eventLookup_;
+  const auto path = g_.PathOf(kArchiveName);
+  std::optional<ArchiveStamp> found;
+#if OSTAVEEN_POSIX_STAT
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    found = ArchiveStamp{std::uintmax_t(st.st_size),
+                         std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  }
+#else
   std::error_code ec;
-  const bool exists = std::filesystem::is_regular_file(g_.PathOf(kArchiveName), ec);
-  if (eventDepth_ > 0) eventExists_ = exists;
-  return exists;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (!ec) found = ArchiveStamp{size, std::int64_t(time.time_since_epoch().count())};
+  }
+#endif
+  if (eventDepth_ > 0) eventLookup_ = found;
+  return found;
+}
+
+bool Resources::ArchiveExists() {
+  return LookUpArchive().has_value();
 }
 
 Resources::ArchiveStamp Resources::OpenStamp() {
-  if (eventStamp_) return *eventStamp_;
-  std::error_code ec;
-  const auto path = g_.PathOf(kArchiveName);
-  ArchiveStamp stamp;
-  stamp.size = std::filesystem::file_size(path, ec);
-  if (!ec) stamp.time = std::filesystem::last_write_time(path, ec);
-  if (ec) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
-  if (eventDepth_ > 0) eventStamp_ = stamp;
-  return stamp;
+  const auto stamp = LookUpArchive();
+  if (!stamp) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
+  return *stamp;
 }
 
 void Resources::CheckStamp() {

@@ -66,15 +66,13 @@ class Resources {
  private:
   struct ArchiveStamp {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    std::int64_t time = 0;  // of the last change, in the file system's own units
     friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
   };
-  void ForgetArchiveState() {
-    eventExists_.reset();
-    eventStamp_.reset();
-  }
-  ArchiveStamp OpenStamp();  // throws FileError when the archive cannot be read
-  void CheckStamp();         // drops the kept pictures when the archive has changed
+  void ForgetArchiveState() { eventLookup_.reset(); }
+  std::optional<ArchiveStamp> LookUpArchive();  // none: no archive file
+  ArchiveStamp OpenStamp();                     // throws FileError when there is no archive
+  void CheckStamp();  // drops the kept pictures when the archive has changed
   std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> ReadBytes(std::uint64_t offset,
                                                                             std::uint64_t maxBytes);
   Bitmap DecodeSlot(int slot);
@@ -82,8 +80,7 @@ class Resources {
   std::optional<ArchiveStamp> cachedStamp_;
   std::map<int, std::shared_ptr<const Bitmap>> cache_;
   int eventDepth_ = 0;
-  std::optional<bool> eventExists_;
-  std::optional<ArchiveStamp> eventStamp_;
+  std::optional<std::optional<ArchiveStamp>> eventLookup_;  // the answer while an event runs
 };
 
 }  // namespace ostaveen

@@ -86,19 +86,26 @@ void ScreenMachine::DrawSoftEdge(int tick) {
   softEdgeFailed_ = true;
   const Bitmap& mask = g_.res.ArchiveImage(slot::kWipeMask);
   softEdgeFailed_ = false;
-  // The strip has the mask's size and is black wherever the copy below does not reach it (a mask
-  // larger than a strip); kept from tick to tick, it only needs clearing in that case.
+  // S, the strip of the back buffer at the edge, has the mask's size and is black where the
+  // back buffer does not reach into it. Mostly it is just that part of the back buffer, blended
+  // from there; otherwise it is made (and kept from tick to tick, so a tick allocates nothing).
   const Bitmap& back = g_.res.BackBuffer;
-  Bitmap& strip = softEdgeStrip_;
-  const bool copyFillsStrip = mask.Width() <= kStripWidth && mask.Height() <= kScreenHeight &&
+  Bitmap& screen = g_.form.ImageBa.Picture;
+  const bool backFillsStrip = mask.Width() <= kStripWidth && mask.Height() <= kScreenHeight &&
                               back.Width() - left >= mask.Width() && back.Height() >= mask.Height();
+  if (backFillsStrip) {
+    BlendMaskedPart(screen, Point{left, 0}, back, Rect{left, 0, left + mask.Width(), mask.Height()},
+                    mask);
+    return;
+  }
+  Bitmap& strip = softEdgeStrip_;
   if (strip.Width() != mask.Width() || strip.Height() != mask.Height())
     strip = Bitmap(mask.Width(), mask.Height());
-  else if (!copyFillsStrip)
+  else
     strip.Fill(0);
   CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, back,
            Rect{left, 0, left + kStripWidth, kScreenHeight});
-  BlendMasked(g_.form.ImageBa.Picture, Point{left, 0}, strip, mask);
+  BlendMasked(screen, Point{left, 0}, strip, mask);
 }
 
 void ScreenMachine::DispatchScreen(int phase) {

@@ -6,7 +6,6 @@
 #include "frontends/headless/handler_timings.h"
 
 #include "frontends/qt/support/front_end.h"
-#include "frontends/qt/support/text_painter.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
@@ -28,7 +27,9 @@ std::string EscapeLine(std::string_view utf8) {
 }
 
 HeadlessHost::HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, bool drawText)
-    : out_(out), seed_(seed), drawText_(drawText) {}
+    : out_(out), seed_(seed), drawText_(drawText) {
+  if (drawText_) text_.Prepare();
+}
 
 void HeadlessHost::Emit(std::string line) {
   out_ << line << '\n';
@@ -83,7 +84,7 @@ void HeadlessHost::RunTick(Timer& timer) {
 
 void HeadlessHost::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
                            const FontState& font) {
-  if (drawText_) qt::DrawText(target, x, y, textSjis, font);
+  if (drawText_) text_.Draw(target, x, y, textSjis, font);
   if (OnText) OnText(x, y, textSjis);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/qt/support/text_painter.h"
 #include "platform/host.h"
 
 namespace ostaveen {
@@ -25,7 +26,8 @@ class HandlerTimings;
 class HeadlessHost : public Host {
  public:
   // `out` receives the output lines; `seed` fixes every deal (--seed); text is drawn with Qt
-  // when `drawText` is true (a QGuiApplication must exist), otherwise skipped.
+  // when `drawText` is true (a QGuiApplication must exist; the fonts are then made ready here,
+  // before the game starts), otherwise skipped.
   HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, bool drawText);
 
   // The game whose timers this host ticks (set once, before the game starts).
@@ -66,6 +68,7 @@ class HeadlessHost : public Host {
   std::ostream& out_;
   std::optional<std::uint64_t> seed_;
   bool drawText_;
+  qt::TextPainter text_;
   Game* game_ = nullptr;
   std::int64_t now_ = 0;
   std::map<Timer*, Due> due_;

@@ -110,7 +110,9 @@ class Replay {
       const Bitmap& pic = cmd == "screenshot" ? game_.form.ImageBa.Picture : game_.res.BackBuffer;
       Bitmap shown = pic.Empty() ? Bitmap(640, 480) : pic;
       if (cmd == "screenshot" && !game_.form.ImageBa.Visible) shown = Bitmap(640, 480);
-      if (!qt::SavePng(shown, w[1])) host_.ReportError("cannot write " + w[1]);
+      // Screenshots are test artefacts: written quickly rather than small.
+      if (!qt::SavePng(shown, w[1], qt::PngCompression::Fast))
+        host_.ReportError("cannot write " + w[1]);
     } else {
       throw ReplayLineError{"unknown command: " + cmd};
     }

@@ -93,6 +93,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::StartGame() {
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
+  text_.Prepare();  // before the opening's first tick, not in the player's first event
   game_->Start();
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   // A single border that does not resize: the picture's 640 x 480 plus the menu bar.
@@ -152,7 +153,7 @@ void MainWindow::MenuChanged(MenuItem& item) {
 
 void MainWindow::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
                          const FontState& font) {
-  qt::DrawText(target, x, y, textSjis, font);
+  text_.Draw(target, x, y, textSjis, font);
 }
 
 void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_view) {

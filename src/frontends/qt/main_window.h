@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "frontends/qt/support/text_painter.h"
 #include "platform/host.h"
 
 class QAction;
@@ -67,6 +68,7 @@ class MainWindow : public QMainWindow, public Host {
   std::optional<std::uint64_t> seed_;
   std::uint64_t dealCounter_ = 0;
   std::unique_ptr<Game> game_;
+  qt::TextPainter text_;
   ScreenView* view_ = nullptr;
   std::map<Timer*, QTimer*> timers_;
   std::map<MenuItem*, QAction*> actions_;

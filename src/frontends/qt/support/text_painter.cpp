@@ -3,13 +3,12 @@
 
 #include "frontends/qt/support/text_painter.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include "frontends/qt/support/front_end.h"
+#include "platform/sjis.h"
 
 namespace ostaveen::qt {
 
@@ -20,6 +19,9 @@ namespace {
 const QStringList kGothicSubstitutes{"IPAGothic",        "IPAexGothic",        "IPAPGothic",
                                      "Noto Sans CJK JP", "Noto Sans JP",       "VL Gothic",
                                      "TakaoGothic",      "Droid Sans Japanese"};
+
+// The sizes of the game's font presets (SetFont), in points.
+constexpr int kPresetSizesPt[] = {10, 12, 18};
 
 QColor ToQColor(Color c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -32,26 +34,46 @@ void InstallFontSubstitutes() {
   if (QFont::substitutes(game).isEmpty()) QFont::insertSubstitutions(game, kGothicSubstitutes);
 }
 
-void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font) {
-  if (target.Empty() || target.Format() != PixelFormat::Bgrx32 || textSjis.empty()) return;
+const TextPainter::Face& TextPainter::FaceOf(const std::string& nameSjis, int sizePt) {
+  const auto key = std::make_pair(nameSjis, sizePt);
+  if (auto it = faces_.find(key); it != faces_.end()) return it->second;
   InstallFontSubstitutes();
+  QFont font(FromSjis(nameSjis));
+  font.setPixelSize(std::max(1, (sizePt * 96 + 36) / 72));
+  font.setStyleHint(QFont::TypeWriter);
+  return faces_.emplace(key, Face{font, QFontMetrics(font)}).first->second;
+}
+
+void TextPainter::Prepare() {
+  const std::string game = sjis::FromUtf8("ＭＳ ゴシック");
+  const QString sample = QString::fromUtf8("あいうアイウ漢字テスト、。「」▼Aa1");
+  QImage scratch(64, 32, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  for (int size : kPresetSizesPt) {
+    const Face& face = FaceOf(game, size);
+    painter.setFont(face.Font);
+    painter.drawText(QPoint(0, face.Metrics.ascent()), sample);
+    (void)face.Metrics.horizontalAdvance(sample);
+  }
+}
+
+void TextPainter::Draw(Bitmap& target, int x, int y, std::string_view textSjis,
+                       const FontState& font) {
+  if (target.Empty() || target.Format() != PixelFormat::Bgrx32 || textSjis.empty()) return;
+  const Face& face = FaceOf(font.NameSjis, font.SizePt);
   // The bitmap's own memory, seen as a 32-bit RGB image: no copy, the text lands in the picture.
   QImage image(target.Data(), target.Width(), target.Height(), int(target.Stride()),
                QImage::Format_RGB32);
-  QFont qfont(FromSjis(font.NameSjis));
-  qfont.setPixelSize(std::max(1, (font.SizePt * 96 + 36) / 72));
-  qfont.setStyleHint(QFont::TypeWriter);
   QPainter painter(&image);
-  painter.setFont(qfont);
+  painter.setFont(face.Font);
   const QString text = FromSjis(textSjis);
-  const QFontMetrics metrics(qfont);
   if (font.SolidBrush) {
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+    painter.fillRect(QRect(x, y, face.Metrics.horizontalAdvance(text), face.Metrics.height()),
                      ToQColor(font.BrushColor));
   }
   painter.setPen(ToQColor(font.TextColor));
   // A text point is the top-left corner of the text; QPainter takes the baseline.
-  painter.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter.drawText(QPoint(x, y + face.Metrics.ascent()), text);
 }
 
 }  // namespace ostaveen::qt
