@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The row loops with vector instructions (Google Highway): this file is compiled once per
-// instruction set Highway knows, and every call goes to the best one the processor has. The
+// The row loops with vector instructions (Google Highway's headers): this file is compiled once
+// per instruction set Highway knows, and every call goes to the best one the processor has. The
 // blend and the shade work on 16-bit halves of each pixel word (blue with red, green with the
 // fourth byte), so that a product of two bytes fits; a division by 255 of such a product is
 // exact as (x * 0x8081) >> 23. Without Highway every call goes to the plain loops.
@@ -160,10 +160,6 @@ void ShadeVec(const Rows& rows, std::uint8_t grey) {
 
 #endif  // HWY_TARGET == HWY_SCALAR
 
-const char* TargetNameVec() {
-  return hwy::TargetName(HWY_TARGET);
-}
-
 }  // namespace ostaveen::pixels::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
@@ -171,38 +167,130 @@ HWY_AFTER_NAMESPACE();
 
 #if !OSTAVEEN_HAVE_HWY || HWY_ONCE
 
-namespace ostaveen::pixels {
+#include <vector>
 
-#if OSTAVEEN_HAVE_HWY
-HWY_EXPORT(Expand24Vec);
-HWY_EXPORT(CopyColourVec);
-HWY_EXPORT(MergeColourVec);
-HWY_EXPORT(BlendMaskedVec);
-HWY_EXPORT(ShadeVec);
-HWY_EXPORT(TargetNameVec);
-#define OSTAVEEN_ROWS(name) HWY_DYNAMIC_DISPATCH(name##Vec)
+#if OSTAVEEN_HAVE_HWY && HWY_ARCH_X86 && __has_include(<cpuid.h>)
+#include <cpuid.h>
+#define OSTAVEEN_X86_CPUID 1
 #else
-#define OSTAVEEN_ROWS(name) scalar::name
+#define OSTAVEEN_X86_CPUID 0
 #endif
 
+namespace ostaveen::pixels {
+
+namespace {
+
+constexpr RowLoops kPlainLoops{"scalar",
+                               &scalar::Expand24,
+                               &scalar::CopyColour,
+                               &scalar::MergeColour,
+                               &scalar::BlendMasked,
+                               &scalar::Shade};
+
+#if OSTAVEEN_HAVE_HWY
+
+#define OSTAVEEN_LOOPS_OF(space, name)                                        \
+  RowLoops {                                                                  \
+    name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec, \
+        &space::BlendMaskedVec, &space::ShadeVec                              \
+  }
+
+#if OSTAVEEN_X86_CPUID
+// What the processor and the operating system offer, asked as Highway itself asks: every
+// feature that each instruction set's code may be compiled with, and the registers saved on a
+// switch of tasks. The instruction sets are compiled from Highway's headers alone, without its
+// library (whose start-up measures its timers for several milliseconds).
+struct X86Features {
+  bool Ssse3 = false, Sse4 = false, Avx2 = false, Avx3 = false;
+};
+
+X86Features DetectX86() {
+  unsigned a, b, c, d;
+  X86Features f;
+  if (!__get_cpuid(1, &a, &b, &c, &d)) return f;
+  const auto bit = [](unsigned reg, int n) { return ((reg >> n) & 1u) != 0; };
+  const bool sse2 = bit(d, 26), sse3 = bit(c, 0), ssse3 = bit(c, 9);
+  const bool sse41 = bit(c, 19), sse42 = bit(c, 20), pclmul = bit(c, 1), aes = bit(c, 25);
+  const bool fma = bit(c, 12), osxsave = bit(c, 27), avx = bit(c, 28), f16c = bit(c, 29);
+  unsigned b7 = 0, c7 = 0, d7 = 0, a7 = 0;
+  __get_cpuid_count(7, 0, &a7, &b7, &c7, &d7);
+  const bool bmi1 = bit(b7, 3), avx2 = bit(b7, 5), bmi2 = bit(b7, 8);
+  const bool avx512f = bit(b7, 16), avx512dq = bit(b7, 17), avx512bw = bit(b7, 30),
+             avx512vl = bit(b7, 31);
+  unsigned xcr0 = 0;
+  if (osxsave) {
+    unsigned high;
+    __asm__ volatile("xgetbv" : "=a"(xcr0), "=d"(high) : "c"(0));
+  }
+  const bool avxState = (xcr0 & 0x6u) == 0x6u;       // the SSE and AVX registers
+  const bool avx512State = (xcr0 & 0xE6u) == 0xE6u;  // and the mask and upper ZMM registers
+  f.Ssse3 = sse2 && sse3 && ssse3;
+  f.Sse4 = f.Ssse3 && sse41 && sse42 && pclmul && aes;
+  f.Avx2 = f.Sse4 && avx && avx2 && bmi1 && bmi2 && fma && f16c && avxState;
+  f.Avx3 = f.Avx2 && avx512f && avx512vl && avx512dq && avx512bw && avx512State;
+  return f;
+}
+#endif  // OSTAVEEN_X86_CPUID
+
+#endif  // OSTAVEEN_HAVE_HWY
+
+std::vector<RowLoops> FindRunnableLoops() {
+  std::vector<RowLoops> loops;
+#if OSTAVEEN_HAVE_HWY
+#if OSTAVEEN_X86_CPUID
+  const X86Features cpu = DetectX86();
+#if HWY_TARGETS & HWY_AVX3
+  if (cpu.Avx3) loops.push_back(OSTAVEEN_LOOPS_OF(N_AVX3, "AVX3"));
+#endif
+#if HWY_TARGETS & HWY_AVX2
+  if (cpu.Avx2) loops.push_back(OSTAVEEN_LOOPS_OF(N_AVX2, "AVX2"));
+#endif
+#if HWY_TARGETS & HWY_SSE4
+  if (cpu.Sse4) loops.push_back(OSTAVEEN_LOOPS_OF(N_SSE4, "SSE4"));
+#endif
+#if HWY_TARGETS & HWY_SSSE3
+  if (cpu.Ssse3) loops.push_back(OSTAVEEN_LOOPS_OF(N_SSSE3, "SSSE3"));
+#endif
+#elif !HWY_ARCH_X86 && HWY_STATIC_TARGET != HWY_SCALAR && HWY_STATIC_TARGET != HWY_EMU128
+  // Elsewhere the instruction set the whole program is compiled for (NEON on 64-bit ARM).
+  loops.push_back(OSTAVEEN_LOOPS_OF(HWY_NAMESPACE, hwy::TargetName(HWY_STATIC_TARGET)));
+#endif
+#endif  // OSTAVEEN_HAVE_HWY
+  loops.push_back(kPlainLoops);
+  return loops;
+}
+
+#undef OSTAVEEN_LOOPS_OF
+
+const RowLoops& Best() {
+  return RunnableLoops().front();
+}
+
+}  // namespace
+
+std::span<const RowLoops> RunnableLoops() {
+  static const std::vector<RowLoops> loops = FindRunnableLoops();
+  return loops;
+}
+
 void Expand24(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
-  OSTAVEEN_ROWS(Expand24)(bgr, dst, n);
+  Best().Expand24(bgr, dst, n);
 }
 
 void CopyColour(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
-  OSTAVEEN_ROWS(CopyColour)(src, dst, n, fourth);
+  Best().CopyColour(src, dst, n, fourth);
 }
 
 void MergeColour(const std::uint8_t* src, std::uint8_t* dst, int n) {
-  OSTAVEEN_ROWS(MergeColour)(src, dst, n);
+  Best().MergeColour(src, dst, n);
 }
 
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
-  OSTAVEEN_ROWS(BlendMasked)(rows, mask, maskStride);
+  Best().BlendMasked(rows, mask, maskStride);
 }
 
 void Shade(const Rows& rows, std::uint8_t grey) {
-  OSTAVEEN_ROWS(Shade)(rows, grey);
+  Best().Shade(rows, grey);
 }
 
 // A table lookup a pixel is as fast in plain C++ as the vector gathers are.
@@ -216,14 +304,8 @@ void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTa
 }
 
 const char* VectorTarget() {
-#if OSTAVEEN_HAVE_HWY
-  return HWY_DYNAMIC_DISPATCH(TargetNameVec)();
-#else
-  return "scalar";
-#endif
+  return Best().Target;
 }
-
-#undef OSTAVEEN_ROWS
 
 }  // namespace ostaveen::pixels
 

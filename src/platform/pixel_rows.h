@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace ostaveen::pixels {
 
@@ -59,8 +60,19 @@ void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t mask
 void Shade(const Rows& rows, std::uint8_t grey);
 }  // namespace scalar
 
-// The instruction set the vector loops run with on this processor ("AVX2", "SSE4", ...; "scalar"
-// without vector loops).
+// One set of the loops that have vector forms, for one instruction set.
+struct RowLoops {
+  const char* Target;  // "AVX3", "AVX2", "SSE4", "SSSE3", ...; "scalar" for the plain loops
+  void (*Expand24)(const std::uint8_t* bgr, std::uint8_t* dst, int n);
+  void (*CopyColour)(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth);
+  void (*MergeColour)(const std::uint8_t* src, std::uint8_t* dst, int n);
+  void (*BlendMasked)(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);
+  void (*Shade)(const Rows& rows, std::uint8_t grey);
+};
+// Every set this processor can run, best first, the plain loops last; the functions above use
+// the first. (Found once; tests run each.)
+std::span<const RowLoops> RunnableLoops();
+// The instruction set the functions above run with on this processor.
 const char* VectorTarget();
 
 }  // namespace ostaveen::pixels

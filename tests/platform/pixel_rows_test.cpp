@@ -4,7 +4,7 @@
 // The row loops: the vector ones give the plain loops' bytes exactly, on every instruction set
 // this processor has, for every row length and start (the ends of a row are where vector loops
 // go wrong), and never write past the row; the blend and the shade against their formulas for
-// every value.
+// every value, the plain loops included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,37 +15,29 @@
 
 #include "platform/pixel_rows.h"
 
-#if OSTAVEEN_HAVE_HWY
-#include "hwy/targets.h"
-#endif
-
 namespace ostaveen {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Runs `body` once for every vector instruction set there is here (once without Highway).
-void ForEachTarget(const std::function<void(const std::string&)>& body) {
-#if OSTAVEEN_HAVE_HWY
-  for (std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
-    hwy::SetSupportedTargetsForTest(target);
-    body(hwy::TargetName(target));
-  }
-  hwy::SetSupportedTargetsForTest(0);
-#else
-  body("scalar");
-#endif
-}
+using pixels::RowLoops;
 
-// One loop, run on random rows either way: `vector` picks pixels:: or pixels::scalar::. The
-// first buffer is written (it starts random too, for the loops that keep bytes of it).
+// One loop, run on random rows: with one instruction set's loops, or with the plain ones (the
+// reference) when `loops` is none. The first buffer is written (it starts random too, for the
+// loops that keep bytes of it).
 struct Loop {
   const char* name;
   int inBytesPerPixel;  // of the second buffer
-  std::function<void(bool vector, std::uint8_t* out, const std::uint8_t* in,
+  std::function<void(const RowLoops* loops, std::uint8_t* out, const std::uint8_t* in,
                      const std::uint8_t* mask, int n)>
       run;
 };
+
+// The loops without vector forms run the plain way on every processor: they are checked against
+// their own plain forms through the public functions.
+const RowLoops& Or(const RowLoops* loops) {
+  return loops ? *loops : pixels::RunnableLoops().back();
+}
 
 const pixels::PixelTable& RandomTable() {
   static const struct Table {
@@ -66,48 +58,46 @@ std::vector<int> Columns(int n, int sourceWidth) {
 
 const Loop kLoops[] = {
     {"Expand24", 3,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
-       v ? pixels::Expand24(in, out, n) : pixels::scalar::Expand24(in, out, n);
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       Or(l).Expand24(in, out, n);
      }},
     {"CopyColour", 4,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m, int n) {
-       v ? pixels::CopyColour(in, out, n, m[0]) : pixels::scalar::CopyColour(in, out, n, m[0]);
-     }},
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m,
+        int n) { Or(l).CopyColour(in, out, n, m[0]); }},
     {"MergeColour", 4,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
-       v ? pixels::MergeColour(in, out, n) : pixels::scalar::MergeColour(in, out, n);
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       Or(l).MergeColour(in, out, n);
      }},
     {"ExpandIndexed", 1,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
-       v ? pixels::ExpandIndexed(in, RandomTable(), out, n)
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       l ? pixels::ExpandIndexed(in, RandomTable(), out, n)
          : pixels::scalar::ExpandIndexed(in, RandomTable(), out, n);
      }},
     {"GatherColumns", 4,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
        const auto c = Columns(n, n / 2 + 1);  // enlarging
-       v ? pixels::GatherColumns(in, c.data(), nullptr, out, n)
+       l ? pixels::GatherColumns(in, c.data(), nullptr, out, n)
          : pixels::scalar::GatherColumns(in, c.data(), nullptr, out, n);
      }},
     {"GatherColumnsIndexed", 1,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
        const auto c = Columns(n, n);
-       v ? pixels::GatherColumns(in, c.data(), &RandomTable(), out, n)
+       l ? pixels::GatherColumns(in, c.data(), &RandomTable(), out, n)
          : pixels::scalar::GatherColumns(in, c.data(), &RandomTable(), out, n);
      }},
     {"BlendMasked", 4,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m, int n) {
-       const pixels::Rows rows{out, 0, in, 0, n, 1};
-       v ? pixels::BlendMasked(rows, m, 0) : pixels::scalar::BlendMasked(rows, m, 0);
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m,
+        int n) {
+       Or(l).BlendMasked(pixels::Rows{out, 0, in, 0, n, 1}, m, 0);
      }},
     {"Shade", 4,
-     [](bool v, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m, int n) {
-       const pixels::Rows rows{out, 0, in, 0, n, 1};
-       v ? pixels::Shade(rows, m[0]) : pixels::scalar::Shade(rows, m[0]);
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m,
+        int n) {
+       Or(l).Shade(pixels::Rows{out, 0, in, 0, n, 1}, m[0]);
      }},
     {"ShadeInPlace", 4,
-     [](bool v, std::uint8_t* out, const std::uint8_t*, const std::uint8_t* m, int n) {
-       const pixels::Rows rows{out, 0, out, 0, n, 1};
-       v ? pixels::Shade(rows, m[0]) : pixels::scalar::Shade(rows, m[0]);
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t*, const std::uint8_t* m, int n) {
+       Or(l).Shade(pixels::Rows{out, 0, out, 0, n, 1}, m[0]);
      }},
 };
 
@@ -119,7 +109,8 @@ TEST(PixelRows, VectorLoopsGiveThePlainLoopsBytesAtEveryLengthAndStart) {
     for (auto& x : b) x = std::uint8_t(rng());
     return b;
   };
-  ForEachTarget([&](const std::string& target) {
+  for (const RowLoops& loops : pixels::RunnableLoops()) {
+    const std::string target = loops.Target;
     for (const Loop& loop : kLoops) {
       for (int n = 0; n <= 70; ++n) {
         for (int start = 0; start < 4; ++start) {
@@ -127,8 +118,8 @@ TEST(PixelRows, VectorLoopsGiveThePlainLoopsBytesAtEveryLengthAndStart) {
           const Bytes mask = random(std::size_t(start + n + 1));
           const Bytes out = random(std::size_t(start + n * 4 + kGuard));
           Bytes plain = out, vector = out;
-          loop.run(false, plain.data() + start, in.data() + start, mask.data() + start, n);
-          loop.run(true, vector.data() + start, in.data() + start, mask.data() + start, n);
+          loop.run(nullptr, plain.data() + start, in.data() + start, mask.data() + start, n);
+          loop.run(&loops, vector.data() + start, in.data() + start, mask.data() + start, n);
           ASSERT_EQ(vector, plain)
               << loop.name << " on " << target << ", " << n << " pixels from byte " << start;
           ASSERT_TRUE(std::equal(plain.end() - kGuard, plain.end(), out.end() - kGuard))
@@ -136,7 +127,7 @@ TEST(PixelRows, VectorLoopsGiveThePlainLoopsBytesAtEveryLengthAndStart) {
         }
       }
     }
-  });
+  }
 }
 
 // The blend and the shade take blocks of rows: rows apart in memory, the bytes between them left
@@ -144,7 +135,8 @@ TEST(PixelRows, VectorLoopsGiveThePlainLoopsBytesAtEveryLengthAndStart) {
 TEST(PixelRows, BlocksLeaveTheBytesBetweenRowsAlone) {
   constexpr int kRows = 3, kGap = 12;
   std::mt19937 rng(13);
-  ForEachTarget([&](const std::string& target) {
+  for (const RowLoops& loops : pixels::RunnableLoops()) {
+    const std::string target = loops.Target;
     for (int width = 0; width <= 40; ++width) {
       const int stride = width * 4 + kGap;
       Bytes out(std::size_t(stride * kRows)), in(out.size()),
@@ -157,10 +149,10 @@ TEST(PixelRows, BlocksLeaveTheBytesBetweenRowsAlone) {
         const pixels::Rows v{vector.data(), stride, in.data(), stride, width, kRows};
         if (blend) {
           pixels::scalar::BlendMasked(p, mask.data(), width + 3);
-          pixels::BlendMasked(v, mask.data(), width + 3);
+          loops.BlendMasked(v, mask.data(), width + 3);
         } else {
           pixels::scalar::Shade(p, 80);
-          pixels::Shade(v, 80);
+          loops.Shade(v, 80);
         }
         ASSERT_EQ(vector, plain) << (blend ? "blend" : "shade") << " on " << target << ", width "
                                  << width;
@@ -172,7 +164,7 @@ TEST(PixelRows, BlocksLeaveTheBytesBetweenRowsAlone) {
         }
       }
     }
-  });
+  }
 }
 
 void Put(std::uint8_t* p, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
@@ -185,7 +177,8 @@ void Put(std::uint8_t* p, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std
 // Every mask value over every pair of bytes: ((255 - a) * d + a * s) div 255, the fourth byte
 // kept. One row holds all 256 destination values for one (a, s).
 TEST(PixelRows, BlendMatchesItsFormulaForEveryValue) {
-  ForEachTarget([&](const std::string& target) {
+  for (const RowLoops& loops : pixels::RunnableLoops()) {
+    const std::string target = loops.Target;
     Bytes d(256 * 4), s(256 * 4), mask(256);
     for (int a = 0; a < 256; ++a) {
       for (int sv = 0; sv < 256; ++sv) {
@@ -195,7 +188,7 @@ TEST(PixelRows, BlendMatchesItsFormulaForEveryValue) {
           Put(&s[std::size_t(i) * 4], si, si, di, si);
           mask[std::size_t(i)] = std::uint8_t(a);
         }
-        pixels::BlendMasked(pixels::Rows{d.data(), 0, s.data(), 0, 256, 1}, mask.data(), 0);
+        loops.BlendMasked(pixels::Rows{d.data(), 0, s.data(), 0, 256, 1}, mask.data(), 0);
         for (int i = 0; i < 256; ++i) {
           const std::uint8_t* p = &d[std::size_t(i) * 4];
           const int mix = ((255 - a) * i + a * sv) / 255, back = ((255 - a) * sv + a * i) / 255;
@@ -204,18 +197,19 @@ TEST(PixelRows, BlendMatchesItsFormulaForEveryValue) {
         }
       }
     }
-  });
+  }
 }
 
 TEST(PixelRows, ShadeMatchesItsFormulaForEveryValue) {
-  ForEachTarget([&](const std::string& target) {
+  for (const RowLoops& loops : pixels::RunnableLoops()) {
+    const std::string target = loops.Target;
     Bytes row(256 * 4), out(256 * 4);
     for (int i = 0; i < 256; ++i) {
       const std::uint8_t v = std::uint8_t(i);
       Put(&row[std::size_t(i) * 4], v, v, v, v);
     }
     for (int grey = 0; grey < 256; ++grey) {
-      pixels::Shade(pixels::Rows{out.data(), 0, row.data(), 0, 256, 1}, std::uint8_t(grey));
+      loops.Shade(pixels::Rows{out.data(), 0, row.data(), 0, 256, 1}, std::uint8_t(grey));
       for (int i = 0; i < 256; ++i) {
         const std::uint8_t* p = &out[std::size_t(i) * 4];
         const int want = i * grey / 255;
@@ -223,7 +217,7 @@ TEST(PixelRows, ShadeMatchesItsFormulaForEveryValue) {
             << target << ": grey " << grey << ", value " << i;
       }
     }
-  });
+  }
 }
 
 }  // namespace
