@@ -56,11 +56,11 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     const Rect fromBounds =
         OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
     const Rect v = IntersectRect(visible, fromBounds);
-    for (int y = v.Top; y < v.Bottom; ++y) {
-      const std::uint8_t* s =
-          from.Row(y - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4;
-      std::memcpy(to.Row(y) + std::size_t(v.Left) * 4, s, std::size_t(v.Width()) * 4);
-    }
+    if (v.IsEmpty()) return;
+    pixels::CopyRows(pixels::Rows{
+        to.Row(v.Top) + std::size_t(v.Left) * 4, std::ptrdiff_t(to.Stride()),
+        from.Row(v.Top - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4,
+        std::ptrdiff_t(from.Stride()), v.Width(), v.Height()});
     return;
   }
   // The source columns rise with the destination's, so those inside the source are one run.

@@ -15,6 +15,7 @@
 #define HWY_TARGET_INCLUDE "platform/pixel_rows.cpp"
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
 // foreach_target.h includes this file once per instruction set, then once more with HWY_ONCE.
+#include "hwy/cache_control.h"
 #include "hwy/highway.h"
 
 HWY_BEFORE_NAMESPACE();
@@ -94,6 +95,20 @@ void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
   scalar::MergeColour(src + 4 * x, dst + 4 * x, n - x);
 }
 
+// Short rows far apart in memory (the wipe's 32-pixel strip of a 640-pixel picture) defeat the
+// processor's own look-ahead: each row's lines are asked for some rows before they are needed.
+constexpr int kRowsAhead = 12;
+
+void PrefetchRow(const Rows& rows, int y) {
+  const std::uint8_t* d = rows.Dst + y * rows.DstStride;
+  const std::uint8_t* s = rows.Src + y * rows.SrcStride;
+  const std::ptrdiff_t bytes = std::ptrdiff_t(rows.Width) * 4;
+  for (std::ptrdiff_t at = 0; at < bytes && at < 256; at += 64) {
+    hwy::Prefetch(d + at);
+    hwy::Prefetch(s + at);
+  }
+}
+
 // The rest of a row that is too short for a whole vector, one pixel a time.
 Rows Tail(const Rows& rows, int done, int y) {
   return Rows{rows.Dst + y * rows.DstStride + 4 * done,
@@ -115,6 +130,7 @@ void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t m
   for (int y = 0; y < rows.Count; ++y, mask += maskStride) {
     std::uint8_t* d = rows.Dst + y * rows.DstStride;
     const std::uint8_t* s = rows.Src + y * rows.SrcStride;
+    if (y + kRowsAhead < rows.Count) PrefetchRow(rows, y + kRowsAhead);
     int x = 0;
     for (; x + lanes <= rows.Width; x += lanes) {
       // The mask byte a weighs blue and red (the low halves) and green; the fourth byte has

@@ -41,6 +41,8 @@ struct Rows {
   int Width;  // pixels a row
   int Count;  // rows
 };
+// Src's rows copied onto Dst's, whole (the rows must not overlap).
+void CopyRows(const Rows& rows);
 // d := ((255 - a) * d + a * s) div 255 for blue, green and red, a the mask byte of the pixel;
 // the fourth byte of d stays (a = 0 leaves the pixel as it was). Dst is d, Src is s.
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);

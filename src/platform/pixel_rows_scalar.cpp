@@ -83,3 +83,25 @@ void Shade(const Rows& rows, std::uint8_t grey) {
 }
 
 }  // namespace ostaveen::pixels::scalar
+
+namespace ostaveen::pixels {
+
+// A narrow block of a wide picture has its rows far apart, which the processor's own look-ahead
+// does not follow: each row's lines are asked for some rows before they are copied.
+void CopyRows(const Rows& rows) {
+  constexpr int kRowsAhead = 12;
+  const std::size_t bytes = std::size_t(rows.Width) * 4;
+  for (int y = 0; y < rows.Count; ++y) {
+#if defined(__GNUC__)
+    if (bytes <= 256 && y + kRowsAhead < rows.Count) {
+      for (std::size_t at = 0; at < bytes; at += 64) {
+        __builtin_prefetch(rows.Src + (y + kRowsAhead) * rows.SrcStride + at);
+        __builtin_prefetch(rows.Dst + (y + kRowsAhead) * rows.DstStride + at, 1);
+      }
+    }
+#endif
+    std::memcpy(rows.Dst + y * rows.DstStride, rows.Src + y * rows.SrcStride, bytes);
+  }
+}
+
+}  // namespace ostaveen::pixels
