@@ -31,9 +31,7 @@ Bitmap& Drawing::Back() {
 
 void Drawing::DrawImage(int x, int y, int slot, int target) {
   if (!g_.res.ArchiveExists()) return;
-  const Bitmap& pic = g_.res.ArchiveImage(slot);
-  CopyRect(TargetBitmap(target), RectWH(x, y, pic.Width(), pic.Height()), pic,
-           Rect{0, 0, pic.Width(), pic.Height()});
+  g_.res.DrawWholeImage(slot, TargetBitmap(target), Point{x, y});
 }
 
 void Drawing::StretchImage(int slot, int target) {

@@ -14,6 +14,7 @@
 #define OSTAVEEN_POSIX_STAT 0
 #endif
 
+#include "assets/blend.h"
 #include "assets/bmp_decoder.h"
 #include "platform/errors.h"
 #include "scenario/script_text.h"
@@ -58,6 +59,7 @@ void Resources::CheckStamp() {
   const ArchiveStamp stamp = OpenStamp();
   if (cachedStamp_ != stamp) {
     cache_.clear();
+    heldForEvent_.clear();
     cachedStamp_ = stamp;
   }
 }
@@ -78,6 +80,25 @@ std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> Resources::ReadB
   return bytes;
 }
 
+namespace {
+
+// The full-screen backgrounds (title, menus, gallery, free game, board, story) and the CGs: each
+// is drawn whole into the back buffer once when its screen is composed, so keeping them would
+// only hold a megabyte or two apiece for the next visit.
+bool DrawnOncePerScreen(int slot) {
+  return (slot >= slot::kTitleBackground && slot <= slot::kFreeGameOverlay) ||
+         slot == slot::kBoardBackground ||
+         (slot > slot::kStoryBackgroundBase && slot <= slot::kStoryBackgroundBase + 4) ||
+         (slot > slot::kPictureBase && slot <= slot::kPictureBase + 6);
+}
+
+}  // namespace
+
+void Resources::CheckSlot(int slot) const {
+  if (slot < 0 || slot >= kImageSlotCount)
+    throw GameError("No image slot " + std::to_string(slot) + " in the archive");
+}
+
 // The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
 // reading its span is enough, and a broken header cannot pull in more.
 Bitmap Resources::DecodeSlot(int slot) {
@@ -85,26 +106,95 @@ Bitmap Resources::DecodeSlot(int slot) {
   return DecodeBmp(bytes);
 }
 
+std::shared_ptr<const Bitmap> Resources::Held(int slot) const {
+  if (auto it = cache_.find(slot); it != cache_.end()) return it->second;
+  if (auto it = heldForEvent_.find(slot); it != heldForEvent_.end()) return it->second;
+  return nullptr;
+}
+
 std::shared_ptr<const Bitmap> Resources::SharedArchiveImage(int slot) {
-  if (slot < 0 || slot >= kImageSlotCount)
-    throw GameError("No image slot " + std::to_string(slot) + " in the archive");
+  CheckSlot(slot);
   CheckStamp();
-  auto it = cache_.find(slot);
-  if (it != cache_.end()) return it->second;
+  if (auto held = Held(slot)) return held;
   auto picture = std::make_shared<const Bitmap>(DecodeSlot(slot));
-  cache_.emplace(slot, picture);
+  if (!DrawnOncePerScreen(slot)) {
+    cache_.emplace(slot, picture);
+  } else {
+    if (eventDepth_ == 0) heldForEvent_.clear();
+    heldForEvent_.emplace(slot, picture);
+  }
   return picture;
 }
 
 void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
-  if (slot < 0 || slot >= kImageSlotCount)
-    throw GameError("No image slot " + std::to_string(slot) + " in the archive");
+  CheckSlot(slot);
   CheckStamp();
-  if (auto it = cache_.find(slot); it != cache_.end()) {
-    bitmap = *it->second;
+  if (auto held = Held(slot)) {
+    bitmap = *held;
     return;
   }
   bitmap = DecodeSlot(slot);
+}
+
+void Resources::DrawWholeImage(int slot, Bitmap& target, Point at) {
+  CheckSlot(slot);
+  CheckStamp();
+  const auto whole = [&](const Bitmap& pic) {
+    CopyRect(target, RectWH(at.X, at.Y, pic.Width(), pic.Height()), pic,
+             Rect{0, 0, pic.Width(), pic.Height()});
+  };
+  if (!DrawnOncePerScreen(slot) || Held(slot)) {
+    whole(*SharedArchiveImage(slot));
+    return;
+  }
+  std::ifstream in(g_.PathOf(kArchiveName), std::ios::binary);
+  if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
+  const auto fail = [] {
+    throw FileError("Read error on file \"" + std::string(kArchiveName) + "\"");
+  };
+  in.seekg(0, std::ios::end);
+  const std::uint64_t fileSize = std::uint64_t(in.tellg());
+  const std::uint64_t offset = kImageOffsets[std::size_t(slot)];
+  // The bytes the picture has, as a whole read would take them.
+  const std::size_t size =
+      offset >= fileSize
+          ? 0
+          : std::size_t(std::min<std::uint64_t>(fileSize - offset, ImageSlotSpan(slot)));
+  std::uint8_t head[kBmpHeadBytes];
+  const std::size_t headBytes = std::min(size, kBmpHeadBytes);
+  in.seekg(std::streamoff(offset));
+  if (headBytes > 0 && !in.read(reinterpret_cast<char*>(head), std::streamsize(headBytes))) fail();
+  const auto layout = PlainRowLayout(std::span(head, headBytes), size);
+  if (!layout) {
+    whole(*SharedArchiveImage(slot));
+    return;
+  }
+  // As CopyRect: nothing on an empty target; the visible part of the picture, row by row.
+  if (target.Empty()) return;
+  target.ConvertTo32();
+  const BmpInfo& info = layout->Info;
+  const Rect visible = IntersectRect(RectWH(at.X, at.Y, info.Width, info.Height),
+                                     Rect{0, 0, target.Width(), target.Height()});
+  if (visible.IsEmpty()) return;
+  // The stored rows come in blocks of about 64 kB (at least one row) through one buffer.
+  const int rowsPerBlock = int(std::max<std::size_t>(1, (std::size_t(64) << 10) / layout->Stride));
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(std::size_t(rowsPerBlock) *
+                                                                        layout->Stride);
+  in.seekg(std::streamoff(offset + layout->PixelOffset));
+  for (int first = 0; first < info.Height; first += rowsPerBlock) {
+    const int rows = std::min(rowsPerBlock, info.Height - first);
+    const bool last = first + rows == info.Height;  // the last row may end without its padding
+    const std::size_t bytes =
+        std::size_t(rows - 1) * layout->Stride + (last ? layout->RowBytes : layout->Stride);
+    if (!in.read(reinterpret_cast<char*>(block.data()), std::streamsize(bytes))) fail();
+    for (int i = 0; i < rows; ++i) {
+      const int stored = first + i;
+      const int y = at.Y + (info.TopDown ? stored : info.Height - 1 - stored);
+      if (y < visible.Top || y >= visible.Bottom) continue;
+      ConvertPlainRow(*layout, block.data() + std::size_t(i) * layout->Stride, visible.Left - at.X,
+                      visible.Width(), target.Row(y) + std::size_t(visible.Left) * 4);
+    }
+  }
 }
 
 void Resources::SetupResources(int mode) {
@@ -119,6 +209,7 @@ void Resources::SetupResources(int mode) {
     TileSheet.Release();
     g_.script.SetLines({});
     cache_.clear();
+    heldForEvent_.clear();
     cachedStamp_.reset();
   }
 }

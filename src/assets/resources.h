@@ -3,9 +3,12 @@
 
 // The data archive data/pela_t.red and the objects made from it that live for the whole run:
 // the back buffer in which screens are composed, and the tile sheet. Every picture is read by
-// its slot from the compiled-in offset table; decoded pictures are kept between draws, but every
-// event still tests that the archive exists (once, however many pictures it draws), and a
-// changed archive is read again.
+// its slot from the compiled-in offset table. The pieces sheets, faces, masks and frames, which
+// the screens cut or draw many times, are kept decoded between draws; the backgrounds and CGs,
+// drawn whole once per screen, are read again each time (drawn straight from the file's rows
+// where they can be) and held no longer than the event that reads them. Every event still tests
+// that the archive exists (once, however many pictures it draws), and a changed archive is read
+// again.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,7 @@
 
 #include "assets/archive_layout.h"
 #include "platform/bitmap.h"
+#include "platform/geometry.h"
 
 namespace ostaveen {
 
@@ -37,10 +41,15 @@ class Resources {
   // for a slot outside the table. A picture read this way is not kept (the tile sheet is kept
   // by its owner) unless a draw has kept it already.
   void LoadArchiveImage(int slot, Bitmap& bitmap);
-  // The same picture without a copy, valid until the next archive read.
+  // The same picture without a copy, valid until the next archive read (and no longer than the
+  // event, for a background or a CG).
   const Bitmap& ArchiveImage(int slot) { return *SharedArchiveImage(slot); }
   // The same, held for as long as the caller keeps it (a later read may drop the kept pictures).
   std::shared_ptr<const Bitmap> SharedArchiveImage(int slot);
+  // Draws the picture of `slot` whole and unscaled with its top-left corner at `at` onto
+  // `target`, exactly as a copy of ArchiveImage(slot) would; a background or a CG stored as plain
+  // rows goes from the file's rows straight into the target, without a picture in between.
+  void DrawWholeImage(int slot, Bitmap& target, Point at);
   void SetupResources(int mode);
   void LoadScript();
 
@@ -53,7 +62,7 @@ class Resources {
       res_.ForgetArchiveState();
     }
     ~EventScope() {
-      --res_.eventDepth_;
+      if (--res_.eventDepth_ == 0) res_.heldForEvent_.clear();
       res_.ForgetArchiveState();
     }
     EventScope(const EventScope&) = delete;
@@ -76,9 +85,13 @@ class Resources {
   std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> ReadBytes(std::uint64_t offset,
                                                                             std::uint64_t maxBytes);
   Bitmap DecodeSlot(int slot);
+  void CheckSlot(int slot) const;  // throws GameError for a slot outside the table
+  std::shared_ptr<const Bitmap> Held(int slot) const;
   Game& g_;
   std::optional<ArchiveStamp> cachedStamp_;
-  std::map<int, std::shared_ptr<const Bitmap>> cache_;
+  std::map<int, std::shared_ptr<const Bitmap>> cache_;  // the pictures kept between events
+  // Backgrounds and CGs read during the event under way (outside events: the last one read).
+  std::map<int, std::shared_ptr<const Bitmap>> heldForEvent_;
   int eventDepth_ = 0;
   std::optional<std::optional<ArchiveStamp>> eventLookup_;  // the answer while an event runs
 };
