@@ -155,7 +155,7 @@ void BM_ShadeNarrationWindow(benchmark::State& state) {
   game.res.BackBuffer.Fill(RGB(255, 200, 100));
   game.form.ImageBa.Picture = Bitmap(640, 480);
   for (auto _ : state) {
-    game.draw.ShadeRect(1, Rect{25, 380, 615, 460});
+    game.draw.ShadeRect(ShadeMode::BackToScreen, Rect{25, 380, 615, 460});
     benchmark::ClobberMemory();
   }
 }
@@ -223,7 +223,7 @@ void BM_TitleWipeTick(benchmark::State& state) {
   Timer& cha = t.game.form.Cha_Timer;
   const int tick = int(state.range(0));
   for (auto _ : state) {
-    t.game.screen.ChangeScreen(1);
+    t.game.screen.ChangeScreen(ScreenId::Title);
     cha.Tag = tick;
     t.game.Tick(cha);
     benchmark::ClobberMemory();

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // ostaveen-archive: looks into the game's data archive with the game's own BMP decoder, and
-// writes our demo data set. Lists the image slots, extracts pictures as PNG and the script as
-// UTF-8, decodes single BMP files. A command-line tool: may use Qt for PNG output, never a window.
+// writes our demo data set and the game's icon. Lists the image slots, extracts pictures as PNG
+// and the script as UTF-8, decodes single BMP files. A command-line tool: may use Qt for PNG
+// output, never a window.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -50,6 +51,9 @@ constexpr const char* kUsage =
     "  extract ARCHIVE DIR   every readable image as DIR/slotNN.png, the script as\n"
     "                        DIR/script.txt in UTF-8\n"
     "  decode IN.bmp OUT.png decode one BMP file with the game's decoder\n"
+    "  icons DIR             write the game's icon as DIR/NxN/apps/" OSTAVEEN_APP_ID
+    ".png for\n"
+    "                        the sizes of the desktop's icon theme\n"
     "  --help, --version\n"
     "\n"
     "Exit status: 0 on success, 1 when something could not be read or written, 2 on a usage "
@@ -163,6 +167,11 @@ int Demo(const fs::path& dir) {
   return kExitOk;
 }
 
+int Icons(const fs::path& dir) {
+  ostaveen::demo::WriteIcons(dir, OSTAVEEN_APP_ID);
+  return kExitOk;
+}
+
 int UsageError(const std::string& why) {
   std::cerr << "ostaveen-archive: " << why << '\n' << kUsage;
   return kExitUsage;
@@ -184,7 +193,9 @@ int Run(const std::vector<std::string>& args) {
   if (command == "list" && expect(1)) return List(args[1]);
   if (command == "extract" && expect(2)) return Extract(args[1], args[2]);
   if (command == "decode" && expect(2)) return Decode(args[1], args[2]);
-  if (command == "demo" || command == "list" || command == "extract" || command == "decode") {
+  if (command == "icons" && expect(1)) return Icons(args[1]);
+  if (command == "demo" || command == "list" || command == "extract" || command == "decode" ||
+      command == "icons") {
     return UsageError("wrong number of arguments for " + command);
   }
   return UsageError("unknown command '" + command + "'");
@@ -198,7 +209,8 @@ int main(int argc, char** argv) {
   // Standard error carries the tool's own one-line reports; Qt's notes about the desktop (such
   // as a missing runtime directory) are of no use here.
   ostaveen::qt::KeepQtNotesOffStderr();
-  const bool needsGui = argc > 1 && std::string_view(argv[1]) == "demo";
+  const bool needsGui =
+      argc > 1 && (std::string_view(argv[1]) == "demo" || std::string_view(argv[1]) == "icons");
   std::unique_ptr<QCoreApplication> app;
   if (needsGui) {
     app = std::make_unique<QGuiApplication>(argc, argv);

@@ -4,52 +4,50 @@
 #include "assets/drawing.h"
 
 #include "assets/blend.h"
+#include "assets/resources.h"
+#include "layout/screen.h"
 #include "platform/pixel_rows.h"
 #include "platform/sjis.h"
-#include "shell/game.h"
 
 namespace ostaveen {
 
 namespace {
-constexpr Rect kWholeScreen{0, 0, 640, 480};
 constexpr Color kWhite = RGB(255, 255, 255);
 constexpr Color kBlack = RGB(0, 0, 0);
 constexpr int kShadeGrey = 80;
 }  // namespace
 
-Drawing::Drawing(Game& game) : g_(game) {
+Drawing::Drawing(Bitmap& screen, Resources& res, Host& host)
+    : screen_(screen), res_(res), host_(host) {
   ScreenFont.NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
   BackFont = ScreenFont;
 }
 
-Bitmap& Drawing::Screen() {
-  return g_.form.ImageBa.Picture;
-}
 Bitmap& Drawing::Back() {
-  return g_.res.BackBuffer;
+  return res_.BackBuffer;
 }
 
-void Drawing::DrawImage(int x, int y, int slot, int target) {
-  if (!g_.res.ArchiveExists()) return;
-  g_.res.DrawWholeImage(slot, TargetBitmap(target), Point{x, y});
+void Drawing::DrawImage(int x, int y, int slot, DrawTarget target) {
+  if (!res_.ArchiveExists()) return;
+  res_.DrawWholeImage(slot, TargetBitmap(target), Point{x, y});
 }
 
-void Drawing::StretchImage(int slot, int target) {
-  if (!g_.res.ArchiveExists()) return;
-  const Bitmap& pic = g_.res.ArchiveImage(slot);
+void Drawing::StretchImage(int slot, DrawTarget target) {
+  if (!res_.ArchiveExists()) return;
+  const Bitmap& pic = res_.ArchiveImage(slot);
   CopyRect(TargetBitmap(target), kWholeScreen, pic, Rect{0, 0, pic.Width(), pic.Height()});
 }
 
-void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, int target) {
-  if (!g_.res.ArchiveExists()) return;
-  CopyRect(TargetBitmap(target), dst, g_.res.ArchiveImage(slot), src);
+void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
+  if (!res_.ArchiveExists()) return;
+  CopyRect(TargetBitmap(target), dst, res_.ArchiveImage(slot), src);
 }
 
 // The piece is first cut out at the destination's size; its own top-left pixel then names the
 // colour that is not drawn.
-void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, int target) {
-  if (!g_.res.ArchiveExists()) return;
-  const Bitmap& pic = g_.res.ArchiveImage(slot);
+void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
+  if (!res_.ArchiveExists()) return;
+  const Bitmap& pic = res_.ArchiveImage(slot);
   const int w = dst.Width(), h = dst.Height();
   if (w <= 0 || h <= 0) return;
   Bitmap piece(w, h);
@@ -58,20 +56,19 @@ void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, int ta
 }
 
 void Drawing::DrawMasked(int x, int y, int imageSlot, int maskSlot, Bitmap& dest) {
-  if (!g_.res.ArchiveExists()) return;
+  if (!res_.ArchiveExists()) return;
   // Both held: reading the second may drop the kept pictures when the archive has changed.
-  const auto image = g_.res.SharedArchiveImage(imageSlot);
-  const auto mask = g_.res.SharedArchiveImage(maskSlot);
+  const auto image = res_.SharedArchiveImage(imageSlot);
+  const auto mask = res_.SharedArchiveImage(maskSlot);
   BlendMasked(dest, Point{x, y}, *image, *mask);
 }
 
-// Mode 0 darkens the composed picture itself; mode 1 shows the back buffer darkened on the
-// screen (the back buffer keeps the clean picture, so restoring removes the window); mode 2
-// darkens what the screen shows now, over any earlier darkening.
-void Drawing::ShadeRect(int mode, const Rect& r) {
-  if (mode < 0 || mode > 2 || r.IsEmpty()) return;
-  Bitmap& source = mode == 2 ? Screen() : Back();
-  Bitmap& dest = mode == 0 ? Back() : Screen();
+// Shown onto the screen, the back buffer keeps the clean picture, so restoring removes the
+// window again; darkened in place, the darkening adds up.
+void Drawing::ShadeRect(ShadeMode mode, const Rect& r) {
+  if (r.IsEmpty()) return;
+  Bitmap& source = mode == ShadeMode::ScreenInPlace ? Screen() : Back();
+  Bitmap& dest = mode == ShadeMode::BackInPlace ? Back() : Screen();
   if (source.Format() == PixelFormat::Bgrx32 && dest.Format() == PixelFormat::Bgrx32 &&
       source.Width() == dest.Width() && source.Height() == dest.Height()) {
     // The two pictures line up: each row is shaded straight from one into the other.
@@ -91,9 +88,9 @@ void Drawing::ShadeRect(int mode, const Rect& r) {
   CopyRect(dest, r, work, Rect{0, 0, work.Width(), work.Height()});
 }
 
-void Drawing::SetFont(int mode) {
-  switch (mode) {
-    case 0:
+void Drawing::SetFont(FontPreset preset) {
+  switch (preset) {
+    case FontPreset::White:
       for (FontState* f : {&ScreenFont, &BackFont}) {
         f->NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
         f->SolidBrush = false;
@@ -101,43 +98,41 @@ void Drawing::SetFont(int mode) {
         f->SizePt = 12;
       }
       break;
-    case 1:
+    case FontPreset::LargeWhite:
       ScreenFont.SolidBrush = false;
       ScreenFont.TextColor = kWhite;
       ScreenFont.SizePt = 18;
       break;
-    case 2:
+    case FontPreset::Black:
       ScreenFont.SolidBrush = false;
       ScreenFont.TextColor = kBlack;
       ScreenFont.SizePt = 12;
       BackFont.TextColor = kBlack;
       BackFont.SizePt = 12;
       break;
-    case 3:
+    case FontPreset::SmallWhite:
       ScreenFont.SolidBrush = false;
       ScreenFont.TextColor = kWhite;
       ScreenFont.SizePt = 10;
       break;
-    case 4:
+    case FontPreset::WhiteOnBlack:
       ScreenFont.SolidBrush = true;
       ScreenFont.BrushColor = kBlack;
       ScreenFont.TextColor = kWhite;
       ScreenFont.SizePt = 12;
       break;
-    default:
-      break;
   }
 }
 
-void Drawing::DrawCG(int x, int y, int pictureNo, int target) {
+void Drawing::DrawCG(int x, int y, int pictureNo, DrawTarget target) {
   DrawImage(x, y, pictureNo + 39, target);
 }
 
-void Drawing::TextOut(int target, int x, int y, std::string_view textSjis) {
+void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis) {
   Bitmap& bitmap = TargetBitmap(target);
   if (bitmap.Empty()) return;
   bitmap.ConvertTo32();
-  g_.host.TextOut(bitmap, x, y, textSjis, target == kToBack ? BackFont : ScreenFont);
+  host_.TextOut(bitmap, x, y, textSjis, target == DrawTarget::Back ? BackFont : ScreenFont);
 }
 
 void Drawing::RestoreFromBack(const Rect& r) {

@@ -16,39 +16,58 @@
 
 namespace ostaveen {
 
-class Game;
+class Resources;
 
-constexpr int kToBack = 1;    // draw into BackBuffer
-constexpr int kToScreen = 0;  // draw onto the screen image (any value other than 1)
+// Where a primitive draws: into BackBuffer, or onto the screen image.
+enum class DrawTarget { Screen = 0, Back = 1 };
+
+// What ShadeRect darkens, and where the result goes.
+enum class ShadeMode {
+  BackInPlace = 0,    // the composed picture itself, in the back buffer
+  BackToScreen = 1,   // the back buffer's picture, darkened onto the screen
+  ScreenInPlace = 2,  // what the screen shows now, over any earlier darkening
+};
+
+// The font and brush presets of the two canvases (SetFont's modes).
+enum class FontPreset {
+  White = 0,         // "ＭＳ ゴシック", clear brush, white, 12 pt, on both canvases
+  LargeWhite = 1,    // screen: white, 18 pt
+  Black = 2,         // both canvases: black, 12 pt
+  SmallWhite = 3,    // screen: white, 10 pt
+  WhiteOnBlack = 4,  // screen: white on black boxes, 12 pt
+};
 
 class Drawing {
  public:
-  explicit Drawing(Game& game);
+  // `screen` is the screen image's bitmap.
+  Drawing(Bitmap& screen, Resources& res, Host& host);
 
   FontState ScreenFont;  // the screen canvas
   FontState BackFont;    // the back buffer's canvas
 
-  Bitmap& Screen();
+  Bitmap& Screen() { return screen_; }
   Bitmap& Back();
-  Bitmap& TargetBitmap(int target) { return target == kToBack ? Back() : Screen(); }
+  Bitmap& TargetBitmap(DrawTarget target) { return target == DrawTarget::Back ? Back() : Screen(); }
 
-  void DrawImage(int x, int y, int slot, int target);
-  void StretchImage(int slot, int target);
-  void CopyImageRect(const Rect& src, const Rect& dst, int slot, int target);
-  void DrawTransparent(const Rect& src, const Rect& dst, int slot, int target);
+  void DrawImage(int x, int y, int slot, DrawTarget target);
+  void StretchImage(int slot, DrawTarget target);
+  void CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarget target);
+  void DrawTransparent(const Rect& src, const Rect& dst, int slot, DrawTarget target);
   void DrawMasked(int x, int y, int imageSlot, int maskSlot, Bitmap& dest);
-  void ShadeRect(int mode, const Rect& r);
-  void SetFont(int mode);
-  void DrawCG(int x, int y, int pictureNo, int target);
+  void ShadeRect(ShadeMode mode, const Rect& r);
+  void SetFont(FontPreset preset);
+  void DrawCG(int x, int y, int pictureNo, DrawTarget target);
 
   // Text at a point (its top-left corner), with the target canvas's current font.
-  void TextOut(int target, int x, int y, std::string_view textSjis);
+  void TextOut(DrawTarget target, int x, int y, std::string_view textSjis);
   // Copies rectangle r of BackBuffer onto the same rectangle of the screen (erases what was
   // drawn only on the screen there).
   void RestoreFromBack(const Rect& r);
 
  private:
-  Game& g_;
+  Bitmap& screen_;
+  Resources& res_;
+  Host& host_;
 };
 
 }  // namespace ostaveen

@@ -16,16 +16,17 @@
 
 #include "assets/blend.h"
 #include "assets/bmp_decoder.h"
+#include "layout/screen.h"
 #include "platform/errors.h"
+#include "scenario/script_store.h"
 #include "scenario/script_text.h"
-#include "shell/game.h"
 
 namespace ostaveen {
 
 // One question to the file system: is the archive a file, and of what size and time.
 std::optional<Resources::ArchiveStamp> Resources::LookUpArchive() {
   if (eventLookup_) return *eventLookup_;
-  const auto path = g_.PathOf(kArchiveName);
+  const auto path = ArchivePath();
   std::optional<ArchiveStamp> found;
 #if OSTAVEEN_POSIX_STAT
   struct stat st;
@@ -67,7 +68,7 @@ void Resources::CheckStamp() {
 // The buffer is not cleared first: the read fills it, or fails.
 std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> Resources::ReadBytes(
     std::uint64_t offset, std::uint64_t maxBytes) {
-  std::ifstream in(g_.PathOf(kArchiveName), std::ios::binary);
+  std::ifstream in(ArchivePath(), std::ios::binary);
   if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
   in.seekg(0, std::ios::end);
   const std::uint64_t size = std::uint64_t(in.tellg());
@@ -147,7 +148,7 @@ void Resources::DrawWholeImage(int slot, Bitmap& target, Point at) {
     whole(*SharedArchiveImage(slot));
     return;
   }
-  std::ifstream in(g_.PathOf(kArchiveName), std::ios::binary);
+  std::ifstream in(ArchivePath(), std::ios::binary);
   if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
   const auto fail = [] {
     throw FileError("Read error on file \"" + std::string(kArchiveName) + "\"");
@@ -197,17 +198,17 @@ void Resources::DrawWholeImage(int slot, Bitmap& target, Point at) {
   }
 }
 
-void Resources::SetupResources(int mode) {
-  if (mode == 0) {
-    BackBuffer = Bitmap(640, 480);
+void Resources::SetupResources(ResourceMode mode) {
+  if (mode == ResourceMode::Create) {
+    BackBuffer = Bitmap(kScreenWidth, kScreenHeight);
     TileSheet = Bitmap();
-    g_.script.SetLines({});
+    script_.SetLines({});
     LoadScript();
-    LoadArchiveImage(18, TileSheet);
-  } else if (mode == 1) {
+    LoadArchiveImage(slot::kTileSheet, TileSheet);
+  } else if (mode == ResourceMode::Free) {
     BackBuffer.Release();
     TileSheet.Release();
-    g_.script.SetLines({});
+    script_.SetLines({});
     cache_.clear();
     heldForEvent_.clear();
     cachedStamp_.reset();
@@ -215,10 +216,10 @@ void Resources::SetupResources(int mode) {
 }
 
 void Resources::LoadScript() {
-  g_.script.SetLines({});
+  script_.SetLines({});
   OpenStamp();
   auto bytes = ReadBytes(kScriptOffset, UINT64_MAX);
-  g_.script.SetLines(scenario::SplitScript(bytes));
+  script_.SetLines(scenario::SplitScript(bytes));
 }
 
 }  // namespace ostaveen

@@ -8,7 +8,8 @@
 // drawn whole once per screen, are read again each time (drawn straight from the file's rows
 // where they can be) and held no longer than the event that reads them. Every event still tests
 // that the archive exists (once, however many pictures it draws), and a changed archive is read
-// again.
+// again. The script is read here too and handed to the script store. Files are named relative to
+// the game's data folder.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +25,18 @@
 
 namespace ostaveen {
 
-class Game;
+class ScriptStore;
+
+// SetupResources's modes.
+enum class ResourceMode {
+  Create = 0,  // the back buffer, the tile sheet and the script
+  Free = 1,
+};
 
 class Resources {
  public:
-  explicit Resources(Game& game) : g_(game) {}
+  Resources(std::filesystem::path dataRoot, ScriptStore& script)
+      : dataRoot_(std::move(dataRoot)), script_(script) {}
 
   Bitmap BackBuffer;  // 640x480; empty before SetupResources(0) and after SetupResources(1)
   Bitmap TileSheet;   // image slot 18
@@ -50,7 +58,7 @@ class Resources {
   // `target`, exactly as a copy of ArchiveImage(slot) would; a background or a CG stored as plain
   // rows goes from the file's rows straight into the target, without a picture in between.
   void DrawWholeImage(int slot, Bitmap& target, Point at);
-  void SetupResources(int mode);
+  void SetupResources(ResourceMode mode);
   void LoadScript();
 
   // While an event runs (Game's boundary), what the file system says about the archive is asked
@@ -87,7 +95,9 @@ class Resources {
   Bitmap DecodeSlot(int slot);
   void CheckSlot(int slot) const;  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
-  Game& g_;
+  std::filesystem::path ArchivePath() const { return dataRoot_ / kArchiveName; }
+  const std::filesystem::path dataRoot_;
+  ScriptStore& script_;
   std::optional<ArchiveStamp> cachedStamp_;
   std::map<int, std::shared_ptr<const Bitmap>> cache_;  // the pictures kept between events
   // Backgrounds and CGs read during the event under way (outside events: the last one read).

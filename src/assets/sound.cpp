@@ -5,33 +5,32 @@
 
 #include <system_error>
 
-#include "shell/game.h"
+#include "platform/menu_item.h"
 
 namespace ostaveen {
 
-std::string_view Sound::FileOf(int no) {
-  switch (no) {
-    case 1:
+std::string_view Sound::FileOf(SoundEffect effect) {
+  switch (effect) {
+    case SoundEffect::Click:
       return "data/wav/01.wav";
-    case 2:
+    case SoundEffect::Tile:
       return "data/wav/zr_6.wav";
-    case 3:
+    case SoundEffect::PlayStart:
       return "data/wav/03.wav";
-    case 4:
+    case SoundEffect::Refusal:
       return "data/wav/04.wav";
-    default:
-      return "";
   }
+  return "";
 }
 
-void Sound::PlaySoundEffect(int no) {
-  if (!g_.form.ON1.Checked()) return;
-  const std::string_view name = FileOf(no);
+void Sound::PlaySoundEffect(SoundEffect effect) {
+  if (!soundOn_.Checked()) return;
+  const std::string_view name = FileOf(effect);
   if (name.empty()) return;
   std::error_code ec;
-  const auto path = g_.PathOf(name);
+  const auto path = dataRoot_ / name;
   if (!std::filesystem::is_regular_file(path, ec)) return;
-  g_.host.PlaySound(no, path, name);
+  host_.PlaySound(int(effect), path, name);
 }
 
 }  // namespace ostaveen

@@ -6,20 +6,34 @@
 // menu (its check mark is the only on/off state), and only when the file is there.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
+
+#include "platform/host.h"
 
 namespace ostaveen {
 
-class Game;
+class MenuItem;
+
+enum class SoundEffect {
+  Click = 1,  // an accepted press
+  Tile = 2,   // select, deselect, take, and every tick of the deal appearing
+  PlayStart = 3,
+  Refusal = 4,
+};
 
 class Sound {
  public:
-  explicit Sound(Game& game) : g_(game) {}
-  void PlaySoundEffect(int no);
-  static std::string_view FileOf(int no);  // "" for numbers without an effect
+  // Sound is on while `soundOn` (the menu's "ON") is checked; the files lie in `dataRoot`.
+  Sound(Host& host, const MenuItem& soundOn, std::filesystem::path dataRoot)
+      : host_(host), soundOn_(soundOn), dataRoot_(std::move(dataRoot)) {}
+  void PlaySoundEffect(SoundEffect effect);
+  static std::string_view FileOf(SoundEffect effect);  // "" for numbers without an effect
 
  private:
-  Game& g_;
+  Host& host_;
+  const MenuItem& soundOn_;
+  const std::filesystem::path dataRoot_;
 };
 
 }  // namespace ostaveen

@@ -9,8 +9,12 @@
 
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
+#include "assets/resources.h"
+#include "assets/sound.h"
 #include "platform/errors.h"
-#include "shell/game.h"
+#include "platform/host.h"
+#include "puzzle/play_loop.h"
+#include "screens/stage_model.h"
 
 namespace ostaveen {
 
@@ -26,20 +30,21 @@ constexpr int kDigit = 21;
 constexpr Rect kButtonPiece = RectWH(0, 0, 50, 14);
 constexpr Rect kPromptPlace = RectWH(293, 300, 53, 20);
 
-struct NumberPlace {
-  int Place;
+struct DigitsPlace {
+  NumberPlace Place;
   Point Ones;  // the tens digit stands one digit to the left
 };
-constexpr std::array kNumberPlaces{NumberPlace{0, {292, 437}}, NumberPlace{3, {353, 321}},
-                                   NumberPlace{4, {432, 321}}};
+constexpr std::array kNumberPlaces{DigitsPlace{NumberPlace::MoveCount, {292, 437}},
+                                   DigitsPlace{NumberPlace::FreeRows, {353, 321}},
+                                   DigitsPlace{NumberPlace::FreeCols, {432, 321}}};
 
-Rect BoardButtonPlace(int button) {
+Rect BoardButtonPlace(BoardButton button) {
   switch (button) {
-    case 11:
+    case BoardButton::GiveUp:
       return RectWH(188, 445, 50, 14);
-    case 12:
+    case BoardButton::Undo:
       return RectWH(325, 445, 50, 14);
-    case 13:
+    case BoardButton::Hint:
       return RectWH(402, 445, 50, 14);
     default:
       return Rect{};
@@ -48,19 +53,15 @@ Rect BoardButtonPlace(int button) {
 
 }  // namespace
 
-void BoardModel::BoardSetup(int mode) {
-  if (mode == 0) {
-    g_.play.PuzzleStep = 0;
-    g_.play.TilesLeft = 0;
-    g_.play.MovesLeft = 0;
-    g_.play.PuzzleOutcome = 0;
-    g_.play.Lives = 0;
-    g_.play.Hints = 0;
+void BoardModel::BoardSetup(BoardSetupMode mode) {
+  if (mode == BoardSetupMode::ResetPuzzle) {
+    play_->ResetPuzzle();
+    SetCount(0, 0);
     CellSize = kCell;
-  } else if (mode == 1) {
-    Stages& s = g_.stages;
-    const int colsCode = s.StageSizeCode(1, s.Difficulty);
-    const int rowsCode = s.StageSizeCode(2, s.Difficulty);
+  } else if (mode == BoardSetupMode::SizeAndPlace) {
+    const Stages& s = stages_;
+    const int colsCode = s.StageSizeCode(SizeCode::Columns, s.Difficulty);
+    const int rowsCode = s.StageSizeCode(SizeCode::Rows, s.Difficulty);
     const int cols = 2 * (colsCode + 2);
     const int rows = 2 * (rowsCode + 2);
     // The free game's codes come from its setup screen: a size the tile array cannot hold, or
@@ -69,8 +70,7 @@ void BoardModel::BoardSetup(int mode) {
       throw GameError("Board size codes " + std::to_string(colsCode) + ", " +
                       std::to_string(rowsCode) + " give no playable board");
     }
-    s.ColsCode = colsCode;
-    s.RowsCode = rowsCode;
+    stages_.SetSizeCodes(colsCode, rowsCode);
     BoardCols = cols;
     BoardRows = rows;
     CellSize = kCell;
@@ -92,36 +92,34 @@ void BoardModel::SyncSize() {
   }
 }
 
-void BoardModel::BoardTiles(int op) {
+void BoardModel::BoardTiles(BoardTilesOp op) {
   SyncSize();
   switch (op) {
-    case 0: {
+    case BoardTilesOp::Deal: {
       // A fresh generator at every deal: the host answers a fixed seed (replays) or a new one.
-      puzzle::DealRandom rng(g_.host.DealSeed());
+      puzzle::DealRandom rng(host_.DealSeed());
       puzzle::Deal(Pai_List, BoardCols, BoardRows, rng);
       Pai_List2 = Pai_List;
       Pai_List3 = Pai_List;
       break;
     }
-    case 1:
+    case BoardTilesOp::Redraw:
       Redraw();
       break;
-    case 2:
+    case BoardTilesOp::CloseGaps:
       puzzle::CloseGaps(Pai_List);
       Redraw();
       CountMoves();
       break;
-    case 4:
+    case BoardTilesOp::Snapshot:
       for (int col = 1; col <= BoardCols; ++col)
         for (int row = 1; row <= BoardRows; ++row) Pai_List2.At(col, row) = Pai_List.At(col, row);
       break;
-    case 5:
+    case BoardTilesOp::Restore:
       for (int col = 1; col <= BoardCols; ++col)
         for (int row = 1; row <= BoardRows; ++row) Pai_List.At(col, row) = Pai_List2.At(col, row);
       Redraw();
       CountMoves();
-      break;
-    default:
       break;
   }
 }
@@ -130,7 +128,7 @@ void BoardModel::BoardTiles(int op) {
 void BoardModel::Redraw() {
   for (int col = 1; col <= BoardCols; ++col)
     for (int row = 1; row <= BoardRows; ++row)
-      DrawCell(col, row, Pai_List.HasTile(col, row) ? 1 : 3);
+      DrawCell(col, row, Pai_List.HasTile(col, row) ? TileLook::Normal : TileLook::Erased);
   SelX = 0;
   SelY = 0;
 }
@@ -139,17 +137,21 @@ void BoardModel::DrawAllTiles() {
   SyncSize();
   for (int col = 1; col <= BoardCols; ++col)
     for (int row = 1; row <= BoardRows; ++row)
-      if (Pai_List.HasTile(col, row)) DrawCell(col, row, 1);
+      if (Pai_List.HasTile(col, row)) DrawCell(col, row, TileLook::Normal);
   SelX = 0;
   SelY = 0;
 }
 
-Rect BoardModel::CellRect(int mode, int col, int row, int kind) const {
-  if (mode == 0)
-    return RectWH(BoardLeft + kCell * (col - 1), BoardTop + kCell * (row - 1), kCell, kCell);
-  if (mode == 1 || mode == 2) {
-    return RectWH(kCell * ((kind - 1) % 10),
-                  kCell * ((kind - 1) / 10) + kShadedLookTop * (mode - 1), kCell, kCell);
+Rect BoardModel::CellRect(CellRectMode mode, int col, int row, int kind) const {
+  switch (mode) {
+    case CellRectMode::Screen:
+      return RectWH(BoardLeft + kCell * (col - 1), BoardTop + kCell * (row - 1), kCell, kCell);
+    case CellRectMode::NormalPiece:
+    case CellRectMode::ShadedPiece: {
+      const int shaded = mode == CellRectMode::ShadedPiece ? 1 : 0;
+      return RectWH(kCell * ((kind - 1) % 10), kCell * ((kind - 1) / 10) + kShadedLookTop * shaded,
+                    kCell, kCell);
+    }
   }
   return Rect{};
 }
@@ -163,57 +165,59 @@ std::pair<int, int> BoardModel::HitBoardCell(int x, int y) const {
   return {col, row};
 }
 
-void BoardModel::DrawCell(int col, int row, int look) {
+void BoardModel::DrawCell(int col, int row, TileLook look) {
   if (col < 1 || col > puzzle::kMaxCols || row < 1 || row > puzzle::kMaxRows) return;
-  const Rect place = CellRect(0, col, row, 0);
-  if (look == 3) {
-    g_.draw.RestoreFromBack(place);
+  const Rect place = CellRect(CellRectMode::Screen, col, row, 0);
+  if (look == TileLook::Erased) {
+    draw_.RestoreFromBack(place);
     return;
   }
-  if (look != 1 && look != 2) return;
+  if (look != TileLook::Normal && look != TileLook::Shaded) return;
   const int kind = Pai_List.At(col, row);
   // A kind the sheet has no piece for (only possible from a hand-made board) is not drawn.
   if (kind < 1 || kind > kTileKinds) return;
-  CopyRect(g_.draw.Screen(), place, g_.res.TileSheet, CellRect(look, col, row, kind));
+  const CellRectMode piece =
+      look == TileLook::Shaded ? CellRectMode::ShadedPiece : CellRectMode::NormalPiece;
+  CopyRect(draw_.Screen(), place, res_.TileSheet, CellRect(piece, col, row, kind));
 }
 
-void BoardModel::DrawBoardButton(int frame, int button, int target) {
-  if (frame != 0 && frame != 1) return;
-  if (button == kContinuePrompt) {
-    g_.draw.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * frame), kPromptPlace,
-                            slot::kContinuePrompt, target);
+void BoardModel::DrawBoardButton(ButtonFrame frame, BoardButton button, DrawTarget target) {
+  if (frame != ButtonFrame::Normal && frame != ButtonFrame::Pressed) return;
+  const int f = int(frame);
+  if (button == BoardButton::ContinuePrompt) {
+    draw_.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * f), kPromptPlace,
+                          slot::kContinuePrompt, target);
     return;
   }
   const Rect place = BoardButtonPlace(button);
   if (place.IsEmpty()) return;
-  g_.draw.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * frame), place, slot::kBoardParts, target);
+  draw_.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * f), place, slot::kBoardParts, target);
 }
 
-void BoardModel::DrawNumber(int place, int value, int target) {
+void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
   const auto it = std::find_if(kNumberPlaces.begin(), kNumberPlaces.end(),
-                               [place](const NumberPlace& p) { return p.Place == place; });
+                               [place](const DigitsPlace& p) { return p.Place == place; });
   if (it == kNumberPlaces.end()) return;
   // Two digits at most; a negative count cannot arise from the game and shows as 0.
   value = std::clamp(value, 0, 99);
   const Rect ones = RectWH(it->Ones.X, it->Ones.Y, kDigit, kDigit);
   const Rect tens = OffsetRect(ones, -kDigit, 0);
   const auto digitPiece = [](int d) { return RectWH(kDigit * d, 0, kDigit, kDigit); };
-  g_.draw.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
-  if (value == 0 && (place == kFreeRowsPlace || place == kFreeColsPlace))
-    g_.draw.RestoreFromBack(ones);
+  draw_.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
+  if (value == 0 && (place == NumberPlace::FreeRows || place == NumberPlace::FreeCols))
+    draw_.RestoreFromBack(ones);
   const int tensDigit = value / 10;
   if (tensDigit > 0)
-    g_.draw.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
-  else if (target != kToBack)
-    g_.draw.RestoreFromBack(tens);
+    draw_.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
+  else if (target != DrawTarget::Back)
+    draw_.RestoreFromBack(tens);
 }
 
 void BoardModel::CountMoves() {
   SyncSize();
   const puzzle::MoveCount count = puzzle::CountMoves(Pai_List);
-  g_.play.TilesLeft = count.TilesLeft;
-  g_.play.MovesLeft = count.MovesLeft;
-  DrawNumber(kMoveCountPlace, count.MovesLeft, kToScreen);
+  SetCount(count.TilesLeft, count.MovesLeft);
+  DrawNumber(NumberPlace::MoveCount, count.MovesLeft, DrawTarget::Screen);
 }
 
 void BoardModel::ShowHint() {
@@ -223,7 +227,7 @@ void BoardModel::ShowHint() {
     for (int row = 1; row <= BoardRows; ++row) {
       if (!Pai_List.HasTile(col, row)) continue;
       const bool takeable = hinted[std::size_t(col - 1)][std::size_t(row - 1)];
-      DrawCell(col, row, takeable ? 1 : 2);
+      DrawCell(col, row, takeable ? TileLook::Normal : TileLook::Shaded);
     }
   }
 }
@@ -232,17 +236,17 @@ void BoardModel::BoardClickCell(int col, int row) {
   SyncSize();
   const puzzle::Cell clicked{col, row};
   const puzzle::ClickResult r = puzzle::DecideClick(Pai_List, {SelX, SelY}, clicked);
-  if (r.Sound != 0) g_.sound.PlaySoundEffect(r.Sound);
+  if (r.Sound != 0) sound_.PlaySoundEffect(SoundEffect(r.Sound));
   switch (r.Action) {
     case puzzle::ClickAction::Deselect:
-      g_.play.BoardDisplay(7);  // also removes any hint shading
+      DrawAllTiles();  // BoardDisplay's redraw; also removes any hint shading
       SelX = 0;
       SelY = 0;
       break;
     case puzzle::ClickAction::Select:
       SelX = col;
       SelY = row;
-      DrawCell(col, row, 2);
+      DrawCell(col, row, TileLook::Shaded);
       break;
     case puzzle::ClickAction::Take:
       Take(clicked);
@@ -255,16 +259,33 @@ void BoardModel::BoardClickCell(int col, int row) {
 // Both tiles stay on the screen, shaded, until the removal sequence erases them; the selection
 // is left on the emptied cell, which is how the release knows a take happened.
 void BoardModel::Take(puzzle::Cell clicked) {
-  BoardTiles(4);
+  BoardTiles(BoardTilesOp::Snapshot);
   Pai_List.At(SelX, SelY) = 0;
   SelX = clicked.Col;
   SelY = clicked.Row;
-  DrawCell(clicked.Col, clicked.Row, 2);
+  DrawCell(clicked.Col, clicked.Row, TileLook::Shaded);
   Pai_List.At(clicked.Col, clicked.Row) = 0;
 }
 
 int BoardModel::FrameSlot() const {
-  return slot::kFirstBoardFrame + 6 * (g_.stages.RowsCode - 1) + (g_.stages.ColsCode - 1);
+  return slot::kFirstBoardFrame + 6 * (stages_.RowsCode - 1) + (stages_.ColsCode - 1);
+}
+
+void BoardModel::SetCount(int tilesLeft, int movesLeft) {
+  TilesLeft = tilesLeft;
+  MovesLeft = movesLeft;
+}
+
+// The board is full again exactly as first dealt.
+void BoardModel::RestoreFirstDeal() {
+  Pai_List.Cols = Pai_List2.Cols = Pai_List3.Cols = BoardCols;
+  Pai_List.Rows = Pai_List2.Rows = Pai_List3.Rows = BoardRows;
+  for (int col = 1; col <= std::min(BoardCols, puzzle::kMaxCols); ++col) {
+    for (int row = 1; row <= std::min(BoardRows, puzzle::kMaxRows); ++row) {
+      Pai_List.At(col, row) = Pai_List3.At(col, row);
+      Pai_List2.At(col, row) = Pai_List3.At(col, row);
+    }
+  }
 }
 
 Rect BoardModel::BoardRect() const {

@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "assets/archive_layout.h"
+#include "assets/drawing.h"
+#include "puzzle/board_model.h"
 #include "puzzle/play_loop.h"
-#include "shell/game.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -19,47 +21,38 @@ constexpr int kHintLeft = 460, kHintPieceLeft = 78;
 constexpr int kIcons = 3;
 
 // Icon i is lit while it is below the count, spent otherwise.
-void DrawIconRow(Game& g, int left, int pieceLeft, int count) {
+void DrawIconRow(Drawing& draw, int left, int pieceLeft, int count) {
   for (int i = 0; i < kIcons; ++i) {
     const int frame = i < count ? 0 : 1;
-    g.draw.CopyImageRect(RectWH(pieceLeft, kIconHeight * frame, kIconWidth, kIconHeight),
-                         RectWH(left + kIconStep * i, kIconTop, kIconWidth, kIconHeight),
-                         slot::kBoardParts, kToScreen);
+    draw.CopyImageRect(RectWH(pieceLeft, kIconHeight * frame, kIconWidth, kIconHeight),
+                       RectWH(left + kIconStep * i, kIconTop, kIconWidth, kIconHeight),
+                       slot::kBoardParts, DrawTarget::Screen);
   }
 }
 
 }  // namespace
 
 void PlayLoop::DrawLifeIcons() {
-  DrawIconRow(g_, kLifeLeft, kLifePieceLeft, Lives);
+  DrawIconRow(draw_, kLifeLeft, kLifePieceLeft, Lives);
 }
 
 void PlayLoop::DrawHintIcons() {
-  DrawIconRow(g_, kHintLeft, kHintPieceLeft, Hints);
+  DrawIconRow(draw_, kHintLeft, kHintPieceLeft, Hints);
 }
 
 // With exactly one life left, giving up offers no retry, although getting stuck would.
 void PlayLoop::GiveUp() {
-  PuzzleOutcome = Lives > 1 ? 4 : 5;
-  g_.screen.ScreenNo = 13;
-  g_.screen.ChangeScreen(13);
+  PuzzleOutcome = Lives > 1 ? Outcome::GaveUpWithLives : Outcome::GaveUp;
+  screen_.SwitchWithoutWipe(ScreenId::Briefing);
+  screen_.ChangeScreen(ScreenId::Briefing);
 }
 
 // The board is full again exactly as first dealt; the briefing screen then brings it back
 // through screen 14 without a new deal.
 void PlayLoop::RetryReset() {
-  BoardModel& b = g_.board;
-  b.Pai_List.Cols = b.Pai_List2.Cols = b.Pai_List3.Cols = b.BoardCols;
-  b.Pai_List.Rows = b.Pai_List2.Rows = b.Pai_List3.Rows = b.BoardRows;
-  for (int col = 1; col <= std::min(b.BoardCols, puzzle::kMaxCols); ++col) {
-    for (int row = 1; row <= std::min(b.BoardRows, puzzle::kMaxRows); ++row) {
-      b.Pai_List.At(col, row) = b.Pai_List3.At(col, row);
-      b.Pai_List2.At(col, row) = b.Pai_List3.At(col, row);
-    }
-  }
-  TilesLeft = 0;
-  MovesLeft = 0;
-  PuzzleOutcome = 0;
+  board_.RestoreFirstDeal();
+  board_.SetCount(0, 0);
+  PuzzleOutcome = Outcome::None;
   // The briefing offers a retry only while lives remain; a count never goes below none.
   Lives = std::max(Lives - 1, 0);
   Hints = kFullHints;
@@ -67,16 +60,16 @@ void PlayLoop::RetryReset() {
 
 // One level: every take replaces the snapshot, so undoing twice gives the same board.
 void PlayLoop::Undo() {
-  g_.board.BoardTiles(5);
+  board_.BoardTiles(BoardTilesOp::Restore);
 }
 
 void PlayLoop::Hint() {
   // A press with no hints left has already been refused; this guards a direct call.
   if (Hints <= 0) return;
   Hints -= 1;
-  BoardDisplay(3);
-  BoardDisplay(5);
-  g_.board.ShowHint();
+  DrawPlayButtons();  // HINT greyed once none is left
+  DrawHintIcons();
+  board_.ShowHint();
 }
 
 }  // namespace ostaveen

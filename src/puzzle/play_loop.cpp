@@ -4,26 +4,41 @@
 #include "puzzle/play_loop.h"
 
 #include "assets/archive_layout.h"
-#include "shell/game.h"
+#include "assets/drawing.h"
+#include "assets/sound.h"
+#include "layout/screen.h"
+#include "puzzle/board_model.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/form.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
 namespace {
 
-constexpr Rect kWholeScreen{0, 0, 640, 480};
 constexpr Point kOutcomeMessage{163, 200};
-constexpr int kClearedImage = 4, kClearedMask = 5;
-constexpr int kStuckImage = 6, kStuckMask = 7;
-constexpr int kFreeGameGroup = 7;
 constexpr int kLastShiTag = 100;
+constexpr int kStoryLives = 3, kFreeGameLives = 1;
+// The board screen's buttons as its hit test numbers them (1 give up, 2 undo, 3 HINT); a press
+// turns the number into the board button's own (11-13).
+constexpr int kHintButton = 3;
+constexpr int kBoardButtonOffset = 10;
 
 }  // namespace
 
+void PlayLoop::ResetPuzzle() {
+  PuzzleStep = Step::Entered;
+  PuzzleOutcome = Outcome::None;
+  Lives = 0;
+  Hints = 0;
+}
+
 void PlayLoop::EnterBoard() {
-  g_.board.BoardSetup(0);
-  Lives = g_.stages.GroupNo == kFreeGameGroup ? 1 : 3;
+  board_.BoardSetup(BoardSetupMode::ResetPuzzle);
+  Lives = stages_.GroupNo == kFreeGameGroup ? kFreeGameLives : kStoryLives;
   Hints = kFullHints;
-  BoardDisplay(0);
+  BoardDisplay(BoardDisplayStep::Compose);
 }
 
 // The deal on the first tick, then the two ticks of every removal: erase the pair, then close
@@ -36,217 +51,245 @@ void PlayLoop::EnterBoard() {
 // still runs off the board screen (a give-up before the first tick): it draws nothing, and the
 // retry that the briefing may offer needs the deal it makes.
 void PlayLoop::J_TimerTimer() {
-  if (g_.screen.ScreenNo != screen_no::kBoard && (PuzzleStep == 2 || PuzzleStep == 3)) {
-    g_.form.J_Timer.SetEnabled(false);
+  if (screen_.ScreenNo != ScreenId::Board &&
+      (PuzzleStep == Step::Play || PuzzleStep == Step::PairErased)) {
+    form_.J_Timer.SetEnabled(false);
     return;
   }
   switch (PuzzleStep) {
-    case 0:
+    case Step::Entered:
       StartDeal();
       break;
-    case 2:
-      g_.board.BoardTiles(1);
+    case Step::Play:
+      board_.BoardTiles(BoardTilesOp::Redraw);
       break;
-    case 3:
-      g_.board.BoardTiles(2);
+    case Step::PairErased:
+      board_.BoardTiles(BoardTilesOp::CloseGaps);
       CheckEnd();
       break;
     default:
       break;
   }
-  PuzzleStep += 1;
+  PuzzleStep = Step(int(PuzzleStep) + 1);
+}
+
+void PlayLoop::ResumeAfterRetry() {
+  PuzzleStep = Step::Appearing;
+  BoardDisplay(BoardDisplayStep::ShowAllAndPlay);
+}
+
+void PlayLoop::EndNow() {
+  PuzzleStep = Step::Over;
+  CheckEnd();
 }
 
 void PlayLoop::StartDeal() {
-  g_.form.Test_Btn.SetEnabled(true);
-  g_.board.BoardTiles(0);
-  g_.form.J_Timer.SetEnabled(false);
-  Timer& shi = g_.form.Shi_Timer;
+  form_.Test_Btn.SetEnabled(true);
+  board_.BoardTiles(BoardTilesOp::Deal);
+  form_.J_Timer.SetEnabled(false);
+  Timer& shi = form_.Shi_Timer;
   shi.Tag = 0;
   shi.SetInterval(kDealTickMs);
   shi.SetEnabled(true);
 }
 
 void PlayLoop::Shi_TimerTimer() {
-  Timer& shi = g_.form.Shi_Timer;
+  Timer& shi = form_.Shi_Timer;
   ShiStep(PuzzleStep, shi.Tag);
   shi.Tag += 1;
   if (shi.Tag > kLastShiTag) shi.Tag = 0;
 }
 
-void PlayLoop::ShiStep(int step, int tick) {
-  if (step == 1) {
+void PlayLoop::ShiStep(Step step, int tick) {
+  if (step == Step::Appearing) {
     // The deal appears kind by kind: tick t shows kind t (none at 0), and the tick that shows
     // the last kind starts play.
-    if (g_.screen.ScreenNo == screen_no::kBriefing) return;
-    g_.sound.PlaySoundEffect(2);
-    BoardModel& b = g_.board;
+    if (screen_.ScreenNo == ScreenId::Briefing) return;
+    sound_.PlaySoundEffect(SoundEffect::Tile);
+    BoardModel& b = board_;
     if (tick > 0) {
       for (int col = 1; col <= b.BoardCols; ++col)
         for (int row = 1; row <= b.BoardRows; ++row)
           if (b.Pai_List.HasTile(col, row) && b.Pai_List.At(col, row) == tick)
-            b.DrawCell(col, row, 1);
+            b.DrawCell(col, row, TileLook::Normal);
     }
     const int kinds = b.BoardCols * b.BoardRows / 4;
-    if (tick >= kinds) BoardDisplay(2);
-  } else if (step == 4) {
+    if (tick >= kinds) StartPlay();
+  } else if (step == Step::Over) {
     // The continue prompt: two ticks in each face.
-    const int frame = tick % 4 >= 2 ? 0 : 1;
-    g_.board.DrawBoardButton(frame, BoardModel::kContinuePrompt, kToScreen);
+    const ButtonFrame frame = tick % 4 >= 2 ? ButtonFrame::Normal : ButtonFrame::Pressed;
+    board_.DrawBoardButton(frame, BoardButton::ContinuePrompt, DrawTarget::Screen);
   }
 }
 
-void PlayLoop::BoardDisplay(int step) {
-  BoardModel& b = g_.board;
+void PlayLoop::BoardDisplay(BoardDisplayStep step) {
+  BoardModel& b = board_;
   switch (step) {
-    case 0:
-      g_.draw.DrawImage(0, 0, slot::kBoardBackground, kToBack);
-      g_.draw.DrawImage(b.BoardLeft - 3, b.BoardTop - 3, b.FrameSlot(), kToBack);
-      for (int button = 11; button <= 13; ++button) b.DrawBoardButton(1, button, kToBack);
+    case BoardDisplayStep::Compose:
+      draw_.DrawImage(0, 0, slot::kBoardBackground, DrawTarget::Back);
+      draw_.DrawImage(b.BoardLeft - 3, b.BoardTop - 3, b.FrameSlot(), DrawTarget::Back);
+      for (BoardButton button : {BoardButton::GiveUp, BoardButton::Undo, BoardButton::Hint})
+        b.DrawBoardButton(ButtonFrame::Pressed, button, DrawTarget::Back);
       break;
-    case 1:
-      g_.form.J_Timer.SetEnabled(true);
+    case BoardDisplayStep::Activate:
+      form_.J_Timer.SetEnabled(true);
       break;
-    case 2:
+    case BoardDisplayStep::StartPlay:
       StartPlay();
       break;
-    case 3:
+    case BoardDisplayStep::PlayButtons:
       DrawPlayButtons();
       break;
-    case 4:
+    case BoardDisplayStep::LifeIcons:
       DrawLifeIcons();
       break;
-    case 5:
+    case BoardDisplayStep::HintIcons:
       DrawHintIcons();
       break;
-    case 6:
-      BoardDisplay(7);
-      BoardDisplay(2);
-      break;
-    case 7:
+    case BoardDisplayStep::ShowAllAndPlay:
       b.DrawAllTiles();
+      StartPlay();
       break;
-    default:
+    case BoardDisplayStep::RedrawTiles:
+      b.DrawAllTiles();
       break;
   }
 }
 
 void PlayLoop::StartPlay() {
-  BoardDisplay(3);
-  BoardDisplay(4);
-  BoardDisplay(5);
-  g_.board.CountMoves();
-  g_.form.Shi_Timer.SetEnabled(false);
-  g_.sound.PlaySoundEffect(3);
-  PuzzleStep = 2;
+  DrawPlayButtons();
+  DrawLifeIcons();
+  DrawHintIcons();
+  board_.CountMoves();
+  form_.Shi_Timer.SetEnabled(false);
+  sound_.PlaySoundEffect(SoundEffect::PlayStart);
+  PuzzleStep = Step::Play;
 }
 
 void PlayLoop::DrawPlayButtons() {
-  g_.board.DrawBoardButton(0, 11, kToScreen);
-  g_.board.DrawBoardButton(0, 12, kToScreen);
-  g_.board.DrawBoardButton(Hints > 0 ? 0 : 1, 13, kToScreen);
+  board_.DrawBoardButton(ButtonFrame::Normal, BoardButton::GiveUp, DrawTarget::Screen);
+  board_.DrawBoardButton(ButtonFrame::Normal, BoardButton::Undo, DrawTarget::Screen);
+  board_.DrawBoardButton(Hints > 0 ? ButtonFrame::Normal : ButtonFrame::Pressed, BoardButton::Hint,
+                         DrawTarget::Screen);
 }
 
-void PlayLoop::BoardCommand(int code) {
+void PlayLoop::BoardCommand(BoardCommandCode code) {
   switch (code) {
-    case 1:
+    case BoardCommandCode::PressButton:
       PressBoardButton();
       break;
-    case 2:
+    case BoardCommandCode::ReleaseOnBoard:
       ReleaseOnBoard();
       break;
-    case 3:
+    case BoardCommandCode::StartBlink:
       StartBlink();
       break;
-    case 4:
+    case BoardCommandCode::GreyButtons:
       GreyButtons();
       break;
-    case 5:
-      if (g_.form.Shi_Timer.Enabled()) g_.form.Shi_Timer.SetEnabled(false);
+    case BoardCommandCode::PressOutcome:
+      if (form_.Shi_Timer.Enabled()) form_.Shi_Timer.SetEnabled(false);
       break;
-    case 6:
+    case BoardCommandCode::ReleaseOutcome:
       LeaveOutcome();
       break;
-    case 11:
+    case BoardCommandCode::RetryReset:
       RetryReset();
       break;
-    case 12:
+    case BoardCommandCode::Undo:
       Undo();
       break;
-    case 13:
+    case BoardCommandCode::Hint:
       Hint();
-      break;
-    default:
       break;
   }
 }
 
+// The press takes the board button's number (1-3); it becomes the button's own (11-13), which
+// the release reads.
 void PlayLoop::PressBoardButton() {
-  int& pressed = g_.input.PressedButton;
+  int& pressed = buttons_.PressedButton;
   if (pressed == 0) return;
-  if (pressed == 3 && Hints == 0) {
+  if (pressed == kHintButton && Hints == 0) {
     pressed = 0;
-    g_.sound.PlaySoundEffect(4);
+    sound_.PlaySoundEffect(SoundEffect::Refusal);
     return;
   }
-  g_.sound.PlaySoundEffect(1);
-  pressed += 10;
-  g_.board.DrawBoardButton(1, pressed, kToScreen);
+  sound_.PlaySoundEffect(SoundEffect::Click);
+  pressed += kBoardButtonOffset;
+  board_.DrawBoardButton(ButtonFrame::Pressed, BoardButton(pressed), DrawTarget::Screen);
 }
 
 void PlayLoop::ReleaseOnBoard() {
-  const int pressed = g_.input.PressedButton;
-  if (pressed == 0) {
-    // Right after a take the selection points at the second tile's cell, already empty.
-    const BoardModel& b = g_.board;
-    const bool tookPair = b.SelX >= 1 && b.SelX <= b.BoardCols && b.SelY >= 1 &&
-                          b.SelY <= b.BoardRows && b.Hantei(b.SelX, b.SelY) == 1;
-    if (PuzzleStep == 2 && tookPair) g_.form.J_Timer.SetEnabled(true);
-  } else if (pressed == 11) {
+  const BoardButton pressed = BoardButton(buttons_.PressedButton);
+  if (buttons_.PressedButton == 0) {
+    if (PuzzleStep == Step::Play && SelectionOnEmptiedCell()) form_.J_Timer.SetEnabled(true);
+  } else if (pressed == BoardButton::GiveUp) {
     GiveUp();
-  } else if (pressed == 12 || pressed == 13) {
-    g_.board.DrawBoardButton(0, pressed, kToScreen);
-    BoardCommand(pressed);
+  } else if (pressed == BoardButton::Undo || pressed == BoardButton::Hint) {
+    board_.DrawBoardButton(ButtonFrame::Normal, pressed, DrawTarget::Screen);
+    if (pressed == BoardButton::Undo)
+      Undo();
+    else
+      Hint();
   }
 }
 
+// Right after a take the selection points at the second tile's cell, already empty; the first
+// removal tick drops the selection.
+bool PlayLoop::SelectionOnEmptiedCell() const {
+  const BoardModel& b = board_;
+  return b.SelX >= 1 && b.SelX <= b.BoardCols && b.SelY >= 1 && b.SelY <= b.BoardRows &&
+         b.Hantei(b.SelX, b.SelY) == 1;
+}
+
+// Between the take's release and the first removal tick the step is still Play: J_Timer
+// running then means a removal is due (the deal's tick runs at Entered only).
+bool PlayLoop::TakeUnderway() const {
+  if (PuzzleStep == Step::PairErased) return true;
+  return PuzzleStep == Step::Play && (form_.J_Timer.Enabled() || SelectionOnEmptiedCell());
+}
+
 void PlayLoop::CheckEnd() {
-  g_.form.J_Timer.SetEnabled(false);
-  if (TilesLeft == 0)
-    PuzzleOutcome = 1;
-  else if (MovesLeft == 0)
-    PuzzleOutcome = Lives == 0 ? 3 : 2;
-  if (PuzzleOutcome == 0)
-    PuzzleStep = 1;  // the tick that follows makes it 2
+  form_.J_Timer.SetEnabled(false);
+  if (board_.TilesLeft == 0)
+    PuzzleOutcome = Outcome::Cleared;
+  else if (board_.MovesLeft == 0)
+    PuzzleOutcome = Lives == 0 ? Outcome::StuckWithoutLives : Outcome::StuckWithLives;
+  if (PuzzleOutcome == Outcome::None)
+    PuzzleStep = Step::Appearing;  // the tick that follows makes it Play
   else
     ShowOutcome();
 }
 
 void PlayLoop::ShowOutcome() {
-  BoardModel& b = g_.board;
-  Drawing& d = g_.draw;
+  BoardModel& b = board_;
+  Drawing& d = draw_;
   switch (PuzzleOutcome) {
-    case 1:
-      g_.stages.RecordProgress(1);
-      d.DrawImage(b.BoardLeft, b.BoardTop, b.FrameSlot() + 2, kToBack);
-      b.DrawBoardButton(0, BoardModel::kContinuePrompt, kToBack);
-      d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, kClearedImage, kClearedMask, d.Back());
-      g_.screen.ChangeScreen(screen_no::kOutcome);
+    case Outcome::Cleared:
+      stages_.RecordProgress(ProgressMode::StageWon);
+      d.DrawImage(b.BoardLeft, b.BoardTop, b.FrameSlot() + 2, DrawTarget::Back);
+      b.DrawBoardButton(ButtonFrame::Normal, BoardButton::ContinuePrompt, DrawTarget::Back);
+      d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, slot::kClearedBanner,
+                   slot::kClearedBannerMask, d.Back());
+      screen_.ChangeScreen(ScreenId::Outcome);
       break;
-    case 2:
-      // Stuck with lives left: the outcome is shown in place, over the darkened board.
-      g_.screen.ScreenNo = screen_no::kOutcome;
-      d.ShadeRect(2, b.BoardRect());
-      BoardCommand(4);
-      d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, kStuckImage, kStuckMask, d.Screen());
-      BoardCommand(3);
+    case Outcome::StuckWithLives:
+      // The outcome is shown in place, over the darkened board.
+      screen_.SwitchWithoutWipe(ScreenId::Outcome);
+      d.ShadeRect(ShadeMode::ScreenInPlace, b.BoardRect());
+      GreyButtons();
+      d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, slot::kStuckBanner, slot::kStuckBannerMask,
+                   d.Screen());
+      StartBlink();
       break;
-    case 3:
+    case Outcome::StuckWithoutLives:
       // The back buffer holds no tiles, so screen 9 shows the darkened empty board.
-      BoardCommand(4);
-      d.ShadeRect(0, kWholeScreen);
-      d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, kStuckImage, kStuckMask, d.Back());
-      g_.screen.ChangeScreen(screen_no::kOutcome);
+      GreyButtons();
+      d.ShadeRect(ShadeMode::BackInPlace, kWholeScreen);
+      d.DrawMasked(kOutcomeMessage.X, kOutcomeMessage.Y, slot::kStuckBanner, slot::kStuckBannerMask,
+                   d.Back());
+      screen_.ChangeScreen(ScreenId::Outcome);
       break;
     default:
       break;
@@ -254,28 +297,29 @@ void PlayLoop::ShowOutcome() {
 }
 
 void PlayLoop::GreyButtons() {
-  int target;
-  if (PuzzleOutcome == 2)
-    target = kToScreen;
-  else if (PuzzleOutcome == 3)
-    target = kToBack;
+  DrawTarget target;
+  if (PuzzleOutcome == Outcome::StuckWithLives)
+    target = DrawTarget::Screen;
+  else if (PuzzleOutcome == Outcome::StuckWithoutLives)
+    target = DrawTarget::Back;
   else
     return;
-  for (int button = 11; button <= 13; ++button) g_.board.DrawBoardButton(1, button, target);
+  for (BoardButton button : {BoardButton::GiveUp, BoardButton::Undo, BoardButton::Hint})
+    board_.DrawBoardButton(ButtonFrame::Pressed, button, target);
 }
 
 void PlayLoop::StartBlink() {
-  Timer& shi = g_.form.Shi_Timer;
+  Timer& shi = form_.Shi_Timer;
   shi.Tag = 0;
   shi.SetInterval(kBlinkTickMs);
   shi.SetEnabled(true);
 }
 
 void PlayLoop::LeaveOutcome() {
-  if (PuzzleOutcome == 1 && g_.stages.GroupNo != kFreeGameGroup)
-    g_.screen.ChangeScreen(screen_no::kStory);
+  if (PuzzleOutcome == Outcome::Cleared && stages_.GroupNo != kFreeGameGroup)
+    screen_.ChangeScreen(ScreenId::Story);
   else
-    g_.screen.ChangeScreen(screen_no::kBriefing);
+    screen_.ChangeScreen(ScreenId::Briefing);
 }
 
 }  // namespace ostaveen

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/host.h"
 #include "platform/sjis.h"
-#include "shell/game.h"
+#include "puzzle/board_model.h"
+#include "puzzle/play_loop.h"
+#include "shell/form.h"
 
 namespace ostaveen {
 
@@ -55,28 +58,27 @@ void SaveLines(const std::vector<std::string>& lines, const std::filesystem::pat
 
 // The first save of a folder is test_save.txt; every later one replaces test_save2.txt.
 void TestMenu::TestSave_BtnClick() {
-  const BoardModel& b = g_.board;
+  const BoardModel& b = board_;
   if (b.BoardCols < 0 || b.BoardCols > puzzle::kMaxCols || b.BoardRows < 0 ||
       b.BoardRows > puzzle::kMaxRows)
     throw GameError("Board size does not fit the board");
   const std::vector<std::string> lines = DumpLines(b);
   std::error_code ec;
-  const bool firstExists = std::filesystem::exists(g_.PathOf(kFirstSave), ec);
+  const bool firstExists = std::filesystem::exists(dataRoot_ / kFirstSave, ec);
   const std::string_view name = firstExists ? kLaterSave : kFirstSave;
-  SaveLines(lines, g_.PathOf(name), name);
-  g_.host.ShowMessage(sjis::FromUtf8("   セーブしました   "));
+  SaveLines(lines, dataRoot_ / name, name);
+  host_.ShowMessage(sjis::FromUtf8("   セーブしました   "));
 }
 
 // Ends the running puzzle at once, whatever screen is current; the end test then decides as
 // after a removal (a win or a loss is made by emptying the count it tests).
 void TestMenu::Game_Btn1Click(MenuItem& sender) {
-  if (g_.form.TransitionRunning()) return;
+  if (form_.TransitionRunning()) return;
   if (sender.Tag() == 1)
-    g_.play.TilesLeft = 0;
+    board_.SetCount(0, board_.MovesLeft);
   else if (sender.Tag() == 2)
-    g_.play.MovesLeft = 0;
-  g_.play.PuzzleStep = 4;
-  g_.play.CheckEnd();
+    board_.SetCount(board_.TilesLeft, 0);
+  play_.EndNow();
 }
 
 }  // namespace ostaveen

@@ -4,8 +4,11 @@
 #include "scenario/character_animation.h"
 
 #include "assets/drawing.h"
+#include "platform/timer.h"
+#include "scenario/script_store.h"
 #include "scenario/script_text.h"
-#include "shell/game.h"
+#include "scenario/story_player.h"
+#include "screens/stage_model.h"
 
 namespace ostaveen {
 
@@ -58,56 +61,69 @@ int AnimFrameFor(int kind, int tick) {
   }
 }
 
-void Animation::CharacterAnimation(int mode) {
-  Timer& timer = g_.form.Ani_Timer;
+bool Animation::Running() const {
+  return timer_.Enabled();
+}
+
+void Animation::StartSet(int setNo) {
+  AnimSetNo = setNo;
+  AnimTracks[1] = 1;
+  AnimEnabled = 1;
+  CharacterAnimation(AnimationMode::Start);
+}
+
+void Animation::RestartTicks() {
+  timer_.Tag = 0;
+}
+
+void Animation::CharacterAnimation(AnimationMode mode) {
+  Timer& timer = timer_;
   switch (mode) {
-    case 0:
+    case AnimationMode::Stop:
       timer.SetEnabled(false);
       AnimSetNo = 0;
       AnimEnabled = 0;
       AnimTracks.Fill(0);
       break;
-    case 1:
+    case AnimationMode::Start:
       timer.Tag = 0;
       timer.SetEnabled(true);
       break;
-    case 2:
+    case AnimationMode::Switch:
       SwitchTrack();
-      break;
-    default:
       break;
   }
 }
 
-// Runs with ScriptPos already past the command line. A switch while no CG has been shown
-// (CgNo 0) selects set 0, which holds nothing: the tracks are switched and the timer runs, but
-// nothing is drawn, as for set 3, and the scene goes on with its next page.
+// Runs with ScriptPos already past the command line. The story's cursor goes back to that line
+// while the switch runs, so a frame that cannot be drawn leaves the command to run again at the
+// next click. A switch while no CG has been shown (CgNo 0) selects set 0, which holds nothing:
+// the tracks are switched and the timer runs, but nothing is drawn, as for set 3, and the scene
+// goes on with its next page.
 void Animation::SwitchTrack() {
-  AnimSetNo = g_.stages.CgNo;
+  AnimSetNo = stages_.CgNo;
   if (AnimEnabled == 0) AnimEnabled = 1;
-  int& pos = g_.story.ScriptPos;
-  pos -= 1;
-  const std::string& line = g_.script.Line(pos);
-  const int n =
-      scenario::IsNameValueLine(line) ? g_.script.ScriptValue(scenario::ValueOf(line)) : 0;
+  story_->StepCursorBack();
+  const std::string& line = script_.Line(story_->ScriptPos);
+  const int n = scenario::IsNameValueLine(line) ? script_.ScriptValue(scenario::ValueOf(line)) : 0;
   if (n >= 2 && n <= 5) {
     AnimTracks[n - 1] = 1;
   } else if (n >= 6 && n <= 9) {
     AnimTracks[n - 5] = 0;
   } else {
-    pos += 1;  // consumed; the next click goes on
+    story_->StepCursorOn();  // consumed; the next click goes on
     return;
   }
-  if (n == 3) g_.form.Ani_Timer.Tag = 0;  // track 2 starts at the beginning of its cycle
-  if (n == 7) DrawAnimFrame(2, 1);        // track 2 is left showing its first frame
-  pos += 1;
-  g_.form.Ani_Timer.SetEnabled(true);
-  g_.story.AdvanceStory();
+  if (n == 3) RestartTicks();       // track 2 starts at the beginning of its cycle
+  if (n == 7) DrawAnimFrame(2, 1);  // track 2 is left showing its first frame
+  story_->StepCursorOn();
+  timer_.SetEnabled(true);
+  story_->AdvanceStory();
 }
 
 void Animation::Ani_TimerTimer() {
   AnimationStep();
-  int& tick = g_.form.Ani_Timer.Tag;
+  int& tick = timer_.Tag;
   tick += 1;
   if (tick > kLastTick) tick = 0;
 }
@@ -119,12 +135,12 @@ void Animation::AnimationStep() {
     if (AnimTracks[t] != 1) continue;
     const AnimRecord* a = AnimRecordOf(AnimationOnTrack(AnimSetNo, t));
     if (a == nullptr) continue;
-    const int f = AnimFrameFor(a->Kind, g_.form.Ani_Timer.Tag);
+    const int f = AnimFrameFor(a->Kind, timer_.Tag);
     // The large animations reach into the narration window and cover its text.
     if (a->Kind > 3) redrawNeeded = true;
     if (f > 0) DrawAnimFrame(t, f);
   }
-  if (redrawNeeded) g_.story.RedrawTextPage();
+  if (redrawNeeded) story_->RedrawTextPage();
 }
 
 // Into the back buffer as well, so the frame stays in every window and box that is later shaded
@@ -135,8 +151,8 @@ void Animation::DrawAnimFrame(int track, int frame) {
   // A frame the animation does not have would be another animation's picture.
   if (rec == nullptr || frame < 1 || frame > rec->FrameCount) return;
   const int picture = kFirstFramePicture + FirstFrameOffset(a) + frame;
-  g_.draw.DrawCG(rec->X, rec->Y, picture, kToScreen);
-  g_.draw.DrawCG(rec->X, rec->Y, picture, kToBack);
+  draw_.DrawCG(rec->X, rec->Y, picture, DrawTarget::Screen);
+  draw_.DrawCG(rec->X, rec->Y, picture, DrawTarget::Back);
 }
 
 }  // namespace ostaveen

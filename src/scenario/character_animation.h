@@ -5,7 +5,8 @@
 // (the title, and CGs in story scenes). Each CG has a set of up to four tracks; each track plays
 // one animation whose frame is a fixed function of its kind and the tick counter of Ani_Timer.
 // The tables and the frame function are pure; the Animation room draws onto the screen and into
-// the back buffer and may ask the story player to redraw its page.
+// the back buffer, reads the animated CG from the run state and the switch from the script, and
+// asks the story player to show or redraw its page.
 #pragma once
 
 #include <array>
@@ -16,7 +17,11 @@
 
 namespace ostaveen {
 
-class Game;
+class Drawing;
+class ScriptStore;
+class Stages;
+class StoryPlayer;
+class Timer;
 
 struct AnimSet {
   std::string_view Name;      // the CG file of the set (not read by the game)
@@ -63,22 +68,43 @@ int FirstFrameOffset(int animation);
 // The frame (1 or more) an animation of `kind` shows at `tick`; 0 for a kind with no cycle.
 int AnimFrameFor(int kind, int tick);
 
+// CharacterAnimation's modes.
+enum class AnimationMode {
+  Stop = 0,    // timer off, set, flag and tracks cleared
+  Start = 1,   // the tick counter back to 0, the timer on
+  Switch = 2,  // the script's animation switch, with ScriptPos already past the command line
+};
+
 class Animation {
  public:
-  explicit Animation(Game& game) : g_(game) {}
+  // `story` is built after the animation; it is only reached once the game runs.
+  Animation(Timer& aniTimer, Drawing& draw, const Stages& stages, const ScriptStore& script,
+            StoryPlayer* story)
+      : timer_(aniTimer), draw_(draw), stages_(stages), script_(script), story_(story) {}
 
   int AnimEnabled = 0;  // 1 = the animation belongs to the current screen
   OneBased<int, 4> AnimTracks;
   int AnimSetNo = 0;
 
-  void CharacterAnimation(int mode);
+  void CharacterAnimation(AnimationMode mode);
   void Ani_TimerTimer();
   void AnimationStep();
   void DrawAnimFrame(int track, int frame);
 
+  bool Running() const;
+  // The title's own use: set `setNo` animated with its first track on, then started.
+  void StartSet(int setNo);
+  void SetTrack(int track, bool on) { AnimTracks[track] = on ? 1 : 0; }
+  // The tick counter back to the start of every cycle.
+  void RestartTicks();
+
  private:
-  void SwitchTrack();  // CharacterAnimation(2), the script's animation switch
-  Game& g_;
+  void SwitchTrack();  // CharacterAnimation(Switch), the script's animation switch
+  Timer& timer_;
+  Drawing& draw_;
+  const Stages& stages_;
+  const ScriptStore& script_;
+  StoryPlayer* story_;
 };
 
 }  // namespace ostaveen

@@ -3,8 +3,8 @@
 
 #include "scenario/script_store.h"
 
+#include "assets/cg_table.h"
 #include "platform/errors.h"
-#include "shell/game.h"
 
 namespace ostaveen {
 
@@ -19,13 +19,13 @@ const std::string& ScriptStore::Line(int i) const {
   return lines_[std::size_t(i)];
 }
 
-std::string ScriptStore::SceneLabel(int sceneNo) const {
-  return "*e_" + std::to_string(g_.stages.GroupNo) + "_" + std::to_string(sceneNo);
+std::string ScriptStore::SceneLabel(int groupNo, int sceneNo) {
+  return "*e_" + std::to_string(groupNo) + "_" + std::to_string(sceneNo);
 }
 
 // A label on line 0 gives 1, so 0 can only mean that the label is missing.
-int ScriptStore::SceneStartLine(int sceneNo) const {
-  return FindLabel(SceneLabel(sceneNo)) + 1;
+int ScriptStore::SceneStartLine(int groupNo, int sceneNo) const {
+  return FindLabel(SceneLabel(groupNo, sceneNo)) + 1;
 }
 
 std::int32_t ScriptStore::ScriptValue(std::string_view name) const {
@@ -34,8 +34,8 @@ std::int32_t ScriptStore::ScriptValue(std::string_view name) const {
 
 // The code comes from the first line with the same Name, which is the current line itself only
 // when no earlier line carries that Name.
-int ScriptStore::LineCommand() const {
-  const std::string& line = Line(g_.story.ScriptPos);
+int ScriptStore::LineCommand(int lineNo) const {
+  const std::string& line = Line(lineNo);
   if (!scenario::IsNameValueLine(line)) return 0;
   return ScriptValue(scenario::NameOf(line));
 }
@@ -48,11 +48,6 @@ int ScriptStore::FindCG(std::string_view text) {
 
 int ScriptStore::FindLabel(std::string_view key) const {
   return index_ ? index_->FindLabel(key) : -1;
-}
-
-// Reloads in place: a scene under way goes on at the same line index of the new text.
-void ScriptStore::Text_BtnClick() {
-  g_.res.LoadScript();
 }
 
 }  // namespace ostaveen

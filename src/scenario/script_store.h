@@ -5,6 +5,7 @@
 // and the lookups the story player, the animation, the message windows and the briefing use.
 // Every lookup answers as a scan from line 0 that takes the first match would; an index makes
 // it fast. Reading a line past the end is an error of the list, which the boundary reports.
+// Knows no other room: the resources fill it, its users ask it.
 #pragma once
 
 #include <memory>
@@ -16,28 +17,25 @@
 
 namespace ostaveen {
 
-class Game;
-
 class ScriptStore {
  public:
-  explicit ScriptStore(Game& game) : g_(game) {}
-
   const std::vector<std::string>& Lines() const { return lines_; }
   int LineCount() const { return int(lines_.size()); }
   void SetLines(std::vector<std::string> lines);
   // Line i; throws ListIndexError outside the list.
   const std::string& Line(int i) const;
 
-  std::string SceneLabel(int sceneNo) const;
-  int SceneStartLine(int sceneNo) const;
+  // The label of scene `sceneNo` of group `groupNo` ("*e_1_0" is group 1's opening scene).
+  static std::string SceneLabel(int groupNo, int sceneNo);
+  // The line after the scene's label; 0 when the label is missing.
+  int SceneStartLine(int groupNo, int sceneNo) const;
   std::int32_t ScriptValue(std::string_view name) const;
-  int LineCommand() const;
+  // The command code of line `line` (the story's cursor): 0 for a text line.
+  int LineCommand(int line) const;
   static int FindCG(std::string_view text);
   int FindLabel(std::string_view key) const;  // -1 when no line equals the key
-  void Text_BtnClick();
 
  private:
-  Game& g_;
   std::vector<std::string> lines_;
   std::unique_ptr<scenario::ScriptIndex> index_;
 };

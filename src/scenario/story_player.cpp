@@ -9,24 +9,19 @@
 #include "assets/drawing.h"
 #include "platform/errors.h"
 #include "platform/sjis.h"
+#include "platform/timer.h"
+#include "scenario/character_animation.h"
+#include "scenario/script_store.h"
 #include "scenario/script_text.h"
-#include "shell/game.h"
+#include "screens/briefing.h"
+#include "screens/cg_viewer.h"
+#include "screens/gallery.h"
+#include "screens/stage_model.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
 namespace {
-constexpr int kNarrationPhase = 0;  // prompt phases: 0/1 narration, 4/5 speech box
-constexpr int kSpeechPhase = 4;
-
-enum Code {
-  kBackground = 1,
-  kCG = 2,
-  kEndOfTrial = 3,
-  kAnimSwitch = 4,
-  kSpeaker = 5,
-  kEndOfScene = 6
-};
-
 const SpeechBox& BoxAt(int k) {
   return kSpeechBoxes[std::size_t(k - 1)];
 }
@@ -45,38 +40,56 @@ int FirstFaceOf(int character) {
   return character == 1 ? 1 : 6;
 }
 
+int StoryPlayer::CommandAtCursor() const {
+  return script_.LineCommand(ScriptPos);
+}
+
 void StoryPlayer::EnterStory() {
-  if (g_.form.CG_Timer.Tag == 1) return;  // the way back from the gallery's CG view
+  if (cg_.GalleryView) return;  // the way back from the gallery's CG view
   // A scene under way (back from the CG viewer, or after a background change): the wipe only
   // reveals the back buffer.
   if (ScriptPos > 0) return;
-  ShowSpeaker(0, 0);
+  ClearSpeakers();
   lastPageFirst_ = 0;
   lastPageRows_ = 0;
-  ScriptPos = g_.script.SceneStartLine(g_.stages.StageInGroup);
+  ScriptPos = script_.SceneStartLine(stages_.GroupNo, stages_.StageInGroup);
   // The opening line is consumed whatever it is; a text line there is never shown.
-  RunStoryCommand(g_.script.LineCommand(), true);
+  RunStoryCommand(StoryCommand(CommandAtCursor()), true);
+}
+
+void StoryPlayer::Activate() {
+  if (anim_.AnimEnabled == 1) anim_.CharacterAnimation(AnimationMode::Start);
+  if (cg_.GalleryView) {
+    galleryItem_.ShowItemAgain();
+    return;
+  }
+  AdvanceStory();
+  TextPrompt(PromptMode::StartNarration);
+}
+
+void StoryPlayer::Release() {
+  if (!cg_.GalleryView) AdvanceStory();
 }
 
 // False when there is no scene to play: the missing label is shown as a notice instead.
 bool StoryPlayer::StartSceneIfNeeded() {
-  const int scene = g_.stages.StageInGroup;
-  if (ScriptPos == 0 && scene > 0) ScriptPos = g_.script.SceneStartLine(scene);
+  const int scene = stages_.StageInGroup;
+  if (ScriptPos == 0 && scene > 0) ScriptPos = script_.SceneStartLine(stages_.GroupNo, scene);
   if (ScriptPos != 0) return true;
-  ShowNotice(0, g_.script.SceneLabel(scene));
+  ShowNotice(0, ScriptStore::SceneLabel(stages_.GroupNo, scene));
   return false;
 }
 
 void StoryPlayer::AdvanceStory() {
   if (!StartSceneIfNeeded()) return;
-  if (const int code = g_.script.LineCommand(); code != 0) {
-    RunStoryCommand(code, false);
+  if (const int code = CommandAtCursor(); code != 0) {
+    RunStoryCommand(StoryCommand(code), false);
     return;
   }
   ClearTextWindow();
-  g_.draw.SetFont(0);
+  draw_.SetFont(FontPreset::White);
   const int rows = DrawPage(ScriptPos, kNarrationText);
-  TextPrompt(kNarrationPhase);
+  TextPrompt(PromptMode::StartNarration);
   EndPage(rows);
 }
 
@@ -86,9 +99,10 @@ void StoryPlayer::AdvanceStory() {
 int StoryPlayer::DrawPage(int first, Point origin) {
   int r = 0;
   for (;;) {
-    g_.draw.TextOut(kToScreen, origin.X, origin.Y + kTextRowHeight * r, g_.script.Line(first + r));
+    draw_.TextOut(DrawTarget::Screen, origin.X, origin.Y + kTextRowHeight * r,
+                  script_.Line(first + r));
     ++r;
-    const std::string& next = g_.script.Line(first + r);
+    const std::string& next = script_.Line(first + r);
     if (scenario::IsNameValueLine(next) || scenario::IsPageBreak(next) || r == kPageRows) break;
   }
   lastPageFirst_ = first;
@@ -99,11 +113,11 @@ int StoryPlayer::DrawPage(int first, Point origin) {
 // A "＜" is consumed only when it closes a page.
 void StoryPlayer::EndPage(int rows) {
   ScriptPos += rows;
-  if (scenario::IsPageBreak(g_.script.Line(ScriptPos))) ScriptPos += 1;
+  if (scenario::IsPageBreak(script_.Line(ScriptPos))) ScriptPos += 1;
 }
 
-void StoryPlayer::RunStoryCommand(int code, bool entering) {
-  if (g_.form.CG_Timer.Tag == 1) return;
+void StoryPlayer::RunStoryCommand(StoryCommand code, bool entering) {
+  if (cg_.GalleryView) return;
   // Commands in a row run within one another (a speaker command shows its page, which may be
   // the next command): a script of endless commands must not exhaust the stack. The commands
   // run so far stay done, so every click gets further.
@@ -116,42 +130,43 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
     ~Leave() { --depth; }
   } leave{commandDepth_};
   ScriptPos += 1;
-  const std::string argument(scenario::ValueOf(g_.script.Line(ScriptPos - 1)));
+  const std::string argument(scenario::ValueOf(script_.Line(ScriptPos - 1)));
   switch (code) {
-    case kBackground: {
+    case StoryCommand::Background: {
       // A number with no picture in the image table is a script error: reported, the command
       // is consumed and the next click goes on with the old picture.
-      const std::int64_t n = g_.script.ScriptValue(argument);
+      const std::int64_t n = script_.ScriptValue(argument);
       const std::int64_t slot = n != 0 ? n + slot::kStoryBackgroundBase : slot::kPlainPicture;
       if (slot < 0 || slot >= kImageSlotCount)
         throw GameError("The script asks for background " + std::to_string(n) +
                         ", which has no picture");
-      g_.draw.StretchImage(int(slot), kToBack);
+      draw_.StretchImage(int(slot), DrawTarget::Back);
       break;
     }
-    case kCG:
-      g_.stages.CgNo = ScriptStore::FindCG(argument);
-      if (g_.stages.CgNo == 0) {
-        g_.draw.StretchImage(slot::kPlainPicture, kToBack);
+    case StoryCommand::Cg:
+      stages_.SetCgNo(ScriptStore::FindCG(argument));
+      if (stages_.CgNo == 0) {
+        draw_.StretchImage(slot::kPlainPicture, DrawTarget::Back);
       } else {
-        if (g_.stages.StageNo >= 0) g_.stages.RecordProgress(3);  // unlocked for the gallery
-        g_.screen.ScreenNo = screen_no::kCgViewer;
+        // Unlocked for the gallery.
+        if (stages_.StageNo >= 0) stages_.RecordProgress(ProgressMode::CgShown);
+        screen_.SwitchWithoutWipe(ScreenId::CgViewer);
         // The opening line runs during the first tick of the wipe into screen 6, so the viewer
         // is entered at once and that wipe reveals the CG.
-        if (entering) g_.cg.EnterCGViewer();
+        if (entering) cg_.EnterCGViewer();
       }
       break;
-    case kEndOfTrial:
-      ScriptPos = 0;
-      ShowSpeaker(0, 0);
-      g_.stages.RecordProgress(2);
-      g_.screen.ChangeScreen(screen_no::kDemoEnd);
+    case StoryCommand::EndOfTrial:
+      ClearScene();
+      ClearSpeakers();
+      stages_.RecordProgress(ProgressMode::TrialEnded);
+      screen_.ChangeScreen(ScreenId::DemoEnd);
       return;
-    case kAnimSwitch:
-      g_.anim.CharacterAnimation(2);
+    case StoryCommand::AnimSwitch:
+      anim_.CharacterAnimation(AnimationMode::Switch);
       return;
-    case kSpeaker: {
-      const int face = g_.script.ScriptValue(argument);
+    case StoryCommand::Speaker: {
+      const int face = script_.ScriptValue(argument);
       const int character = FaceCharacter(face);
       if (character == 0)
         ShowPageWithoutSpeaker();
@@ -160,15 +175,15 @@ void StoryPlayer::RunStoryCommand(int code, bool entering) {
       entering = true;  // a speaker command never ends in a wipe
       break;
     }
-    case kEndOfScene:
-      g_.briefing.BriefingScreen(4);
+    case StoryCommand::EndOfScene:
+      briefing_->NextStage();
       return;
     default:
       break;  // no command of its own: the story screen is entered again
   }
   if (!entering) {
-    ShowSpeaker(0, 0);
-    g_.screen.SetTransition(0);
+    ClearSpeakers();
+    screen_.SetTransition(TransitionMode::Start);
   }
 }
 
@@ -182,17 +197,16 @@ void StoryPlayer::ShowPageWithoutSpeaker() {
 
 int StoryPlayer::BoxFor(int character) const {
   if (character == 1) return 1;
-  const auto& faces = g_.screen.WindowFaces;
+  const auto& faces = WindowFaces;
   for (int k = 2; k <= 4; ++k)
     if (faces[k] == 0 || FaceCharacter(faces[k]) == character) return k;
   return 0;
 }
 
 void StoryPlayer::ShowSpeaker(int face, int character) {
-  ScreenMachine& s = g_.screen;
   if (character == 0) {
-    s.CurrentFace = 0;
-    s.WindowFaces.Fill(0);
+    CurrentFace = 0;
+    WindowFaces.Fill(0);
     return;
   }
   const int k = BoxFor(character);
@@ -200,17 +214,17 @@ void StoryPlayer::ShowSpeaker(int face, int character) {
     ShowPageWithoutSpeaker();
     return;
   }
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   // The narration window may be showing: take it and its text away.
-  if (s.CurrentFace == 0) d.RestoreFromBack(kNarrationWindow);
+  if (CurrentFace == 0) d.RestoreFromBack(kNarrationWindow);
   const SpeechBox& box = BoxAt(k);
-  d.ShadeRect(1, box.Box);  // also erases the box's old text and face
+  d.ShadeRect(ShadeMode::BackToScreen, box.Box);  // also erases the box's old text and face
   d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + face, slot::kFaceMaskBase + character,
                d.Screen());
-  if (s.CurrentFace > 0 && FaceCharacter(s.CurrentFace) != character)
-    DimSpeaker(FaceCharacter(s.CurrentFace));
-  s.CurrentFace = face;
-  s.WindowFaces[k] = face;
+  if (CurrentFace > 0 && FaceCharacter(CurrentFace) != character)
+    DimSpeaker(FaceCharacter(CurrentFace));
+  CurrentFace = face;
+  WindowFaces[k] = face;
   ShowSpeechPage(k);
 }
 
@@ -218,17 +232,16 @@ void StoryPlayer::ShowSpeaker(int face, int character) {
 // first face and is dimmed. The back buffer under the box is darkened in place, and that adds
 // up: every later shading of the box from the back buffer comes out darker.
 void StoryPlayer::DimSpeaker(int character) {
-  ScreenMachine& s = g_.screen;
   int j = 0;
   for (int b = 1; b <= 4 && j == 0; ++b)
-    if (s.WindowFaces[b] == s.CurrentFace) j = b;
+    if (WindowFaces[b] == CurrentFace) j = b;
   if (j == 0) return;  // the last speaker's box is gone: nothing to dim
-  Drawing& d = g_.draw;
+  Drawing& d = draw_;
   const SpeechBox& box = BoxAt(j);
-  d.ShadeRect(0, box.Box);
+  d.ShadeRect(ShadeMode::BackInPlace, box.Box);
   d.DrawMasked(box.Face.X, box.Face.Y, slot::kFaceBase + FirstFaceOf(character),
                slot::kFaceMaskBase + character, d.Screen());
-  d.ShadeRect(2, FaceRect(box));
+  d.ShadeRect(ShadeMode::ScreenInPlace, FaceRect(box));
 }
 
 // The box is not cleared here: ShowSpeaker has just drawn it. A command right after a speaker
@@ -236,70 +249,73 @@ void StoryPlayer::DimSpeaker(int character) {
 void StoryPlayer::ShowSpeechPage(int box) {
   if (box < 1 || box > 4) return;
   if (!StartSceneIfNeeded()) return;
-  if (const int code = g_.script.LineCommand(); code != 0) {
-    RunStoryCommand(code, false);
+  if (const int code = CommandAtCursor(); code != 0) {
+    RunStoryCommand(StoryCommand(code), false);
     return;
   }
-  g_.draw.SetFont(0);
+  draw_.SetFont(FontPreset::White);
   const int rows = DrawPage(ScriptPos, BoxAt(box).Text);
-  TextPrompt(kSpeechPhase);
+  TextPrompt(PromptMode::StartSpeech);
   EndPage(rows);
 }
 
 // The window drawn darkened from the back buffer, which also wipes its old text.
 void StoryPlayer::ClearTextWindow() {
-  g_.draw.ShadeRect(1, kNarrationWindow);
+  draw_.ShadeRect(ShadeMode::BackToScreen, kNarrationWindow);
 }
 
 void StoryPlayer::ShowNotice(int row, std::string_view textSjis) {
   const int top = 100 + kTextRowHeight * row;
-  g_.draw.ShadeRect(1, Rect{50, top, 150, top + kTextRowHeight});
-  g_.draw.SetFont(0);
-  g_.draw.TextOut(kToScreen, 60, top, textSjis);
+  draw_.ShadeRect(ShadeMode::BackToScreen, Rect{50, top, 150, top + kTextRowHeight});
+  draw_.SetFont(FontPreset::White);
+  draw_.TextOut(DrawTarget::Screen, 60, top, textSjis);
 }
 
 // After an animation frame drew over the narration window: the page shown last, again in the
 // narration window, in the rows it had.
 void StoryPlayer::RedrawTextPage() {
   ClearTextWindow();
-  g_.draw.SetFont(0);
+  draw_.SetFont(FontPreset::White);
   for (int r = 0; r < lastPageRows_; ++r)
-    g_.draw.TextOut(kToScreen, kNarrationText.X, kNarrationText.Y + kTextRowHeight * r,
-                    g_.script.Line(lastPageFirst_ + r));
-  TextPrompt(g_.form.Text_Timer.Enabled() ? 1 : 0);
+    draw_.TextOut(DrawTarget::Screen, kNarrationText.X, kNarrationText.Y + kTextRowHeight * r,
+                  script_.Line(lastPageFirst_ + r));
+  TextPrompt(textTimer_.Enabled() ? PromptMode::Draw : PromptMode::StartNarration);
 }
 
-void StoryPlayer::TextPrompt(int mode) {
-  Timer& timer = g_.form.Text_Timer;
+void StoryPlayer::TextPrompt(PromptMode mode) {
+  Timer& timer = textTimer_;
   switch (mode) {
-    case 0:
-    case 4:
+    case PromptMode::StartNarration:
+    case PromptMode::StartSpeech:
       // A running timer keeps its period: the prompt is first drawn at its next tick.
-      timer.Tag = mode;
+      timer.Tag = int(mode);
       timer.SetEnabled(true);
       break;
-    case 1: {
+    case PromptMode::Draw: {
       // In narration the prompt lies on the shaded window, in speaker mode on the plain picture.
-      if (g_.screen.CurrentFace == 0)
-        g_.draw.ShadeRect(1, kPromptRect);
+      if (CurrentFace == 0)
+        draw_.ShadeRect(ShadeMode::BackToScreen, kPromptRect);
       else
-        g_.draw.RestoreFromBack(kPromptRect);
-      g_.draw.SetFont(0);
+        draw_.RestoreFromBack(kPromptRect);
+      draw_.SetFont(FontPreset::White);
       const int y = kPromptRect.Top + 5 * (timer.Tag & 1);
-      g_.draw.TextOut(kToScreen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
+      draw_.TextOut(DrawTarget::Screen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
       break;
     }
-    case 2:
+    case PromptMode::Step:
       if (timer.Tag == 0 || timer.Tag == 1 || timer.Tag == 4 || timer.Tag == 5) timer.Tag ^= 1;
-      break;
-    default:
       break;
   }
 }
 
 void StoryPlayer::Text_TimerTimer() {
-  TextPrompt(1);
-  TextPrompt(2);
+  TextPrompt(PromptMode::Draw);
+  TextPrompt(PromptMode::Step);
+}
+
+void StoryPlayer::ShowPromptOverPicture() {
+  CurrentFace = 1;
+  TextPrompt(PromptMode::StartSpeech);
 }
 
 }  // namespace ostaveen

@@ -3,9 +3,23 @@
 
 #include "screens/briefing.h"
 
+#include <array>
+
 #include "assets/archive_layout.h"
+#include "assets/drawing.h"
+#include "assets/sound.h"
+#include "layout/button_strip.h"
 #include "platform/sjis.h"
-#include "shell/game.h"
+#include "puzzle/board_model.h"
+#include "puzzle/play_loop.h"
+#include "scenario/character_animation.h"
+#include "scenario/script_store.h"
+#include "scenario/story_player.h"
+#include "screens/cg_viewer.h"
+#include "screens/message_windows.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
@@ -14,189 +28,181 @@ namespace {
 constexpr int kBriefingBackSlot = 25;
 constexpr int kPortrait = 8;
 constexpr int kTextLeft = 180;
-constexpr int kFreeGameGroup = 7;
 
-bool Lost(int outcome) {
-  return outcome == 3 || outcome == 5;
+constexpr int kRetryButton = 1;
+constexpr int kUnavailableButton = 2;
+constexpr int kBackButton = 3;
+constexpr int kAnyClick = 4;  // the briefing's press, and the first of the hidden column's cells
+
+constexpr std::array kBriefingStrips{Strip{Orientation::Column, {340, 210, 103, 27, 0, 0, 1}},
+                                     Strip{Orientation::Column, {340, 250, 90, 27, 0, 13, 2}},
+                                     Strip{Orientation::Column, {266, 252, 42, 27, 0, 0, 3}}};
+
+using Outcome = PlayLoop::Outcome;
+
+bool Lost(Outcome outcome) {
+  return outcome == Outcome::StuckWithoutLives || outcome == Outcome::GaveUp;
 }
-bool RetryOffered(int outcome) {
-  return outcome == 2 || outcome == 4;
+bool RetryOffered(Outcome outcome) {
+  return outcome == Outcome::StuckWithLives || outcome == Outcome::GaveUpWithLives;
 }
 
 }  // namespace
 
-bool Briefing::FreeGameOutcome() const {
-  return g_.stages.GroupNo == kFreeGameGroup && g_.play.PuzzleOutcome != 0;
+int BriefingScreen::HitButton(int x, int y) {
+  return HitStrips(x, y, kBriefingStrips);
 }
 
-void Briefing::BriefingScreen(int phase) {
-  if (phase <= 3 && FreeGameOutcome()) {
-    FreeGameOutcomePhase(phase);
-    return;
-  }
-  switch (phase) {
-    case 0:
-      Enter();
-      break;
-    case 1:
-      Activate();
-      break;
-    case 2:
-      Press();
-      break;
-    case 3:
-      Release();
-      break;
-    case 4:
-      NextStage();
-      break;
-    case 5:
-      ResumeBoard();
-      break;
-    default:
-      break;
-  }
+// Every end of a free game, won or not, shows its message and goes back to the setup; it comes
+// before everything else of the screen.
+bool BriefingScreen::FreeGameOutcome() const {
+  return stages_.GroupNo == kFreeGameGroup && play_.PuzzleOutcome != Outcome::None;
 }
 
-// Every end of a free game, won or not, shows its message and goes back to the setup.
-void Briefing::FreeGameOutcomePhase(int phase) {
-  if (phase == 0) {
-    g_.draw.StretchImage(kBriefingBackSlot, kToBack);
-    g_.board.BoardSetup(1);
-  } else if (phase == 1) {
-    g_.msg.ShowMessageBlock(16, kPortrait);
-  } else if (phase == 3) {
-    g_.screen.ChangeScreen(15);
-  }
-}
-
-void Briefing::Enter() {
-  const int outcome = g_.play.PuzzleOutcome;
-  Stages& st = g_.stages;
-  if (outcome == 0) {
-    g_.draw.StretchImage(kBriefingBackSlot, kToBack);
-    g_.draw.CopyImageRect(RectWH(0, 0, 64, 48), RectWH(150, 200, 340, 200), slot::kPlainPicture,
-                          kToBack);
-    g_.board.BoardSetup(1);  // fixes the board size the briefing shows
+void BriefingScreen::Enter() {
+  const Outcome outcome = play_.PuzzleOutcome;
+  Stages& st = stages_;
+  if (FreeGameOutcome()) {
+    draw_.StretchImage(kBriefingBackSlot, DrawTarget::Back);
+    board_.BoardSetup(BoardSetupMode::SizeAndPlace);
+  } else if (outcome == Outcome::None) {
+    draw_.StretchImage(kBriefingBackSlot, DrawTarget::Back);
+    draw_.CopyImageRect(RectWH(0, 0, 64, 48), RectWH(150, 200, 340, 200), slot::kPlainPicture,
+                        DrawTarget::Back);
+    board_.BoardSetup(BoardSetupMode::SizeAndPlace);  // fixes the board size the briefing shows
   } else if (Lost(outcome) && st.GroupNo == 1) {
     // The lost picture is unlocked for the gallery, though no scene has shown it.
-    st.CgNo = ScriptStore::FindCG("f04.bmp");
-    if (const CgRecord* cg = CgRecordOf(st.CgNo)) g_.cg.LoadCG(cg->Picture, 2);
-    st.RecordProgress(5);
-    st.CgNo = 0;
+    st.SetCgNo(ScriptStore::FindCG("f04.bmp"));
+    if (const CgRecord* cg = CgRecordOf(st.CgNo)) cg_.LoadCG(cg->Picture, LoadCgMode::ToBackBuffer);
+    st.RecordProgress(ProgressMode::LostPictureShown);
+    st.SetCgNo(0);
   } else {
-    g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
-    for (int piece = 1; piece <= 3; ++piece) g_.msg.DrawPart(kLookInactive, piece, kToBack);
+    draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+    for (int piece = part::kRetry; piece <= part::kOutcomeBack; ++piece)
+      msg_.DrawPart(Look::Inactive, piece, DrawTarget::Back);
   }
 }
 
-void Briefing::Activate() {
-  const int outcome = g_.play.PuzzleOutcome;
-  if (RetryOffered(outcome)) {
-    g_.msg.ShowMessageBlock(4, g_.stages.GroupNo);
-    g_.msg.DrawPart(kLookNormal, 1, kToScreen);
-    g_.msg.DrawPart(kLookNormal, 3, kToScreen);
+void BriefingScreen::Activate() {
+  const Outcome outcome = play_.PuzzleOutcome;
+  if (FreeGameOutcome()) {
+    msg_.ShowMessageBlock(MessageKind::FreeGameOutcome, kPortrait);
+  } else if (RetryOffered(outcome)) {
+    msg_.ShowMessageBlock(MessageKind::RetryOffer, stages_.GroupNo);
+    msg_.DrawPart(Look::Normal, part::kRetry, DrawTarget::Screen);
+    msg_.DrawPart(Look::Normal, part::kOutcomeBack, DrawTarget::Screen);
   } else if (Lost(outcome)) {
-    g_.msg.ShowMessageBlock(5, g_.stages.GroupNo);
-  } else if (outcome == 0) {
-    g_.msg.ShowMessageBlock(0, kPortrait);
-    g_.draw.SetFont(0);
-    DrawStageTitle(kTextLeft, 212, 2);
-    g_.draw.TextOut(kToScreen, kTextLeft, 242, BoardSizeText());
+    msg_.ShowMessageBlock(MessageKind::Lost, stages_.GroupNo);
+  } else if (outcome == Outcome::None) {
+    msg_.ShowMessageBlock(MessageKind::Info, kPortrait);
+    draw_.SetFont(FontPreset::White);
+    DrawStageTitle(kTextLeft, 212, StageTitleMode::Title);
+    draw_.TextOut(DrawTarget::Screen, kTextLeft, 242, BoardSizeText());
     DrawConditions();
     // With a face set the prompt is drawn over the plain picture, not a narration window.
-    g_.screen.CurrentFace = 1;
-    g_.story.TextPrompt(4);
+    story_.ShowPromptOverPicture();
   }
 }
 
-void Briefing::DrawConditions() {
+void BriefingScreen::DrawConditions() {
   auto line = [&](int y, const char* utf8) {
-    g_.draw.TextOut(kToScreen, kTextLeft, y, sjis::FromUtf8(utf8));
+    draw_.TextOut(DrawTarget::Screen, kTextLeft, y, sjis::FromUtf8(utf8));
   };
-  if (g_.stages.GroupNo == 1) {
+  if (stages_.GroupNo == 1) {
     line(272, "＜条件＞");
     line(292, "LIFE×３回…RETRY出来る回数です。");
     line(312, "HINT×３回…HINTを押すと取れるコマを");
     line(332, "　　　　　　明るく表示します。");
-  } else if (g_.stages.GroupNo == kFreeGameGroup) {
+  } else if (stages_.GroupNo == kFreeGameGroup) {
     line(312, "＜条件＞");
     line(332, "LIFE×１・HINT×３");
   }
 }
 
-std::string Briefing::StageTitleText() const {
-  const Stages& st = g_.stages;
+std::string BriefingScreen::StageTitleText() const {
+  const Stages& st = stages_;
   if (st.GroupNo == kFreeGameGroup) return st.GroupNameSjis(kFreeGameGroup);
   return st.GroupNameSjis(st.GroupNo) + st.DifficultyNameSjis(st.Difficulty);
 }
 
-std::string Briefing::BoardSizeText() const {
-  return sjis::FromUtf8("縦　") + std::to_string(g_.board.BoardRows) + sjis::FromUtf8("×横　") +
-         std::to_string(g_.board.BoardCols);
+std::string BriefingScreen::BoardSizeText() const {
+  return sjis::FromUtf8("縦　") + std::to_string(board_.BoardRows) + sjis::FromUtf8("×横　") +
+         std::to_string(board_.BoardCols);
 }
 
-void Briefing::DrawStageTitle(int x, int y, int mode) {
-  g_.draw.SetFont(0);
-  if (mode != 2) return;
-  g_.draw.TextOut(kToScreen, x, y, StageTitleText());
+void BriefingScreen::DrawStageTitle(int x, int y, StageTitleMode mode) {
+  draw_.SetFont(FontPreset::White);
+  if (mode != StageTitleMode::Title) return;
+  draw_.TextOut(DrawTarget::Screen, x, y, StageTitleText());
 }
 
 // The hit test also numbers a column of three cells at (266, 252) as buttons 4-6. This game
 // drops presses there on the retry offer: the cells are invisible, and they would start a fresh
 // deal behind the retry and its lives. Buttons 4 and up come only from the briefing's "any
 // click" below.
-void Briefing::Press() {
-  const int outcome = g_.play.PuzzleOutcome;
-  int& pressed = g_.input.PressedButton;
-  if (outcome == 0) {
-    pressed = 4;  // any click starts the puzzle; no sound, nothing drawn
+void BriefingScreen::Press(int x, int y) {
+  int& pressed = buttons_.PressedButton;
+  pressed = HitButton(x, y);
+  if (FreeGameOutcome()) return;
+  const Outcome outcome = play_.PuzzleOutcome;
+  if (outcome == Outcome::None) {
+    pressed = kAnyClick;  // any click starts the puzzle; no sound, nothing drawn
   } else if (RetryOffered(outcome)) {
-    if (pressed == 2) {
+    if (pressed == kUnavailableButton) {
       pressed = 0;  // never available in this edition
-      g_.sound.PlaySoundEffect(4);
+      sound_.PlaySoundEffect(SoundEffect::Refusal);
     }
-    if (pressed >= 4) pressed = 0;
+    if (pressed >= kAnyClick) pressed = 0;
     if (pressed > 0) {
-      g_.sound.PlaySoundEffect(1);
-      g_.msg.DrawPart(kLookLit, pressed, kToScreen);
+      sound_.PlaySoundEffect(SoundEffect::Click);
+      msg_.DrawPart(Look::Lit, pressed, DrawTarget::Screen);
     }
   } else if (Lost(outcome)) {
-    pressed = 3;  // any click goes back to the stage select
+    pressed = kBackButton;  // any click goes back to the stage select
   }
 }
 
-void Briefing::Release() {
-  const int pressed = g_.input.PressedButton;
-  if (pressed == 1) {
-    g_.play.BoardCommand(11);  // the retry reset: the same deal again
-    g_.screen.ChangeScreen(14);
-  } else if (pressed == 3) {
-    g_.screen.ResetGame(1);
-  } else if (pressed >= 4) {
-    g_.screen.ChangeScreen(3);
+void BriefingScreen::Release() {
+  if (FreeGameOutcome()) {
+    screen_.ChangeScreen(ScreenId::FreeGameSetup);
+    return;
+  }
+  const int pressed = buttons_.PressedButton;
+  if (pressed == kRetryButton) {
+    play_.BoardCommand(BoardCommandCode::RetryReset);  // the same deal again
+    screen_.ChangeScreen(ScreenId::BoardResumed);
+  } else if (pressed == kBackButton) {
+    screen_.ResetGame(ResetMode::NewGame);
+  } else if (pressed >= kAnyClick) {
+    screen_.ChangeScreen(ScreenId::Board);
   }
 }
 
 // Called by the story player when a scene ends with its end-of-scene command.
-void Briefing::NextStage() {
-  g_.board.BoardSetup(0);
-  g_.story.ScriptPos = 0;
-  g_.anim.CharacterAnimation(0);
-  g_.story.ShowSpeaker(0, 0);
-  Stages& st = g_.stages;
-  st.StageInGroup += 1;
-  st.StageNo += 1;
+void BriefingScreen::NextStage() {
+  board_.BoardSetup(BoardSetupMode::ResetPuzzle);
+  story_.ClearScene();
+  anim_.CharacterAnimation(AnimationMode::Stop);
+  story_.ClearSpeakers();
+  Stages& st = stages_;
+  st.AdvanceStage();
   // After the group's opening scene comes the first stage's briefing; after the scene that
   // follows a won stage, the stage clear screen.
-  g_.screen.ChangeScreen(st.StageInGroup == 1 ? 13 : 10);
+  screen_.ChangeScreen(st.StageInGroup == 1 ? ScreenId::Briefing : ScreenId::StageClear);
 }
 
 // Screen 14 never stays current: its activation hands the restored board straight to screen 3.
-void Briefing::ResumeBoard() {
-  g_.play.PuzzleStep = 1;
-  g_.screen.ScreenNo = 3;
-  g_.play.BoardDisplay(6);
+void BriefingScreen::ResumeBoard() {
+  screen_.SwitchWithoutWipe(ScreenId::Board);
+  play_.ResumeAfterRetry();
+}
+
+void BoardResumedScreen::Enter() {
+  play_.BoardDisplay(BoardDisplayStep::Compose);
+}
+
+void BoardResumedScreen::Activate() {
+  briefing_.ResumeBoard();
 }
 
 }  // namespace ostaveen

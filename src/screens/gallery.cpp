@@ -3,20 +3,28 @@
 
 #include "screens/gallery.h"
 
+#include <array>
 #include <string>
 
 #include "assets/archive_layout.h"
-#include "shell/game.h"
+#include "assets/sound.h"
+#include "layout/button_strip.h"
+#include "layout/screen.h"
+#include "scenario/character_animation.h"
+#include "scenario/story_player.h"
+#include "screens/cg_viewer.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
 namespace {
 
-constexpr int kSlotPiece = 6;
-constexpr int kPanelPiece = 50;
 constexpr int kViewPlace = 2;
 constexpr int kBackPlace = 4;
 constexpr int kUnlockableCGs = 6;
+constexpr ButtonStrip kGalleryItemPanel{476, 433, 29, 22, 1, 0, 4};
 
 bool HasScrollStep(const CgRecord* cg) {
   return cg && (cg->StepX != 0 || cg->StepY != 0);
@@ -24,8 +32,16 @@ bool HasScrollStep(const CgRecord* cg) {
 
 }  // namespace
 
+int GalleryScreen::HitGalleryButton(int x, int y) {
+  std::array<Strip, 8> rows{};
+  for (int r = 1; r <= 8; ++r)
+    rows[std::size_t(r - 1)] =
+        Strip{Orientation::Row, {29, 145 + 27 * (r - 1), 52, 26, 1, 1, r == 7 ? 7 : 8}};
+  return HitStrips(x, y, rows);
+}
+
 // Slots 1-55 fill the rows in order (row 6 holds 49-55); 56-63 are the W row.
-Rect Gallery::SlotRect(int n) {
+Rect GalleryScreen::SlotRect(int n) {
   int row = 0, column = 0;
   if (n >= 1 && n <= 55) {
     row = (n - 1) / 8;
@@ -40,162 +56,141 @@ Rect Gallery::SlotRect(int n) {
 }
 
 // Only the six CGs of the table can ever be unlocked.
-bool Gallery::SlotUnlocked(int n) const {
-  return n >= 1 && n <= kUnlockableCGs && g_.stages.CgLevel[n] != 0;
+bool GalleryScreen::SlotUnlocked(int n) const {
+  return n >= 1 && n <= kUnlockableCGs && stages_.CgLevel[n] != 0;
 }
 
-void Gallery::GalleryScreen(int phase) {
-  switch (phase) {
-    case 0:
-      EnterGrid();
-      break;
-    case 1:
-      PressSlot();
-      break;
-    case 2:
-      PressFeedback();
-      break;
-    case 3:
-      if (g_.input.PressedButton == kSlotPiece) g_.screen.ChangeScreen(8);
-      break;
-    case 4:
-      EnterItem();
-      break;
-    case 5:
-      ActivateItem();
-      break;
-    case 6:
-      PressItem();
-      break;
-    case 7:
-      ReleaseItem();
-      break;
-    case 8:
-      DrawLabels();
-      break;
-    case 9:
-      ShowItemAgain();
-      break;
-    default:
-      break;
-  }
-}
-
-void Gallery::EnterGrid() {
-  Stages& st = g_.stages;
-  g_.draw.DrawImage(0, 0, slot::kGalleryBackground, kToBack);
+void GalleryScreen::Enter() {
+  Stages& st = stages_;
+  draw_.DrawImage(0, 0, slot::kGalleryBackground, DrawTarget::Back);
   for (int n = 1; n <= kUnlockableCGs; ++n) {
     if (st.CgLevel[n] == 0) continue;
-    st.CgNo = n;
-    GalleryPart(0, kSlotPiece, kToBack);
+    st.SetCgNo(n);
+    parts_.GalleryPart(Look::Normal, gallery_part::kSlot, DrawTarget::Back);
   }
   DrawLabels();
-  st.CgNo = 0;
-  g_.story.ScriptPos = 0;
-  g_.form.CG_Timer.Tag = 0;  // no CG is viewed from the gallery now
+  st.SetCgNo(0);
+  story_.ClearScene();
+  cg_.ClearGalleryView();  // no CG is viewed from the gallery now
 }
 
-void Gallery::PressSlot() {
-  int& pressed = g_.input.PressedButton;
+void GalleryScreen::Press(int x, int y) {
+  buttons_.PressedButton = HitGalleryButton(x, y);
+  if (buttons_.PressedButton > 0) PressSlot();
+  parts_.PressFeedback();
+}
+
+void GalleryScreen::PressSlot() {
+  int& pressed = buttons_.PressedButton;
   if (!SlotUnlocked(pressed)) {
     pressed = 0;
-    g_.sound.PlaySoundEffect(4);
+    sound_.PlaySoundEffect(SoundEffect::Refusal);
     return;
   }
-  g_.stages.CgNo = pressed;
-  pressed = kSlotPiece;
+  stages_.SetCgNo(pressed);
+  pressed = gallery_part::kSlot;
 }
 
-void Gallery::PressFeedback() {
-  const int pressed = g_.input.PressedButton;
+void GalleryParts::PressFeedback() {
+  const int pressed = buttons_.PressedButton;
   if (pressed <= 0) return;
-  g_.sound.PlaySoundEffect(1);
-  GalleryPart(1, pressed, kToScreen);
+  sound_.PlaySoundEffect(SoundEffect::Click);
+  GalleryPart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
-// The last picture of a panning CG, or the CG itself, into the back buffer for the wipe.
-void Gallery::EnterItem() {
-  const CgRecord* cg = CgRecordOf(g_.stages.CgNo);
-  if (!cg) return;
-  g_.cg.LoadCG(cg->EndPicture != 0 ? cg->EndPicture : cg->Picture, 2);
-  g_.form.ImageCG.Picture.Release();
-}
-
-void Gallery::ActivateItem() {
-  auto& enabled = g_.input.ButtonEnabled;
-  enabled.Fill(0);
-  GalleryPart(0, kPanelPiece, kToScreen);
-  // Only a picture larger than the screen has anything more to show in the viewer.
-  if (HasScrollStep(CgRecordOf(g_.stages.CgNo))) enabled[kViewPlace] = 1;
-  enabled[kBackPlace] = 1;
-  for (int k = 1; k <= 4; ++k)
-    if (enabled[k] == 1) GalleryPart(0, kPanelPiece + k, kToScreen);
-}
-
-void Gallery::PressItem() {
-  int& pressed = g_.input.PressedButton;
-  if (pressed > 0) {
-    if (g_.input.ButtonEnabled.Get(pressed) == 0) {
-      g_.sound.PlaySoundEffect(4);
-      pressed = 0;
-    } else {
-      ShowItemAgain();  // clears any earlier highlight
-      pressed += kPanelPiece;
-    }
-  }
-  PressFeedback();
-}
-
-void Gallery::ReleaseItem() {
-  const int pressed = g_.input.PressedButton;
-  if (pressed == kPanelPiece + kViewPlace) {
-    // The viewer ends on screen 6, whose activation sees the tag and comes back here.
-    g_.form.CG_Timer.Tag = 1;
-    g_.screen.ChangeScreen(5);
-  } else if (pressed == kPanelPiece + kBackPlace) {
-    g_.screen.ChangeScreen(2);
-  }
+void GalleryScreen::Release() {
+  if (buttons_.PressedButton == gallery_part::kSlot) screen_.ChangeScreen(ScreenId::GalleryItem);
 }
 
 // Black labels into the back buffer: 1-55 with a blank before one digit, W1-W8 on the last
 // row, and S1-S4 under the grid, which are no buttons.
-void Gallery::DrawLabels() {
-  Drawing& d = g_.draw;
-  d.SetFont(2);
+void GalleryScreen::DrawLabels() {
+  Drawing& d = draw_;
+  d.SetFont(FontPreset::Black);
   for (int n = 1; n <= 55; ++n) {
     const int row = (n - 1) / 8, column = (n - 1) % 8;
     const std::string label = (n < 10 ? " " : "") + std::to_string(n);
-    d.TextOut(kToBack, 47 + 53 * column, 150 + 27 * row, label);
+    d.TextOut(DrawTarget::Back, 47 + 53 * column, 150 + 27 * row, label);
   }
   for (int n = 56; n <= 63; ++n)
-    d.TextOut(kToBack, 47 + 53 * (n - 56), 339, "W" + std::to_string(n - 55));
+    d.TextOut(DrawTarget::Back, 47 + 53 * (n - 56), 339, "W" + std::to_string(n - 55));
   for (int n = 64; n <= 67; ++n)
-    d.TextOut(kToBack, 47 + 53 * (n - 64), 367, "S" + std::to_string(n - 63));
+    d.TextOut(DrawTarget::Back, 47 + 53 * (n - 64), 367, "S" + std::to_string(n - 63));
 }
 
-// The way back from the CG viewer, which ends on the story screen: the item is shown at once,
-// without a wipe.
-void Gallery::ShowItemAgain() {
-  g_.screen.ScreenNo = 8;
-  g_.anim.CharacterAnimation(0);
-  EnterItem();
-  g_.draw.RestoreFromBack(Rect{0, 0, 640, 480});
-  ActivateItem();
-}
-
-void Gallery::GalleryPart(int state, int piece, int target) {
-  Drawing& d = g_.draw;
-  if (piece == kSlotPiece) {
-    const Rect slot = SlotRect(g_.stages.CgNo);
-    if (slot.IsEmpty() || g_.stages.CgNo > kUnlockableCGs) return;
-    d.CopyImageRect(RectWH(52 * state, 104, 52, 26), slot, slot::kGallerySlotFaces, target);
-  } else if (piece == kPanelPiece) {
+void GalleryParts::GalleryPart(Look state, int piece, DrawTarget target) {
+  Drawing& d = draw_;
+  const int s = int(state);
+  if (piece == gallery_part::kSlot) {
+    const Rect slot = GalleryScreen::SlotRect(stages_.CgNo);
+    if (slot.IsEmpty() || stages_.CgNo > kUnlockableCGs) return;
+    d.CopyImageRect(RectWH(52 * s, 104, 52, 26), slot, slot::kGallerySlotFaces, target);
+  } else if (piece == gallery_part::kPanel) {
     d.CopyImageRect(RectWH(0, 0, 142, 28), RectWH(465, 430, 142, 28), slot::kGalleryPanel, target);
-  } else if (piece >= 51 && piece <= 54) {
-    const int k = piece - kPanelPiece;
-    d.CopyImageRect(RectWH(29 * (k - 1), 28 + 22 * state, 29, 22),
+  } else if (piece > gallery_part::kPanel && piece <= gallery_part::kPanel + 4) {
+    const int k = piece - gallery_part::kPanel;
+    d.CopyImageRect(RectWH(29 * (k - 1), 28 + 22 * s, 29, 22),
                     RectWH(476 + 30 * (k - 1), 433, 29, 22), slot::kGalleryPanel, target);
   }
+}
+
+int GalleryItemScreen::HitButton(int x, int y) {
+  return HitSingle(x, y, kGalleryItemPanel);
+}
+
+// The last picture of a panning CG, or the CG itself, into the back buffer for the wipe.
+void GalleryItemScreen::Enter() {
+  const CgRecord* cg = CgRecordOf(stages_.CgNo);
+  if (!cg) return;
+  cg_.LoadCG(cg->EndPicture != 0 ? cg->EndPicture : cg->Picture, LoadCgMode::ToBackBuffer);
+  cg_.ReleasePicture();
+}
+
+void GalleryItemScreen::Activate() {
+  auto& enabled = buttons_.ButtonEnabled;
+  enabled.Fill(0);
+  parts_.GalleryPart(Look::Normal, gallery_part::kPanel, DrawTarget::Screen);
+  // Only a picture larger than the screen has anything more to show in the viewer.
+  if (HasScrollStep(CgRecordOf(stages_.CgNo))) enabled[kViewPlace] = 1;
+  enabled[kBackPlace] = 1;
+  for (int k = 1; k <= 4; ++k)
+    if (enabled[k] == 1)
+      parts_.GalleryPart(Look::Normal, gallery_part::kPanel + k, DrawTarget::Screen);
+}
+
+void GalleryItemScreen::Press(int x, int y) {
+  int& pressed = buttons_.PressedButton;
+  pressed = HitButton(x, y);
+  if (pressed > 0) {
+    if (buttons_.ButtonEnabled.Get(pressed) == 0) {
+      sound_.PlaySoundEffect(SoundEffect::Refusal);
+      pressed = 0;
+    } else {
+      ShowItemAgain();  // clears any earlier highlight
+      pressed += gallery_part::kPanel;
+    }
+  }
+  parts_.PressFeedback();
+}
+
+void GalleryItemScreen::Release() {
+  const int pressed = buttons_.PressedButton;
+  if (pressed == gallery_part::kPanel + kViewPlace) {
+    // The viewer ends on screen 6, whose activation sees the mark and comes back here.
+    cg_.ViewFromGallery();
+    screen_.ChangeScreen(ScreenId::CgViewer);
+  } else if (pressed == gallery_part::kPanel + kBackPlace) {
+    screen_.ChangeScreen(ScreenId::Gallery);
+  }
+}
+
+// Without a wipe: the item is shown at once.
+void GalleryItemScreen::ShowItemAgain() {
+  screen_.SwitchWithoutWipe(ScreenId::GalleryItem);
+  anim_.CharacterAnimation(AnimationMode::Stop);
+  Enter();
+  draw_.RestoreFromBack(kWholeScreen);
+  Activate();
 }
 
 }  // namespace ostaveen

@@ -4,42 +4,119 @@
 // The gallery: the grid of CG slots (screen 2), lit where the picture was unlocked during the
 // run, and the gallery item (screen 8), the picture full screen with a small panel that opens it
 // in the CG viewer or goes back to the grid. Reads the progress record and the CG table; the
-// pictures themselves are loaded by the CG viewer.
+// pictures themselves are loaded by the CG viewer, which also keeps the mark of a CG viewed from
+// here.
 #pragma once
 
+#include "assets/drawing.h"
 #include "platform/geometry.h"
+#include "screens/message_windows.h"
+#include "shell/screen.h"
 
 namespace ostaveen {
 
-class Game;
+class Animation;
+class CgViewer;
+class ScreenMachine;
+class Sound;
+class Stages;
+class StoryPlayer;
+struct Buttons;
 
-class Gallery {
+// Pieces of the gallery (GalleryPart).
+namespace gallery_part {
+constexpr int kSlot = 6;    // the slot of CgNo in the grid
+constexpr int kPanel = 50;  // the item's panel; its four places are pieces 51-54
+}  // namespace gallery_part
+
+// The pieces both gallery screens draw, and the click at a press on one of them.
+class GalleryParts {
  public:
-  explicit Gallery(Game& game) : g_(game) {}
+  GalleryParts(Drawing& draw, Sound& sound, const Stages& stages, Buttons& buttons)
+      : draw_(draw), sound_(sound), stages_(stages), buttons_(buttons) {}
 
-  // Phases: 0 enter the grid, 1 press on a slot, 2 press feedback, 3 release on the grid, 4 enter
-  // the item, 5 activate the item, 6 press on the item, 7 release on the item, 8 the slot labels,
-  // 9 show the item again (after the CG viewer).
-  void GalleryScreen(int phase);
-  // Pieces: 6 the slot of CgNo, 50 the item panel, 51-54 its four places.
-  void GalleryPart(int state, int piece, int target);
+  void GalleryPart(Look state, int piece, DrawTarget target);
+  // Phase 2: the click and the pressed piece lit, for the pressed piece of either screen.
+  void PressFeedback();
 
+ private:
+  Drawing& draw_;
+  Sound& sound_;
+  const Stages& stages_;
+  Buttons& buttons_;
+};
+
+// Screen 2.
+class GalleryScreen : public Screen {
+ public:
+  GalleryScreen(Drawing& draw, Buttons& buttons, Sound& sound, Stages& stages, GalleryParts& parts,
+                StoryPlayer& story, CgViewer& cg, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        stages_(stages),
+        parts_(parts),
+        story_(story),
+        cg_(cg),
+        screen_(screen) {}
+
+  // The slot number 1-63 under (x, y), 0 = none.
+  static int HitGalleryButton(int x, int y);
   // The rectangle of grid slot n (1-63); empty outside.
   static Rect SlotRect(int n);
   // True when slot n can be opened.
   bool SlotUnlocked(int n) const;
 
+  void Enter() override;              // phase 0
+  void Press(int x, int y) override;  // phases 1 and 2
+  void Release() override;            // phase 3
+  void DrawLabels();                  // phase 8
+
  private:
-  void EnterGrid();
   void PressSlot();
-  void PressFeedback();
-  void EnterItem();
-  void ActivateItem();
-  void PressItem();
-  void ReleaseItem();
-  void DrawLabels();
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  Stages& stages_;
+  GalleryParts& parts_;
+  StoryPlayer& story_;
+  CgViewer& cg_;
+  ScreenMachine& screen_;
+};
+
+// Screen 8.
+class GalleryItemScreen : public Screen {
+ public:
+  GalleryItemScreen(Drawing& draw, Buttons& buttons, Sound& sound, const Stages& stages,
+                    GalleryParts& parts, CgViewer& cg, Animation& anim, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        stages_(stages),
+        parts_(parts),
+        cg_(cg),
+        anim_(anim),
+        screen_(screen) {}
+
+  // Places 1-4 of the item's panel; 0 = none.
+  static int HitButton(int x, int y);
+
+  void Enter() override;              // phase 4
+  void Activate() override;           // phase 5
+  void Press(int x, int y) override;  // phase 6
+  void Release() override;            // phase 7
+  // Phase 9: the way back from the CG viewer, which ends on the story screen.
   void ShowItemAgain();
-  Game& g_;
+
+ private:
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  const Stages& stages_;
+  GalleryParts& parts_;
+  CgViewer& cg_;
+  Animation& anim_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

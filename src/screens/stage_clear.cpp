@@ -4,94 +4,91 @@
 #include "screens/stage_clear.h"
 
 #include "assets/archive_layout.h"
+#include "assets/sound.h"
+#include "layout/button_strip.h"
 #include "platform/sjis.h"
-#include "shell/game.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
-void StageClear::ResultScreen(int phase) {
-  switch (phase) {
-    case 0:
-      Enter();
-      break;
-    case 1:
-      Activate();
-      break;
-    case 2:
-      Press();
-      break;
-    case 3:
-      Release();
-      break;
-    case 4:
-      g_.msg.ShowMessageBlock(14, 0);
-      break;
-    case 5:
-    case 6:
-    case 7:
-      // Button 1 never responds, but its message is still shown.
-      g_.msg.ShowMessageBlock(18, phase - 4);
-      break;
-    default:
-      break;
-  }
+namespace {
+constexpr ButtonStrip kResultColumn{280, 203, 90, 27, 0, 8, 3};
+}  // namespace
+
+int ResultScreen::HitButton(int x, int y) {
+  return HitSingle(x, y, kResultColumn);
 }
 
-void StageClear::Enter() {
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
-  ResultPart(0, 4, kToBack);
-  for (int k = 1; k <= 3; ++k) ResultPart(2, k, kToBack);
-  g_.input.ButtonEnabled.Fill(0);
+void ResultScreen::Enter() {
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+  ResultPart(Look::Normal, result_part::kPanel, DrawTarget::Back);
+  for (int k = result_part::kSave; k <= result_part::kNext; ++k)
+    ResultPart(Look::Inactive, k, DrawTarget::Back);
+  buttons_.DisableAll();
 }
 
-std::string StageClear::ClearedText() const {
+std::string ResultScreen::ClearedText() const {
   // The stage numbers already point at the next stage.
-  return std::to_string(g_.stages.StageInGroup - 1) + sjis::FromUtf8("面目クリア！");
+  return std::to_string(stages_.StageInGroup - 1) + sjis::FromUtf8("面目クリア！");
 }
 
-void StageClear::Activate() {
-  ResultScreen(4);
-  Drawing& d = g_.draw;
-  d.SetFont(0);
-  d.TextOut(kToScreen, 391, 244, sjis::FromUtf8("選択に戻る"));
-  d.TextOut(kToScreen, 391, 279, sjis::FromUtf8("次へ進む"));
-  d.TextOut(kToScreen, 310, 325, ClearedText());
-  ResultPart(0, 2, kToScreen);
-  g_.input.ButtonEnabled[2] = 1;
-  ResultPart(0, 3, kToScreen);
-  g_.input.ButtonEnabled[3] = 1;
+void ResultScreen::Activate() {
+  ShowButtonMessage(0);
+  Drawing& d = draw_;
+  d.SetFont(FontPreset::White);
+  d.TextOut(DrawTarget::Screen, 391, 244, sjis::FromUtf8("選択に戻る"));
+  d.TextOut(DrawTarget::Screen, 391, 279, sjis::FromUtf8("次へ進む"));
+  d.TextOut(DrawTarget::Screen, 310, 325, ClearedText());
+  ResultPart(Look::Normal, result_part::kBackToSelect, DrawTarget::Screen);
+  buttons_.ButtonEnabled[result_part::kBackToSelect] = 1;
+  ResultPart(Look::Normal, result_part::kNext, DrawTarget::Screen);
+  buttons_.ButtonEnabled[result_part::kNext] = 1;
 }
 
-void StageClear::Press() {
-  int& pressed = g_.input.PressedButton;
+void ResultScreen::Hover(int x, int y) {
+  ShowButtonMessage(HitButton(x, y));
+}
+
+// Button 1 never responds, but its message is still shown; off the buttons the default one.
+void ResultScreen::ShowButtonMessage(int button) {
+  if (button == 0)
+    msg_.ShowMessageBlock(MessageKind::SaveDefault, 0);
+  else if (button >= 1 && button <= 3)
+    msg_.ShowMessageBlock(MessageKind::SaveButton, button);
+}
+
+void ResultScreen::Press(int x, int y) {
+  int& pressed = buttons_.PressedButton;
+  pressed = HitButton(x, y);
   if (pressed == 0) return;
-  if (g_.input.ButtonEnabled.Get(pressed) == 0) {
+  if (buttons_.ButtonEnabled.Get(pressed) == 0) {
     pressed = 0;
-    g_.sound.PlaySoundEffect(4);
+    sound_.PlaySoundEffect(SoundEffect::Refusal);
     return;
   }
-  g_.sound.PlaySoundEffect(1);
-  ResultPart(1, pressed, kToScreen);
+  sound_.PlaySoundEffect(SoundEffect::Click);
+  ResultPart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
-void StageClear::Release() {
-  const int pressed = g_.input.PressedButton;
-  if (pressed == 2)
-    g_.screen.ResetGame(1);
-  else if (pressed == 3)
-    g_.screen.ChangeScreen(13);  // the briefing of the stage already selected
+void ResultScreen::Release() {
+  const int pressed = buttons_.PressedButton;
+  if (pressed == result_part::kBackToSelect)
+    screen_.ResetGame(ResetMode::NewGame);
+  else if (pressed == result_part::kNext)
+    screen_.ChangeScreen(ScreenId::Briefing);  // the briefing of the stage already selected
 }
 
-void StageClear::ResultPart(int state, int piece, int target) {
+void ResultScreen::ResultPart(Look state, int piece, DrawTarget target) {
   auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
-    g_.draw.CopyImageRect(RectWH(sx, sy, w, h), RectWH(dx, dy, w, h), slot::kInterfaceParts,
-                          target);
+    draw_.CopyImageRect(RectWH(sx, sy, w, h), RectWH(dx, dy, w, h), slot::kInterfaceParts, target);
   };
-  if (piece >= 1 && piece <= 3) {
-    if (state < 0 || state > 2) return;
+  if (piece >= result_part::kSave && piece <= result_part::kNext) {
+    if (state != Look::Normal && state != Look::Lit && state != Look::Inactive) return;
     const int k = piece - 1;
-    copy(481 + 90 * state, 54 + 27 * k, 90, 27, 280, 203 + 35 * k);
-  } else if (piece == 4) {
+    copy(481 + 90 * int(state), 54 + 27 * k, 90, 27, 280, 203 + 35 * k);
+  } else if (piece == result_part::kPanel) {
     copy(441, 162, 314, 205, 260, 185);
     for (int k = 0; k < 3; ++k) {
       copy(376, 54, 92, 29, 279, 202 + 35 * k);

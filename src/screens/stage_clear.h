@@ -9,29 +9,59 @@
 
 #include <string>
 
+#include "assets/drawing.h"
+#include "screens/message_windows.h"
+#include "shell/screen.h"
+
 namespace ostaveen {
 
-class Game;
+class MessageWindows;
+class ScreenMachine;
+class Sound;
+class Stages;
+struct Buttons;
+// Pieces of the stage clear screen (ResultPart).
+namespace result_part {
+constexpr int kSave = 1;  // never available in this edition
+constexpr int kBackToSelect = 2;
+constexpr int kNext = 3;
+constexpr int kPanel = 4;  // the panel with the buttons' frames and label boxes
+}  // namespace result_part
 
-class StageClear {
+class ResultScreen : public Screen {
  public:
-  explicit StageClear(Game& game) : g_(game) {}
+  ResultScreen(Drawing& draw, Buttons& buttons, Sound& sound, MessageWindows& msg,
+               const Stages& stages, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        msg_(msg),
+        stages_(stages),
+        screen_(screen) {}
 
-  // Phases: 0 enter, 1 activate, 2 press, 3 release, 4 the default message, 5-7 the pointer
-  // over button 1-3.
-  void ResultScreen(int phase);
-  // Pieces: 1-3 the buttons, 4 the panel with its frames and label boxes.
-  void ResultPart(int state, int piece, int target);
+  // Buttons 1-3 of the column; 0 = none.
+  static int HitButton(int x, int y);
+
+  void Enter() override;              // phase 0
+  void Activate() override;           // phase 1
+  void Press(int x, int y) override;  // phase 2
+  void Release() override;            // phase 3
+  // Phase 4 with no button under the pointer (the default message), 5-7 over button 1-3.
+  void Hover(int x, int y) override;
+  void ShowButtonMessage(int button);
+
+  void ResultPart(Look state, int piece, DrawTarget target);
 
   // "1面目クリア！" for the stage just cleared, in CP932.
   std::string ClearedText() const;
 
  private:
-  void Enter();
-  void Activate();
-  void Press();
-  void Release();
-  Game& g_;
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  MessageWindows& msg_;
+  const Stages& stages_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

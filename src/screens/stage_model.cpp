@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/sjis.h"
-#include "shell/game.h"
+#include "shell/buttons.h"
 
 namespace ostaveen {
 
@@ -38,7 +38,7 @@ int DifficultyLevel(int d) {
 }
 
 void Stages::StageSelectReset() {
-  g_.input.ButtonEnabled.Fill(0);
+  buttons_.DisableAll();
   StageNo = 0;
   GroupNo = 0;
   Difficulty = 0;
@@ -47,43 +47,68 @@ void Stages::StageSelectReset() {
   RowsCode = 0;
 }
 
-int Stages::StageSizeCode(int which, int fallback) const {
-  if (GroupNo == 7) {
-    if (which == 1) return ColsCode;
-    if (which == 2) return RowsCode;
+void Stages::ChooseStage(int stageInGroup) {
+  StageInGroup = stageInGroup;
+  StageNo = StagesBefore(GroupNo) + stageInGroup;
+}
+
+// The free game is the one stage of its group; its rows code stands in for the difficulty.
+void Stages::StartFreeGame() {
+  StageInGroup = 1;
+  StageNo = StagesBefore(kFreeGameGroup) + 1;
+  Difficulty = RowsCode;
+}
+
+void Stages::SetSizeCodes(int colsCode, int rowsCode) {
+  ColsCode = colsCode;
+  RowsCode = rowsCode;
+}
+
+void Stages::AdvanceStage() {
+  StageInGroup += 1;
+  StageNo += 1;
+}
+
+void Stages::ClearStageAndCg() {
+  StageNo = 0;
+  CgNo = 0;
+}
+
+int Stages::StageSizeCode(SizeCode which, int fallback) const {
+  if (GroupNo == kFreeGameGroup) {
+    if (which == SizeCode::Columns) return ColsCode;
+    if (which == SizeCode::Rows) return RowsCode;
     return fallback;
   }
   const StageRecord r = StageTableAt(StageNo, Difficulty);
-  if (which == 1) return r.Bytes[1];
-  if (which == 2) return r.Bytes[0];
+  if (which == SizeCode::Columns) return r.Bytes[1];
+  if (which == SizeCode::Rows) return r.Bytes[0];
   return fallback;
 }
 
-void Stages::RecordProgress(int mode) {
+void Stages::RecordProgress(ProgressMode mode) {
   switch (mode) {
-    case 0:
+    case ProgressMode::Reset:
       GroupState.Fill(0);
       GroupState[1] = 1;
-      GroupState[7] = 1;
+      GroupState[kFreeGameGroup] = 1;
       GroupProgress.Fill(0);
       for (int n = 1; n <= 6; ++n) CgLevel[n] = 0;
       break;
-    case 1:
+    case ProgressMode::StageWon:
       AnyStageWon = 1;
       if (OneBased<int, 7>::InRange(GroupNo))
         GroupProgress[GroupNo] = std::max(GroupProgress[GroupNo], StageInGroup);
       break;
-    case 2:
+    case ProgressMode::TrialEnded:
       if (OneBased<int, 7>::InRange(GroupNo) && GroupState[GroupNo] == 1) GroupState[GroupNo] = 2;
       break;
-    case 3:
+    case ProgressMode::CgShown:
       if (OneBased<int, 8>::InRange(CgNo)) CgLevel[CgNo] = 1;
       break;
-    case 5:
+    case ProgressMode::LostPictureShown:
       if (OneBased<int, 8>::InRange(CgNo))
         CgLevel[CgNo] = std::max(CgLevel[CgNo], DifficultyLevel(Difficulty));
-      break;
-    default:
       break;
   }
 }

@@ -4,90 +4,85 @@
 #include "screens/stage_select.h"
 
 #include <algorithm>
+#include <array>
 
 #include "assets/archive_layout.h"
-#include "shell/game.h"
+#include "assets/drawing.h"
+#include "assets/sound.h"
+#include "layout/button_strip.h"
+#include "screens/message_windows.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
 namespace {
 constexpr int kBackButton = 8;
-constexpr int kGroupPieces = 20;       // header; groups are pieces 21-27
-constexpr int kDifficultyPieces = 30;  // header; difficulties are pieces 31-33
-constexpr int kStagePieces = 40;       // stages are pieces 41-45
+constexpr int kGroupPieces = part::kGroupHeader;            // groups are pieces 21-27
+constexpr int kDifficultyPieces = part::kDifficultyHeader;  // difficulties are pieces 31-33
+constexpr int kStagePieces = part::kFirstStage - 1;         // stages are pieces 41-45
 constexpr int kMaxStageButtons = 5;
-constexpr int kFreeGameGroup = 7;
+
+constexpr ButtonStrip kGroupList{443, 120, 141, 27, 0, 4, 7};
+constexpr ButtonStrip kDifficultyRow{373, 368, 80, 18, 4, 0, 3};
+constexpr Rect kSelectBack = RectWH(462, 356, 103, 27);
+constexpr std::array kStageStrips{Strip{Orientation::Row, {230, 194, 74, 74, 43, 0, 3}},
+                                  Strip{Orientation::Row, {230, 278, 74, 74, 43, 0, 2}}};
 }  // namespace
 
-void StageSelect::StageSelectScreen(int phase, int arg) {
-  switch (phase) {
-    case 0:
-      Enter();
-      break;
-    case 1:
-      Activate();
-      break;
-    case 2:
-      Press();
-      break;
-    case 3:
-      Release();
-      break;
-    case 4:
-      ChooseGroup(arg);
-      break;
-    case 5:
-      ChooseDifficulty(arg);
-      break;
-    case 6:
-      ChooseStage(arg);
-      break;
-    case 7:
-      Hover(arg);
-      break;
-    default:
-      break;
+// The back button answers only while the group list is shown.
+int StageSelectScreen::HitButton(int groupNo, int difficulty, int x, int y) {
+  if (groupNo == 0) {
+    const int r = HitSingle(x, y, kGroupList);
+    if (r == 0 && kSelectBack.Contains(x, y)) return kBackButton;
+    return r;
   }
+  if (difficulty == 0) return HitSingle(x, y, kDifficultyRow);
+  return HitStrips(x, y, kStageStrips);
 }
 
-void StageSelect::Enter() {
-  if (g_.stages.GroupNo != 0) return;
-  g_.stages.StageSelectReset();
-  MessageWindows& m = g_.msg;
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
-  for (int piece = 21; piece <= 27; ++piece) m.DrawPart(kLookClosed, piece, kToBack);
+void StageSelectScreen::Enter() {
+  if (stages_.GroupNo != 0) return;
+  stages_.StageSelectReset();
+  MessageWindows& m = msg_;
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+  for (int g = 1; g <= 7; ++g) m.DrawPart(Look::Closed, kGroupPieces + g, DrawTarget::Back);
   // Only group 1 and the free game are open in this edition.
-  m.DrawPart(kLookInactive, 21, kToBack);
-  m.DrawPart(kLookInactive, 27, kToBack);
-  m.DrawPart(kLookNormal, kGroupPieces, kToBack);
+  m.DrawPart(Look::Inactive, kGroupPieces + 1, DrawTarget::Back);
+  m.DrawPart(Look::Inactive, kGroupPieces + kFreeGameGroup, DrawTarget::Back);
+  m.DrawPart(Look::Normal, part::kGroupHeader, DrawTarget::Back);
 }
 
-void StageSelect::Activate() {
-  auto& enabled = g_.input.ButtonEnabled;
+void StageSelectScreen::Activate() {
+  auto& enabled = buttons_.ButtonEnabled;
   for (int b = 1; b <= 7; ++b) enabled[b] = 0;
-  g_.msg.DrawPart(kLookInactive, 21, kToScreen);
-  g_.msg.DrawPart(kLookInactive, 27, kToScreen);
+  msg_.DrawPart(Look::Inactive, kGroupPieces + 1, DrawTarget::Screen);
+  msg_.DrawPart(Look::Inactive, kGroupPieces + kFreeGameGroup, DrawTarget::Screen);
   enabled[1] = 1;
-  enabled[7] = 1;
-  g_.msg.DrawPart(kLookNormal, kBackButton, kToScreen);
+  enabled[kFreeGameGroup] = 1;
+  msg_.DrawPart(Look::Normal, part::kBack, DrawTarget::Screen);
 }
 
 // Restoring the list from the back buffer removes the previous highlight; a closed group is
-// not lit and gets the general description.
-void StageSelect::Hover(int button) {
-  g_.msg.DrawPart(kLookLit, kGroupPieces, kToScreen);
-  if (button >= 1 && button <= 7 && g_.stages.GroupState[button] != 0) {
-    g_.msg.DrawPart(kLookNormal, kGroupPieces + button, kToScreen);
-    g_.msg.ShowMessageBlock(1, button);
+// not lit and gets the general description. The pointer is followed only on the group list.
+void StageSelectScreen::Hover(int x, int y) {
+  const int button = HitButton(stages_.GroupNo, stages_.Difficulty, x, y);
+  if (stages_.GroupNo != 0) return;
+  msg_.DrawPart(Look::Lit, part::kGroupHeader, DrawTarget::Screen);
+  if (button >= 1 && button <= 7 && stages_.GroupState[button] != 0) {
+    msg_.DrawPart(Look::Normal, kGroupPieces + button, DrawTarget::Screen);
+    msg_.ShowMessageBlock(MessageKind::GroupDescription, button);
   } else {
-    g_.msg.ShowMessageBlock(1, 0);
+    msg_.ShowMessageBlock(MessageKind::GroupDescription, 0);
   }
 }
 
 // The pressed button becomes the number of its piece, which the release reads.
-void StageSelect::Press() {
-  Stages& st = g_.stages;
-  int& pressed = g_.input.PressedButton;
+void StageSelectScreen::Press(int x, int y) {
+  const Stages& st = stages_;
+  int& pressed = buttons_.PressedButton;
+  pressed = HitButton(st.GroupNo, st.Difficulty, x, y);
   if (pressed == 0) return;
   const bool back = pressed == kBackButton;  // hit only while the group list is shown
   int offset = 0;
@@ -102,76 +97,75 @@ void StageSelect::Press() {
     if (pressed > stageCount) pressed = 0;
     if (pressed > 0 && st.GroupProgress.Get(st.GroupNo) < pressed - 1) {
       pressed = 0;  // a closed stage
-      g_.sound.PlaySoundEffect(4);
+      sound_.PlaySoundEffect(SoundEffect::Refusal);
     }
     offset = kStagePieces;
   }
-  if (!back && g_.input.ButtonEnabled.Get(pressed) == 0) pressed = 0;
+  if (!back && buttons_.ButtonEnabled.Get(pressed) == 0) pressed = 0;
   if (st.StageInGroup > 0) pressed = 0;  // a stage is already on its way
   if (pressed <= 0) return;
   pressed += offset;
-  g_.sound.PlaySoundEffect(1);
-  g_.msg.DrawPart(kLookLit, pressed, kToScreen);
+  sound_.PlaySoundEffect(SoundEffect::Click);
+  msg_.DrawPart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
-void StageSelect::Release() {
-  const int pressed = g_.input.PressedButton;
-  if (pressed == kBackButton) {
-    g_.screen.ResetGame(3);
-  } else if (pressed >= 21 && pressed <= 27) {
+void StageSelectScreen::Release() {
+  const int pressed = buttons_.PressedButton;
+  if (pressed == part::kBack) {
+    screen_.ResetGame(ResetMode::Title);
+  } else if (pressed > kGroupPieces && pressed <= kGroupPieces + 7) {
     ChooseGroup(pressed - kGroupPieces);
-  } else if (pressed >= 31 && pressed <= 33) {
+  } else if (pressed > kDifficultyPieces && pressed <= kDifficultyPieces + 3) {
     ChooseDifficulty(pressed - kDifficultyPieces);
-  } else if (pressed >= 41 && pressed <= 45) {
+  } else if (pressed > kStagePieces && pressed <= kStagePieces + kMaxStageButtons) {
     ChooseStage(pressed - kStagePieces);
   }
 }
 
-void StageSelect::ChooseGroup(int group) {
-  g_.stages.GroupNo = group;
+void StageSelectScreen::ChooseGroup(int group) {
+  stages_.ChooseGroup(group);
   if (group == kFreeGameGroup) {
-    g_.screen.ChangeScreen(15);
+    screen_.ChangeScreen(ScreenId::FreeGameSetup);
     return;
   }
-  MessageWindows& m = g_.msg;
-  m.ShowMessageBlock(2, group);
-  m.DrawPart(kLookNormal, kDifficultyPieces, kToScreen);
-  m.DrawPart(kLookClosed, kBackButton, kToScreen);  // the back button answers no more
-  g_.input.ButtonEnabled.Fill(0);
+  MessageWindows& m = msg_;
+  m.ShowMessageBlock(MessageKind::GroupLevel, group);
+  m.DrawPart(Look::Normal, part::kDifficultyHeader, DrawTarget::Screen);
+  m.DrawPart(Look::Closed, part::kBack, DrawTarget::Screen);  // the back button answers no more
+  buttons_.DisableAll();
   for (int i = 1; i <= 3; ++i) {
-    m.DrawPart(kLookNormal, kDifficultyPieces + i, kToScreen);
-    m.DrawPart(kLookNormal, kDifficultyPieces + i, kToBack);
+    m.DrawPart(Look::Normal, kDifficultyPieces + i, DrawTarget::Screen);
+    m.DrawPart(Look::Normal, kDifficultyPieces + i, DrawTarget::Back);
   }
-  g_.input.ButtonEnabled[1] = 1;  // only EASY in this edition
+  buttons_.ButtonEnabled[1] = 1;  // only EASY in this edition
 }
 
-void StageSelect::ChooseDifficulty(int difficulty) {
-  Stages& st = g_.stages;
-  st.Difficulty = difficulty;
+void StageSelectScreen::ChooseDifficulty(int difficulty) {
+  Stages& st = stages_;
+  st.ChooseDifficulty(difficulty);
   const int progress = st.GroupProgress.Get(st.GroupNo);
   if (progress == 0) {
     ChooseStage(0);  // nothing won yet: the group's opening scene first
     return;
   }
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToBack);
-  g_.draw.DrawImage(0, 0, slot::kMenuBackground, kToScreen);
-  g_.input.ButtonEnabled.Fill(0);
-  g_.msg.ShowMessageBlock(8, 0);
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Back);
+  draw_.DrawImage(0, 0, slot::kMenuBackground, DrawTarget::Screen);
+  buttons_.DisableAll();
+  msg_.ShowMessageBlock(MessageKind::StageList, 0);
   const int group = std::clamp(st.GroupNo, 1, 7);
   const int count = std::min(kGroupStageCount[std::size_t(group - 1)], kMaxStageButtons);
-  for (int a = 1; a < count; ++a) g_.msg.DrawPart(kLookInactive, kStagePieces + a, kToScreen);
+  for (int a = 1; a < count; ++a)
+    msg_.DrawPart(Look::Inactive, kStagePieces + a, DrawTarget::Screen);
   for (int i = 1; i <= count; ++i) {
-    g_.msg.DrawPart(kLookNormal, kStagePieces + i, kToScreen);
-    if (i <= progress + 1) g_.input.ButtonEnabled[i] = 1;
+    msg_.DrawPart(Look::Normal, kStagePieces + i, DrawTarget::Screen);
+    if (i <= progress + 1) buttons_.ButtonEnabled[i] = 1;
   }
 }
 
-void StageSelect::ChooseStage(int stage) {
-  Stages& st = g_.stages;
-  st.StageInGroup = stage;
-  st.StageNo = StagesBefore(st.GroupNo) + stage;
+void StageSelectScreen::ChooseStage(int stage) {
+  stages_.ChooseStage(stage);
   // Stage 0 is the group's opening scene, whose label the story builds from the run state.
-  g_.screen.ChangeScreen(stage == 0 ? 6 : 13);
+  screen_.ChangeScreen(stage == 0 ? ScreenId::Story : ScreenId::Briefing);
 }
 
 }  // namespace ostaveen

@@ -7,28 +7,48 @@
 // instead of showing its stages. Draws through the interface pieces and message windows.
 #pragma once
 
+#include "shell/screen.h"
+
 namespace ostaveen {
 
-class Game;
+class Drawing;
+class MessageWindows;
+class ScreenMachine;
+class Sound;
+class Stages;
+struct Buttons;
 
-class StageSelect {
+class StageSelectScreen : public Screen {
  public:
-  explicit StageSelect(Game& game) : g_(game) {}
+  StageSelectScreen(Drawing& draw, Buttons& buttons, Sound& sound, MessageWindows& msg,
+                    Stages& stages, ScreenMachine& screen)
+      : draw_(draw),
+        buttons_(buttons),
+        sound_(sound),
+        msg_(msg),
+        stages_(stages),
+        screen_(screen) {}
 
-  // Phases: 0 enter, 1 activate, 2 press, 3 release, 4 choose group `arg`, 5 choose difficulty
-  // `arg`, 6 choose stage `arg`, 7 the pointer over button `arg`.
-  void StageSelectScreen(int phase, int arg);
+  // The button under (x, y) on the page the run state shows: groups 1-7 and the back button 8
+  // while no group is chosen, difficulties 1-3 until one is, then stages 1-5; 0 = none.
+  static int HitButton(int groupNo, int difficulty, int x, int y);
+
+  void Enter() override;                  // phase 0
+  void Activate() override;               // phase 1
+  void Press(int x, int y) override;      // phase 2
+  void Release() override;                // phase 3
+  void Hover(int x, int y) override;      // phase 7, while the group list is shown
+  void ChooseGroup(int group);            // phase 4
+  void ChooseDifficulty(int difficulty);  // phase 5
+  void ChooseStage(int stage);            // phase 6
 
  private:
-  void Enter();
-  void Activate();
-  void Hover(int button);
-  void Press();
-  void Release();
-  void ChooseGroup(int group);
-  void ChooseDifficulty(int difficulty);
-  void ChooseStage(int stage);
-  Game& g_;
+  Drawing& draw_;
+  Buttons& buttons_;
+  Sound& sound_;
+  MessageWindows& msg_;
+  Stages& stages_;
+  ScreenMachine& screen_;
 };
 
 }  // namespace ostaveen

@@ -4,150 +4,148 @@
 #include "screens/title.h"
 
 #include "assets/archive_layout.h"
-#include "shell/game.h"
+#include "assets/sound.h"
+#include "layout/button_strip.h"
+#include "scenario/character_animation.h"
+#include "screens/stage_model.h"
+#include "shell/buttons.h"
+#include "shell/form_events.h"
+#include "shell/screen_machine.h"
 
 namespace ostaveen {
 
 namespace {
+constexpr ButtonStrip kTitleMain{461, 170, 98, 23, 0, 4, 3};
+constexpr ButtonStrip kTitleConfirm{397, 373, 66, 21, 50, 0, 2};
 constexpr int kConfirmOffset = 6;  // the confirmation's strip buttons 1 and 2 are pieces 7 and 8
+constexpr int kTitleAnimationSet = 1;
 }  // namespace
 
-void TitleScreens::OpeningScreen() {
-  g_.draw.StretchImage(slot::kPlainPicture, kToScreen);
-  g_.draw.DrawImage(170, 220, slot::kLogo, kToScreen);
-  g_.draw.SetFont(0);
+void OpeningScreen::Enter() {
+  draw_.StretchImage(slot::kPlainPicture, DrawTarget::Screen);
+  draw_.DrawImage(170, 220, slot::kLogo, DrawTarget::Screen);
+  draw_.SetFont(FontPreset::White);
   // The wipe that follows shows this title picture without running the title's enter phase.
-  TitleScreen(0);
+  title_.Enter();
 }
 
-void TitleScreens::TitleScreen(int phase) {
-  switch (phase) {
-    case 0:
-      g_.draw.DrawImage(0, 0, slot::kTitleBackground, kToBack);
-      g_.input.ButtonEnabled.Fill(0);
-      break;
-    case 1:
-      Activate();
-      break;
-    case 2:
-      Press();
-      break;
-    case 3:
-      Release();
-      break;
-    case 4:
-      Confirmed();
-      break;
-    default:
-      break;
-  }
+int TitleScreen::HitButton(int titleMode, int x, int y) {
+  return HitSingle(x, y, titleMode == 0 ? kTitleMain : kTitleConfirm);
+}
+
+void TitleScreen::Enter() {
+  draw_.DrawImage(0, 0, slot::kTitleBackground, DrawTarget::Back);
+  buttons_.DisableAll();
 }
 
 // Also runs on every pointer move: drawing every button in its normal look first is what
 // removes the previous highlight.
-void TitleScreens::Activate() {
-  Animation& anim = g_.anim;
-  if (!g_.form.Ani_Timer.Enabled()) {
-    anim.AnimSetNo = 1;
-    anim.AnimTracks[1] = 1;
-    anim.AnimEnabled = 1;
-    anim.CharacterAnimation(1);
-  }
-  auto& enabled = g_.input.ButtonEnabled;
-  if (g_.screen.TitleMode == 0) {
-    DrawTitlePart(0, 4, kToScreen);
-    DrawTitlePart(0, 1, kToScreen);
-    DrawTitlePart(0, 3, kToScreen);
-    enabled[1] = 1;
-    enabled[3] = 1;
+void TitleScreen::Activate() {
+  if (!anim_.Running()) anim_.StartSet(kTitleAnimationSet);
+  auto& enabled = buttons_.ButtonEnabled;
+  if (TitleMode == 0) {
+    DrawTitlePart(Look::Normal, title_part::kHeader, DrawTarget::Screen);
+    DrawTitlePart(Look::Normal, title_part::kNewGame, DrawTarget::Screen);
+    DrawTitlePart(Look::Normal, title_part::kQuit, DrawTarget::Screen);
+    enabled[title_part::kNewGame] = 1;
+    enabled[title_part::kQuit] = 1;
     // The gallery stays locked, its place showing the background, until a stage is won.
-    if (g_.stages.AnyStageWon == 1) {
-      DrawTitlePart(0, 2, kToScreen);
-      enabled[2] = 1;
+    if (stages_.AnyStageWon == 1) {
+      DrawTitlePart(Look::Normal, title_part::kGallery, DrawTarget::Screen);
+      enabled[title_part::kGallery] = 1;
     } else {
-      enabled[2] = 0;
+      enabled[title_part::kGallery] = 0;
     }
   } else {
-    DrawTitlePart(0, 7, kToScreen);
-    DrawTitlePart(0, 8, kToScreen);
-    enabled[1] = 1;
+    DrawTitlePart(Look::Normal, title_part::kYes, DrawTarget::Screen);
+    DrawTitlePart(Look::Normal, title_part::kNo, DrawTarget::Screen);
+    enabled[1] = 1;  // the confirmation's strip buttons: yes and no
     enabled[2] = 1;
     enabled[3] = 0;
   }
 }
 
 // A press on a locked button is dropped here, so its release does nothing either.
-void TitleScreens::Press() {
-  int& pressed = g_.input.PressedButton;
-  if (g_.input.ButtonEnabled.Get(pressed) == 0) pressed = 0;
+void TitleScreen::Press(int x, int y) {
+  int& pressed = buttons_.PressedButton;
+  pressed = HitButton(TitleMode, x, y);
+  if (buttons_.ButtonEnabled.Get(pressed) == 0) pressed = 0;
   if (pressed <= 0) return;
-  if (g_.screen.TitleMode > 0) pressed += kConfirmOffset;
-  g_.sound.PlaySoundEffect(1);
-  DrawTitlePart(1, pressed, kToScreen);
+  if (TitleMode > 0) pressed += kConfirmOffset;
+  sound_.PlaySoundEffect(SoundEffect::Click);
+  DrawTitlePart(Look::Lit, pressed, DrawTarget::Screen);
 }
 
 // Acts on the button taken at the press, wherever the pointer is now.
-void TitleScreens::Release() {
-  const int pressed = g_.input.PressedButton;
-  Animation& anim = g_.anim;
-  if (pressed >= 1 && pressed <= 3) {
-    g_.screen.TitleMode = pressed;
-    DrawTitlePart(0, 0, kToScreen);
-    DrawTitlePart(0, 6, kToScreen);
+void TitleScreen::Release() {
+  const int pressed = buttons_.PressedButton;
+  if (pressed >= title_part::kNewGame && pressed <= title_part::kQuit) {
+    TitleMode = pressed;
+    DrawTitlePart(Look::Normal, title_part::kErase, DrawTarget::Screen);
+    DrawTitlePart(Look::Normal, title_part::kPrompt, DrawTarget::Screen);
     Activate();
-    anim.AnimTracks[2] = 1;
-    g_.form.Ani_Timer.Tag = 0;
-  } else if (pressed == 7) {
+    anim_.SetTrack(2, true);
+    anim_.RestartTicks();
+  } else if (pressed == title_part::kYes) {
     Confirmed();
-  } else if (pressed == 8) {
-    g_.screen.TitleMode = 0;
-    DrawTitlePart(0, 0, kToScreen);
+  } else if (pressed == title_part::kNo) {
+    TitleMode = 0;
+    DrawTitlePart(Look::Normal, title_part::kErase, DrawTarget::Screen);
     Activate();
-    anim.AnimTracks[2] = 0;
-    anim.DrawAnimFrame(2, 1);
-    g_.form.Ani_Timer.Tag = 0;
-    anim.AnimationStep();
+    anim_.SetTrack(2, false);
+    anim_.DrawAnimFrame(2, 1);
+    anim_.RestartTicks();
+    anim_.AnimationStep();
   }
 }
 
-void TitleScreens::Confirmed() {
-  if (g_.form.TransitionRunning()) return;
-  switch (g_.screen.TitleMode) {
-    case 1:
-      g_.screen.ResetGame(1);
+// The buttons are drawn afresh, then the one under the pointer (if it responds) lit.
+void TitleScreen::Hover(int x, int y) {
+  Activate();
+  int b = HitButton(TitleMode, x, y);
+  if (b > 0 && buttons_.ButtonEnabled.Get(b) == 0) b = 0;
+  if (TitleMode > 0 && b > 0) b += kConfirmOffset;
+  if (b > 0) DrawTitlePart(Look::Lit, b, DrawTarget::Screen);
+}
+
+void TitleScreen::Confirmed() {
+  if (screen_.TransitionRunning()) return;
+  switch (TitleMode) {
+    case title_part::kNewGame:
+      screen_.ResetGame(ResetMode::NewGame);
       break;
-    case 2:
-      g_.screen.ChangeScreen(2);
+    case title_part::kGallery:
+      screen_.ChangeScreen(ScreenId::Gallery);
       break;
-    case 3:
-      g_.form.FormClose();
+    case title_part::kQuit:
+      events_.FormClose();
       break;
     default:
       break;
   }
 }
 
-void TitleScreens::DrawTitlePart(int state, int piece, int target) {
+void TitleScreen::DrawTitlePart(Look state, int piece, DrawTarget target) {
   auto copy = [&](const Rect& src, const Rect& dst) {
-    g_.draw.CopyImageRect(src, dst, slot::kTitleParts, target);
+    draw_.CopyImageRect(src, dst, slot::kTitleParts, target);
   };
-  const int mode = g_.screen.TitleMode;
-  const bool plain = state == 0 || state == 1;
-  const int s = state;
-  if (piece == 0) {
+  const int mode = TitleMode;
+  const bool plain = state == Look::Normal || state == Look::Lit;
+  const int s = int(state);
+  if (piece == title_part::kErase) {
     // The erase is as large as what the current page may have covered.
     const Rect r = mode == 0 ? RectWH(377, 164, 232, 239) : RectWH(461, 134, 98, 117);
-    g_.draw.CopyImageRect(r, r, slot::kTitleBackground, target);
-  } else if (piece >= 1 && piece <= 3) {
+    draw_.CopyImageRect(r, r, slot::kTitleBackground, target);
+  } else if (piece >= title_part::kNewGame && piece <= title_part::kQuit) {
     if (plain)
       copy(RectWH(98 * s, 23 * (piece - 1), 98, 23), RectWH(461, 170 + 27 * (piece - 1), 98, 23));
-  } else if (piece == 4) {
+  } else if (piece == title_part::kHeader) {
     copy(RectWH(132, 244, 98, 23), RectWH(461, 134, 98, 23));
-  } else if (piece == 6) {
+  } else if (piece == title_part::kPrompt) {
     if (mode < 1 || mode > 3) return;  // no choice is pending: no prompt to show
     copy(RectWH(0, 69 + 45 * (mode - 1), 230, 45), RectWH(377, 164, 230, 45));
     copy(RectWH(0, 204, 223, 40), RectWH(386, 363, 223, 40));
-  } else if (piece == 7 || piece == 8) {
+  } else if (piece == title_part::kYes || piece == title_part::kNo) {
     if (plain)
       copy(RectWH(66 * s, 244 + 21 * (piece - 7), 66, 21),
            RectWH(397 + 116 * (piece - 7), 373, 66, 21));

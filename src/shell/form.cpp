@@ -4,7 +4,6 @@
 #include "shell/form.h"
 
 #include "platform/sjis.h"
-#include "shell/game.h"
 
 namespace ostaveen {
 
@@ -13,11 +12,9 @@ std::string S(std::string_view utf8) {
   return sjis::FromUtf8(utf8);
 }
 
-constexpr std::string_view kCaption = "Ostaveen　Belmarra番外編 体験版";
-constexpr std::string_view kArchiveName = "data/pela_t.red";
 }  // namespace
 
-Form::Form(Game& game)
+Form::Form(Host& host)
     : Game_Menu("Game", "GAME"),
       Start_Btn("Start_Btn", S("はじめる")),
       ReStart_Btn("ReStart_Btn", S("続きから")),
@@ -36,8 +33,7 @@ Form::Form(Game& game)
       Test_Btn("Test_Btn", S("テスト用")),
       TestSave_Btn("TestSave_Btn", S("ゲーム保存")),
       Game_Btn1("Game_Btn1", S("勝"), 1),
-      Game_Btn2("Game_Btn2", S("負"), 2),
-      g_(game) {
+      Game_Btn2("Game_Btn2", S("負"), 2) {
   Game_Menu.Add(Start_Btn);
   Game_Menu.Add(ReStart_Btn);
   Game_Menu.Add(ReSet_Btn);
@@ -58,6 +54,8 @@ Form::Form(Game& game)
   // The form resource's size and caption; creation sets the real ones.
   CaptionSjis = "XP_Form";
   ImageBa.Picture = Bitmap(305, 81);
+  for (Timer* t : Timers()) t->AttachScheduler(&host);
+  for (MenuItem* m : AllMenuItems()) m->AttachObserver(&host);
 }
 
 std::vector<Timer*> Form::Timers() {
@@ -84,103 +82,6 @@ MenuItem* Form::FindMenuItem(std::string_view name) {
   return nullptr;
 }
 
-void Form::Wire() {
-  for (Timer* t : Timers()) t->AttachScheduler(&g_.host);
-  for (MenuItem* m : AllMenuItems()) m->AttachObserver(&g_.host);
-  Cha_Timer.OnTimer = [this] { g_.screen.Cha_TimerTimer(); };
-  CG_Timer.OnTimer = [this] { g_.cg.CG_TimerTimer(); };
-  J_Timer.OnTimer = [this] { g_.play.J_TimerTimer(); };
-  Shi_Timer.OnTimer = [this] { g_.play.Shi_TimerTimer(); };
-  Ani_Timer.OnTimer = [this] { g_.anim.Ani_TimerTimer(); };
-  Text_Timer.OnTimer = [this] { g_.story.Text_TimerTimer(); };
-
-  Start_Btn.OnClick = [this](MenuItem& m) { Start_BtnClick(m); };
-  ReStart_Btn.OnClick = [this](MenuItem& m) { ReStart_BtnClick(m); };
-  ReSet_Btn.OnClick = [this](MenuItem& m) { ReSet_BtnClick(m); };
-  Exit_Btn.OnClick = [this](MenuItem& m) { Exit_BtnClick(m); };
-  About_Btn.OnClick = [this](MenuItem& m) { About_BtnClick(m); };
-  ON1.OnClick = [this](MenuItem& m) { ON1Click(m); };
-  OFF1.OnClick = [this](MenuItem& m) { ON1Click(m); };
-  CG_H.OnClick = [this](MenuItem& m) { CG_FClick(m); };
-  CG_F.OnClick = [this](MenuItem& m) { CG_FClick(m); };
-  CG_O.OnClick = [this](MenuItem& m) { CG_FClick(m); };
-  Text_Btn.OnClick = [this](MenuItem&) { g_.script.Text_BtnClick(); };
-  TestSave_Btn.OnClick = [this](MenuItem&) { g_.testMenu.TestSave_BtnClick(); };
-  Game_Btn1.OnClick = [this](MenuItem& m) { g_.testMenu.Game_Btn1Click(m); };
-  Game_Btn2.OnClick = [this](MenuItem& m) { g_.testMenu.Game_Btn1Click(m); };
-}
-
-void Form::FormCreate() {
-  CaptionSjis = S(kCaption);
-  ImageBa.Picture = Bitmap(640, 480);
-  ImageBa.Visible = true;
-  Text_Btn.SetVisible(false);
-  Test_Btn.SetVisible(false);
-
-  Tag = 0;
-  if (!g_.res.ArchiveExists()) Tag = 1;
-  if (Tag == 1) {
-    Cha_Timer.SetEnabled(false);
-    g_.host.ShowMessage(S("ファイルが足りません\n"));
-    ImageBa.Visible = false;
-    return;
-  }
-  // Fixed order: the reset runs before the resources exist (it must not draw), and the settings
-  // are applied before the first screen.
-  g_.screen.ResetGame(0);
-  SetDefaults();
-  g_.res.SetupResources(0);
-  resourcesReady_ = true;
-  g_.screen.ChangeScreen(0);
-}
-
-void Form::FormClose() {
-  StopTimer(J_Timer);
-  StopTimer(CG_Timer);
-  StopTimer(Ani_Timer);
-  StopTimer(Shi_Timer);
-  StopTimer(Text_Timer);
-  // The transition timer too: no wipe tick may run once the back buffer is gone.
-  StopTimer(Cha_Timer);
-  g_.res.SetupResources(1);
-  resourcesReady_ = false;
-  g_.closed_ = true;
-  g_.host.FormClosed();
-}
-
-// With the archive missing at start there is nothing to draw with, so the commands that would
-// start a screen do nothing at all.
-void Form::Start_BtnClick(MenuItem&) {
-  if (TransitionRunning() || !resourcesReady_) return;
-  g_.screen.ResetGame(1);
-}
-
-void Form::ReStart_BtnClick(MenuItem&) {
-  if (TransitionRunning() || !resourcesReady_) return;
-  g_.screen.ResetGame(2);
-}
-
-void Form::ReSet_BtnClick(MenuItem&) {
-  if (TransitionRunning() || !resourcesReady_) return;
-  StopTimer(CG_Timer);
-  StopTimer(J_Timer);
-  StopTimer(Ani_Timer);
-  StopTimer(Shi_Timer);
-  StopTimer(Text_Timer);
-  g_.screen.ResetGame(3);
-}
-
-void Form::Exit_BtnClick(MenuItem&) {
-  if (TransitionRunning()) return;
-  FormClose();
-}
-
-void Form::About_BtnClick(MenuItem&) {
-  if (TransitionRunning() || CG_Timer.Enabled()) return;
-  g_.host.ShowMessage(S("Ostaveen 体験版\n\nバージョン " OSTAVEEN_VERSION
-                        "\n\nタイル合わせパズルとちいさな物語。\nマウスだけで遊べます。"));
-}
-
 void Form::ON1Click(MenuItem& sender) {
   if (TransitionRunning() || sender.Checked()) return;
   sender.SetChecked(true);
@@ -205,13 +106,7 @@ void Form::SetCGSpeed(int speed) {
   for (int i = 0; i < 3; ++i) items[i]->SetChecked(i == speed - 1);
   CG_Btn.SetCaption("CG " + items[speed - 1]->Caption());
   CG_Timer.SetInterval(kIntervalMs[speed - 1]);
-  g_.screen.CGSpeed = speed;
-}
-
-void Form::SetDefaults() {
-  g_.screen.CGSpeed = 2;
-  SetCGSpeed(2);
-  g_.stages.AnyStageWon = 0;
+  CGSpeed = speed;
 }
 
 }  // namespace ostaveen

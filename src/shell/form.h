@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main form: the screen image ImageBa (what the player sees, and where the mouse goes), the
-// hidden scratch picture ImageCG, the menu bar with every item, and the six timers. Also the
-// start-up and shutdown sequences, the menu commands that belong to no screen, and the two
-// settings (sound effects on/off, CG speed), which start from their defaults at every run.
+// The main form's components: the screen image ImageBa (what the player sees, and where the
+// mouse goes), the hidden scratch picture ImageCG, the menu bar with every item, and the six
+// timers; and the two settings (sound effects on/off, CG speed), which start from their
+// defaults at every run. The form's own event handlers are in form_events.h; the rooms that
+// the timers and menu items drive are hooked to them by the game object.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/host.h"
 #include "platform/menu_item.h"
 #include "platform/timer.h"
 
 namespace ostaveen {
-
-class Game;
 
 struct ImageControl {
   Bitmap Picture;
@@ -25,7 +25,8 @@ struct ImageControl {
 
 class Form {
  public:
-  explicit Form(Game& game);
+  // The host schedules the timers and is told of every change of a menu item.
+  explicit Form(Host& host);
 
   std::string CaptionSjis;
   // 1 when the data archive was missing at creation.
@@ -46,6 +47,8 @@ class Form {
   MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
   MenuItem About_Btn, Text_Btn, Test_Btn, TestSave_Btn, Game_Btn1, Game_Btn2;
 
+  int CGSpeed = 0;  // 1 fast, 2 normal, 3 slow
+
   std::vector<Timer*> Timers();
   std::vector<MenuItem*> MenuBar();
   std::vector<MenuItem*> AllMenuItems();  // every item, parents before children
@@ -53,31 +56,14 @@ class Form {
 
   // The transition is the program's busy flag: menu commands and mouse input wait for it.
   bool TransitionRunning() const { return Cha_Timer.Enabled(); }
-  // False when the archive was missing at start: nothing exists to draw with.
-  bool ResourcesReady() const { return resourcesReady_; }
 
-  void FormCreate();
-  void FormClose();
-  void Start_BtnClick(MenuItem& sender);
-  void ReStart_BtnClick(MenuItem& sender);
-  void ReSet_BtnClick(MenuItem& sender);
-  void Exit_BtnClick(MenuItem& sender);
-  void About_BtnClick(MenuItem& sender);
   void ON1Click(MenuItem& sender);
   void CG_FClick(MenuItem& sender);
-
   void SetCGSpeed(int speed);
-  void SetDefaults();
 
-  // Hooks the components to the game's handlers and the front end (called once by Game).
-  void Wire();
-
- private:
   void StopTimer(Timer& t) {
     if (t.Enabled()) t.SetEnabled(false);
   }
-  Game& g_;
-  bool resourcesReady_ = false;
 };
 
 }  // namespace ostaveen

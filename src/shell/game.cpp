@@ -10,48 +10,92 @@ namespace ostaveen {
 Game::Game(Host& h, std::filesystem::path root)
     : host(h),
       dataRoot(std::move(root)),
-      form(*this),
-      screen(*this),
-      input(*this),
-      res(*this),
-      draw(*this),
-      sound(*this),
-      cg(*this),
-      script(*this),
-      story(*this),
-      anim(*this),
-      board(*this),
-      play(*this),
-      testMenu(*this),
-      stages(*this),
-      msg(*this),
-      title(*this),
-      select(*this),
-      briefing(*this),
-      result(*this),
-      gallery(*this),
-      freeGame(*this) {
-  form.Wire();
+      form(host),
+      script(),
+      res(dataRoot, script),
+      draw(form.ImageBa.Picture, res, host),
+      sound(host, form.ON1, dataRoot),
+      stages(buttons),
+      screen(form, res, buttons, stages),
+      events(host, form, res, screen, stages),
+      cg(res, draw, form.ImageCG.Picture, form.CG_Timer, stages, screen),
+      anim(form.Ani_Timer, draw, stages, script, &story),
+      board(host, draw, res, sound, stages, &play),
+      play(form, board, draw, sound, stages, buttons, screen),
+      galleryParts(draw, sound, stages, buttons),
+      galleryItem(draw, buttons, sound, stages, galleryParts, cg, anim, screen),
+      story(script, draw, stages, form.Text_Timer, screen, cg, anim, galleryItem, &briefing),
+      msg(draw, script, story, stages, play),
+      title(draw, buttons, sound, anim, stages, screen, events),
+      opening(draw, title),
+      gallery(draw, buttons, sound, stages, galleryParts, story, cg, screen),
+      boardScreen(play, board, buttons, form.Shi_Timer),
+      select(draw, buttons, sound, msg, stages, screen),
+      demoEnd(draw, sound, screen),
+      outcome(play),
+      result(draw, buttons, sound, msg, stages, screen),
+      briefing(draw, buttons, sound, msg, stages, board, play, story, anim, cg, screen),
+      boardResumed(play, briefing),
+      freeGame(draw, buttons, sound, msg, stages, board, screen),
+      testMenu(host, dataRoot, form, board, play),
+      input(form, screen, buttons) {
+  ScreenMachine::Later later;
+  // By ScreenNo; 11 and 12 have no screen of their own.
+  later.Screens = {&opening, &title,    &gallery,      &boardScreen, &select, &cg,
+                   &story,   &demoEnd,  &galleryItem,  &outcome,     &result, nullptr,
+                   nullptr,  &briefing, &boardResumed, &freeGame};
+  later.Anim = &anim;
+  later.Story = &story;
+  later.Cg = &cg;
+  later.Title = &title;
+  later.Board = &board;
+  screen.Attach(later);
+  HookComponents();
 }
 
 Game::~Game() = default;
+
+// The handlers of the form's timers and menu items, in the rooms that own them.
+void Game::HookComponents() {
+  form.Cha_Timer.OnTimer = [this] { screen.Cha_TimerTimer(); };
+  form.CG_Timer.OnTimer = [this] { cg.CG_TimerTimer(); };
+  form.J_Timer.OnTimer = [this] { play.J_TimerTimer(); };
+  form.Shi_Timer.OnTimer = [this] { play.Shi_TimerTimer(); };
+  form.Ani_Timer.OnTimer = [this] { anim.Ani_TimerTimer(); };
+  form.Text_Timer.OnTimer = [this] { story.Text_TimerTimer(); };
+
+  form.Start_Btn.OnClick = [this](MenuItem& m) { events.Start_BtnClick(m); };
+  form.ReStart_Btn.OnClick = [this](MenuItem& m) { events.ReStart_BtnClick(m); };
+  form.ReSet_Btn.OnClick = [this](MenuItem& m) { events.ReSet_BtnClick(m); };
+  form.Exit_Btn.OnClick = [this](MenuItem& m) { events.Exit_BtnClick(m); };
+  form.About_Btn.OnClick = [this](MenuItem& m) { events.About_BtnClick(m); };
+  form.ON1.OnClick = [this](MenuItem& m) { form.ON1Click(m); };
+  form.OFF1.OnClick = [this](MenuItem& m) { form.ON1Click(m); };
+  form.CG_H.OnClick = [this](MenuItem& m) { form.CG_FClick(m); };
+  form.CG_F.OnClick = [this](MenuItem& m) { form.CG_FClick(m); };
+  form.CG_O.OnClick = [this](MenuItem& m) { form.CG_FClick(m); };
+  form.Text_Btn.OnClick = [this](MenuItem& m) { events.Text_BtnClick(m); };
+  form.TestSave_Btn.OnClick = [this](MenuItem&) { testMenu.TestSave_BtnClick(); };
+  form.Game_Btn1.OnClick = [this](MenuItem& m) { testMenu.Game_Btn1Click(m); };
+  form.Game_Btn2.OnClick = [this](MenuItem& m) { testMenu.Game_Btn1Click(m); };
+}
 
 // The default error handler: an error of the core ends the event under way, is reported, and
 // the game goes on with the state it had at that moment.
 template <typename F>
 void Game::Guard(F&& event) {
-  if (closed_) return;
+  if (Closed()) return;
   const Resources::EventScope archiveLookups(res);
   try {
     event();
   } catch (const std::exception& e) {
     host.ReportError(e.what());
   }
-  if (!closed_) host.ScreenChanged();
+  if (!Closed()) host.ScreenChanged();
 }
 
 void Game::Start() {
-  Guard([&] { form.FormCreate(); });
+  Guard([&] { events.FormCreate(); });
 }
 
 void Game::Tick(Timer& timer) {
@@ -79,7 +123,7 @@ void Game::MenuClick(MenuItem& item) {
 }
 
 void Game::Close() {
-  Guard([&] { form.FormClose(); });
+  Guard([&] { events.FormClose(); });
 }
 
 }  // namespace ostaveen

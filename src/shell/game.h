@@ -1,27 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game object: the main form's components and all game-wide state, grouped by the room that
-// owns it. There is no global state anywhere in the core, so a test can create as many games as
-// it likes. Every event from the front end (timer tick, mouse event, menu command) enters through
-// the boundary below, which catches the errors that bad data raises, reports them and goes on.
+// The game object: it owns every room of the game and is the event boundary. There is no global
+// state anywhere in the core, so a test can create as many games as it likes. Every event from
+// the front end (timer tick, mouse event, menu command) enters through the boundary below, which
+// catches the errors that bad data raises, reports them and goes on. The rooms get the rooms
+// they use through their constructors; only the shell includes this header.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-#include "assets/cg_viewer.h"
 #include "assets/drawing.h"
 #include "assets/resources.h"
 #include "assets/sound.h"
 #include "platform/host.h"
 #include "puzzle/board_model.h"
+#include "puzzle/board_screens.h"
 #include "puzzle/play_loop.h"
 #include "puzzle/test_menu.h"
 #include "scenario/character_animation.h"
 #include "scenario/script_store.h"
 #include "scenario/story_player.h"
 #include "screens/briefing.h"
+#include "screens/cg_viewer.h"
+#include "screens/demo_end.h"
 #include "screens/free_game.h"
 #include "screens/gallery.h"
 #include "screens/message_windows.h"
@@ -29,13 +32,13 @@
 #include "screens/stage_model.h"
 #include "screens/stage_select.h"
 #include "screens/title.h"
+#include "shell/buttons.h"
 #include "shell/form.h"
+#include "shell/form_events.h"
 #include "shell/input.h"
 #include "shell/screen_machine.h"
 
 namespace ostaveen {
-
-enum class MouseButton { Left, Right, Middle };
 
 class Game {
  public:
@@ -48,29 +51,39 @@ class Game {
   Host& host;
   const std::filesystem::path dataRoot;
 
-  // Rooms, in the order they are built: the form first (its timers are created in the order
-  // Cha_Timer, CG_Timer, J_Timer, Shi_Timer, Ani_Timer, Text_Timer).
-  Form form;
-  ScreenMachine screen;
-  Input input;
+  // The rooms, each built after the rooms it uses. The few that also call a room built after
+  // them (the screen machine, the animation, the board, the story player) take it by pointer;
+  // no room uses another while it is being built.
+  Form form;  // first: its timers are created in the order Cha, CG, J, Shi, Ani, Text
+  Buttons buttons;
+  ScriptStore script;
   Resources res;
   Drawing draw;
   Sound sound;
+  Stages stages;
+  ScreenMachine screen;
+  FormEvents events;
   CgViewer cg;
-  ScriptStore script;
-  StoryPlayer story;
   Animation anim;
   BoardModel board;
   PlayLoop play;
-  TestMenu testMenu;
-  Stages stages;
+  GalleryParts galleryParts;
+  GalleryItemScreen galleryItem;
+  StoryPlayer story;
   MessageWindows msg;
-  TitleScreens title;
-  StageSelect select;
-  Briefing briefing;
-  StageClear result;
-  Gallery gallery;
-  FreeGame freeGame;
+  TitleScreen title;
+  OpeningScreen opening;
+  GalleryScreen gallery;
+  BoardScreen boardScreen;
+  StageSelectScreen select;
+  DemoEndScreen demoEnd;
+  OutcomeScreen outcome;
+  ResultScreen result;
+  BriefingScreen briefing;
+  BoardResumedScreen boardResumed;
+  FreeGameScreen freeGame;
+  TestMenu testMenu;
+  Input input;
 
   // The event boundary. Each runs one event and reports an error that escapes it.
   void Start();  // the form's creation (FormCreate)
@@ -80,16 +93,12 @@ class Game {
   void MouseMove(int x, int y);
   void MenuClick(MenuItem& item);
   void Close();  // the window's close box, or the game closing itself
-  bool Closed() const { return closed_; }
-
-  // The path of a file the game names relative to its current directory ("data/pela_t.red").
-  std::filesystem::path PathOf(std::string_view gameName) const { return dataRoot / gameName; }
+  bool Closed() const { return events.Closed(); }
 
  private:
-  friend class Form;
+  void HookComponents();
   template <typename F>
   void Guard(F&& event);
-  bool closed_ = false;
 };
 
 }  // namespace ostaveen

@@ -1,63 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Mouse input of the screen image. The three events are routed by ScreenNo to the current
-// screen's handler with a fixed code; most screens first turn the pointer position into a button
-// number with a table-driven hit test over rows and columns of equal buttons. The button found at
-// the press stays in PressedButton until the release, so a screen acts on release only for the
-// button that was pressed, and no hover feedback runs while one is held.
+// Mouse input of the screen image. The three events go to the current screen through the screen
+// machine's table, after the guards that hold for every screen: only the left button presses
+// and releases, nothing while a wipe runs, no hover while a button is held or the board moves.
+// Most screens turn the pointer position into a button number with the hit tests of
+// layout/button_strip.h; the button found at the press stays in PressedButton until the release,
+// so a screen acts on release only for the button that was pressed.
 #pragma once
-
-#include <cstdint>
-#include <span>
-
-#include "platform/geometry.h"
-#include "platform/one_based.h"
 
 namespace ostaveen {
 
-class Game;
-enum class MouseButton;
+class Form;
+class ScreenMachine;
+struct Buttons;
 
-// A row or column of equal buttons.
-struct ButtonStrip {
-  int Left, Top, Width, Height, GapX, GapY, Count;
-};
-
-constexpr int kRow = 1;
-constexpr int kColumn = 2;
-
-// The 1-based number of the button under (x, y), 0 if none; any other orientation gives 0.
-int HitStrip(int orientation, int x, int y, const ButtonStrip& strip);
-
-// What HitButton reads of the game: the screen and the page it shows.
-struct HitContext {
-  int ScreenNo = 0;
-  int TitleMode = 0;
-  int GroupNo = 0;
-  int Difficulty = 0;
-};
-// The current screen's button number (0 = none), for screens 1, 3, 4, 8, 10, 13 and 15.
-int HitButtonAt(const HitContext& context, int x, int y);
-// The gallery's slot number 1-63, 0 = none.
-int HitGalleryButton(int x, int y);
+enum class MouseButton { Left, Right, Middle };
 
 class Input {
  public:
-  explicit Input(Game& game) : g_(game) {}
-
-  int PressedButton = 0;
-  OneBased<std::uint8_t, 12> ButtonEnabled;
-
-  int HitButton(int x, int y) const;
+  Input(const Form& form, ScreenMachine& screen, Buttons& buttons)
+      : form_(form), screen_(screen), buttons_(buttons) {}
 
   void ImageBaMouseDown(MouseButton button, int x, int y);
   void ImageBaMouseUp(MouseButton button, int x, int y);
   void ImageBaMouseMove(int x, int y);
 
  private:
-  void HoverFreeGame(int x, int y);
-  Game& g_;
+  const Form& form_;
+  ScreenMachine& screen_;
+  Buttons& buttons_;
 };
 
 }  // namespace ostaveen

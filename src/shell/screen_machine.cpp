@@ -5,35 +5,55 @@
 
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
-#include "shell/game.h"
+#include "assets/resources.h"
+#include "layout/screen.h"
+#include "puzzle/board_model.h"
+#include "scenario/character_animation.h"
+#include "scenario/story_player.h"
+#include "screens/cg_viewer.h"
+#include "screens/stage_model.h"
+#include "screens/title.h"
+#include "shell/buttons.h"
+#include "shell/form.h"
 
 namespace ostaveen {
 
 namespace {
 constexpr int kStripWidth = 32;
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 constexpr int kLastTick = 21;
+constexpr int kTitleTick = 2;    // the opening hands over to the title at its third tick
+constexpr int kWipeTickMs = 50;  // every tick after the opening's
 }  // namespace
 
-void ScreenMachine::ChangeScreen(int no) {
-  ScreenNo = no;
-  SetTransition(0);
+Screen& ScreenMachine::Current() {
+  const int no = int(ScreenNo);
+  if (no < 0 || no >= kScreenCount) return nothing_;
+  Screen* screen = later_.Screens[std::size_t(no)];
+  return screen != nullptr ? *screen : nothing_;
 }
 
-void ScreenMachine::SetTransition(int mode) {
-  Form& f = g_.form;
-  if (mode == 0) {
+bool ScreenMachine::TransitionRunning() const {
+  return form_.TransitionRunning();
+}
+
+void ScreenMachine::ChangeScreen(ScreenId no) {
+  ScreenNo = no;
+  SetTransition(TransitionMode::Start);
+}
+
+void ScreenMachine::SetTransition(TransitionMode mode) {
+  Form& f = form_;
+  if (mode == TransitionMode::Start) {
     f.Start_Btn.SetEnabled(false);
     f.ReSet_Btn.SetEnabled(false);
-    if (f.Ani_Timer.Enabled()) g_.anim.CharacterAnimation(0);
+    if (f.Ani_Timer.Enabled()) later_.Anim->CharacterAnimation(AnimationMode::Stop);
     if (f.Text_Timer.Enabled()) f.Text_Timer.SetEnabled(false);
     if (f.Shi_Timer.Enabled()) f.Shi_Timer.SetEnabled(false);
     f.Cha_Timer.Tag = 0;
     f.Cha_Timer.SetEnabled(true);
     softEdgeFailed_ = false;
-  } else if (mode == 1) {
-    if (ScreenNo == 1)
+  } else if (mode == TransitionMode::Finish) {
+    if (ScreenNo == ScreenId::Title)
       f.Start_Btn.SetEnabled(true);
     else
       f.ReSet_Btn.SetEnabled(true);
@@ -47,31 +67,31 @@ void ScreenMachine::Cha_TimerTimer() {
   struct Increment {
     Timer& timer;
     ~Increment() { timer.Tag += 1; }
-  } increment{g_.form.Cha_Timer};
-  TransitionTick(g_.form.Cha_Timer.Tag);
+  } increment{form_.Cha_Timer};
+  TransitionTick(form_.Cha_Timer.Tag);
 }
 
 void ScreenMachine::TransitionTick(int tick) {
-  Form& f = g_.form;
-  if (ScreenNo == 0) {
+  Form& f = form_;
+  if (ScreenNo == ScreenId::Opening) {
     // The opening draws its logo itself and composes the title in the back buffer; two ticks
     // later the title is wiped in from there without its enter phase running again.
     if (tick == 0) {
-      DispatchScreen(0);
-    } else if (tick == 2) {
-      ScreenNo = 1;
+      DispatchScreen(ScreenPhase::Enter);
+    } else if (tick == kTitleTick) {
+      ScreenNo = ScreenId::Title;
       f.Cha_Timer.Tag = 0;
-      f.Cha_Timer.SetInterval(50);
+      f.Cha_Timer.SetInterval(kWipeTickMs);
     }
     return;
   }
   if (tick == 0) {
-    DispatchScreen(0);
+    DispatchScreen(ScreenPhase::Enter);
   } else if (tick == kLastTick) {
-    DispatchScreen(1);
+    DispatchScreen(ScreenPhase::Activate);
   } else {
     Rect strip{(tick - 1) * kStripWidth, 0, tick * kStripWidth, kScreenHeight};
-    CopyRect(f.ImageBa.Picture, strip, g_.res.BackBuffer, strip);
+    CopyRect(f.ImageBa.Picture, strip, res_.BackBuffer, strip);
   }
   DrawSoftEdge(tick);
 }
@@ -80,17 +100,17 @@ void ScreenMachine::TransitionTick(int tick) {
 // A wipe mask that cannot be read is reported once; the rest of the wipe has hard edges, as
 // with a missing archive.
 void ScreenMachine::DrawSoftEdge(int tick) {
-  if (!g_.res.ArchiveExists() || softEdgeFailed_) return;
+  if (!res_.ArchiveExists() || softEdgeFailed_) return;
   int left = tick * kStripWidth;
   if (left >= kScreenWidth) return;  // right of the screen: clipped away entirely
   softEdgeFailed_ = true;
-  const Bitmap& mask = g_.res.ArchiveImage(slot::kWipeMask);
+  const Bitmap& mask = res_.ArchiveImage(slot::kWipeMask);
   softEdgeFailed_ = false;
   // S, the strip of the back buffer at the edge, has the mask's size and is black where the
   // back buffer does not reach into it. Mostly it is just that part of the back buffer, blended
   // from there; otherwise it is made (and kept from tick to tick, so a tick allocates nothing).
-  const Bitmap& back = g_.res.BackBuffer;
-  Bitmap& screen = g_.form.ImageBa.Picture;
+  const Bitmap& back = res_.BackBuffer;
+  Bitmap& screen = form_.ImageBa.Picture;
   const bool backFillsStrip = mask.Width() <= kStripWidth && mask.Height() <= kScreenHeight &&
                               back.Width() - left >= mask.Width() && back.Height() >= mask.Height();
   if (backFillsStrip) {
@@ -108,149 +128,49 @@ void ScreenMachine::DrawSoftEdge(int tick) {
   BlendMasked(screen, Point{left, 0}, strip, mask);
 }
 
-void ScreenMachine::DispatchScreen(int phase) {
-  if (phase == 0) {
-    Enter();
-  } else if (phase == 1) {
-    g_.form.Cha_Timer.SetEnabled(false);
-    g_.form.Cha_Timer.Tag = 0;
-    SetTransition(1);
-    Activate();
+// Screens 9, 11 and 12 and numbers outside the table enter without a handler (9 is composed by
+// its caller before the change); screens 0, 2, 11 and 12 activate without one.
+void ScreenMachine::DispatchScreen(ScreenPhase phase) {
+  if (phase == ScreenPhase::Enter) {
+    Current().Enter();
+  } else if (phase == ScreenPhase::Activate) {
+    form_.Cha_Timer.SetEnabled(false);
+    form_.Cha_Timer.Tag = 0;
+    SetTransition(TransitionMode::Finish);
+    Current().Activate();
   }
 }
 
-void ScreenMachine::Enter() {
-  switch (ScreenNo) {
-    case 0:
-      g_.title.OpeningScreen();
-      break;
-    case 1:
-      g_.title.TitleScreen(0);
-      break;
-    case 2:
-      g_.gallery.GalleryScreen(0);
-      break;
-    case 3:
-      g_.play.EnterBoard();
-      break;
-    case 4:
-      g_.select.StageSelectScreen(0, 0);
-      break;
-    case 5:
-      g_.cg.EnterCGViewer();
-      break;
-    case 6:
-      g_.story.EnterStory();
-      break;
-    case 7:
-      g_.freeGame.DemoEndScreen(0);
-      break;
-    case 8:
-      g_.gallery.GalleryScreen(4);
-      break;
-    case 10:
-      g_.result.ResultScreen(0);
-      break;
-    case 13:
-      g_.briefing.BriefingScreen(0);
-      break;
-    case 14:
-      g_.play.BoardDisplay(0);
-      break;
-    case 15:
-      g_.freeGame.FreeGameScreen(0);
-      break;
-    default:
-      break;  // 9 is composed by its caller; 11 and 12 have no handler
-  }
-}
-
-void ScreenMachine::Activate() {
-  switch (ScreenNo) {
-    case 1:
-      g_.title.TitleScreen(1);
-      break;
-    case 3:
-      g_.play.BoardDisplay(1);
-      break;
-    case 4:
-      g_.select.StageSelectScreen(1, 0);
-      break;
-    case 5:
-      g_.form.CG_Timer.SetEnabled(true);
-      break;
-    case 6:
-      ActivateStory();
-      break;
-    case 7:
-      g_.freeGame.DemoEndScreen(1);
-      break;
-    case 8:
-      g_.gallery.GalleryScreen(5);
-      break;
-    case 9:
-      g_.play.BoardCommand(3);
-      break;
-    case 10:
-      g_.result.ResultScreen(1);
-      break;
-    case 13:
-      g_.briefing.BriefingScreen(1);
-      break;
-    case 14:
-      g_.briefing.BriefingScreen(5);
-      break;
-    case 15:
-      g_.freeGame.FreeGameScreen(1);
-      break;
-    default:
-      break;  // 0, 2, 11, 12: nothing
-  }
-}
-
-// After a CG viewed from the gallery the way back leads through screen 6 to the gallery item.
-void ScreenMachine::ActivateStory() {
-  if (g_.anim.AnimEnabled == 1) g_.anim.CharacterAnimation(1);
-  if (g_.form.CG_Timer.Tag == 1) {
-    g_.gallery.GalleryScreen(9);
-    return;
-  }
-  g_.story.AdvanceStory();
-  g_.story.TextPrompt(0);
-}
-
-void ScreenMachine::ResetGame(int mode) {
-  g_.form.Test_Btn.SetEnabled(false);
-  g_.input.PressedButton = 0;
-  g_.input.ButtonEnabled.Fill(0);
-  g_.stages.StageNo = 0;
-  g_.stages.CgNo = 0;
-  g_.story.ScriptPos = 0;
-  CurrentFace = 0;
-  WindowFaces.Fill(0);
-  TitleMode = 0;
-  // None of these draws: the reset also runs before the resources exist.
-  g_.board.BoardSetup(0);
-  g_.stages.StageSelectReset();
-  g_.anim.CharacterAnimation(0);
-  g_.story.ShowSpeaker(0, 0);
+// None of the resets draws: the reset also runs before the resources exist.
+void ScreenMachine::ResetGame(ResetMode mode) {
+  form_.Test_Btn.SetEnabled(false);
+  buttons_.PressedButton = 0;
+  buttons_.DisableAll();
+  stages_.ClearStageAndCg();
+  later_.Story->ClearScene();
+  // The gallery's mark of a CG view goes with the rest: left by "戻る", it would hand the next
+  // story scene's activation to the gallery item, and the story could not go on.
+  later_.Cg->ClearGalleryView();
+  later_.Story->ClearSpeakers();
+  later_.Title->ShowMainMenuNext();
+  later_.Board->BoardSetup(BoardSetupMode::ResetPuzzle);
+  stages_.StageSelectReset();
+  later_.Anim->CharacterAnimation(AnimationMode::Stop);
+  later_.Story->ClearSpeakers();
   switch (mode) {
-    case 0:
-      g_.stages.RecordProgress(0);
-      ScreenNo = 0;
-      CGScrollX = 0;
-      CGScrollY = 0;
+    case ResetMode::Start:
+      stages_.RecordProgress(ProgressMode::Reset);
+      ScreenNo = ScreenId::Opening;
+      later_.Cg->ResetScroll();
       break;
-    case 1:
-      ChangeScreen(4);
+    case ResetMode::NewGame:
+      ChangeScreen(ScreenId::StageSelect);
       break;
-    case 2:
-      ChangeScreen(12);
+    case ResetMode::Continue:
+      ChangeScreen(ScreenId::Continue);
       break;
-    case 3:
-      ChangeScreen(1);
-      break;
-    default:
+    case ResetMode::Title:
+      ChangeScreen(ScreenId::Title);
       break;
   }
 }

@@ -1,62 +1,83 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The screen machine: which screen is current (ScreenNo), the dispatch of the two transition
-// phases to the screens (enter at tick 0, activate at tick 21), the left-to-right wipe on
-// Cha_Timer that reveals a screen composed in the back buffer, and the game-wide reset.
+// The screen machine: which screen is current (ScreenNo), the dispatch of the two phases of a
+// wipe to the screens through one table (enter at tick 0, activate at tick 21), the
+// left-to-right wipe on Cha_Timer that reveals a screen composed in the back buffer, and the
+// game-wide reset. It knows the screens only through the Screen interface, and clears the
+// rooms in the reset only through their own calls.
 #pragma once
 
+#include <array>
+
 #include "platform/bitmap.h"
-#include "platform/one_based.h"
+#include "shell/screen.h"
 
 namespace ostaveen {
 
-class Game;
+class Animation;
+class BoardModel;
+class CgViewer;
+class Form;
+class Resources;
+class Stages;
+class StoryPlayer;
+class TitleScreen;
+struct Buttons;
 
-// The screens by name (ScreenNo values); 11 is never used.
-namespace screen_no {
-constexpr int kOpening = 0;
-constexpr int kTitle = 1;
-constexpr int kGallery = 2;
-constexpr int kBoard = 3;
-constexpr int kStageSelect = 4;
-constexpr int kCgViewer = 5;
-constexpr int kStory = 6;
-constexpr int kDemoEnd = 7;
-constexpr int kGalleryItem = 8;
-constexpr int kOutcome = 9;
-constexpr int kStageClear = 10;
-constexpr int kContinue = 12;
-constexpr int kBriefing = 13;
-constexpr int kBoardResumed = 14;
-constexpr int kFreeGameSetup = 15;
-}  // namespace screen_no
+// SetTransition's modes.
+enum class TransitionMode { Start = 0, Finish = 1 };
+// DispatchScreen's phases.
+enum class ScreenPhase { Enter = 0, Activate = 1 };
+// ResetGame's modes: where the game goes after the reset.
+enum class ResetMode {
+  Start = 0,     // form creation: also clears the progress; no wipe (the caller starts it)
+  NewGame = 1,   // to the stage select
+  Continue = 2,  // to screen 12 (the hidden "続きから")
+  Title = 3,     // back to the title
+};
 
 class ScreenMachine {
  public:
-  explicit ScreenMachine(Game& game) : g_(game) {}
+  // The rooms built after the screen machine, which it reaches once the game runs: the screens
+  // it dispatches to (by ScreenNo; 11, 12 and numbers outside the table have none and do
+  // nothing), the animation every wipe stops, and the rooms the reset clears.
+  struct Later {
+    std::array<Screen*, kScreenCount> Screens{};
+    Animation* Anim = nullptr;
+    StoryPlayer* Story = nullptr;
+    CgViewer* Cg = nullptr;
+    TitleScreen* Title = nullptr;
+    BoardModel* Board = nullptr;
+  };
 
-  int ScreenNo = 0;
-  int TitleMode = 0;             // title page: 0 main menu, 1-3 the choice awaiting confirmation
-  int CurrentFace = 0;           // face of the current speaker in a story scene, 0 = none
-  OneBased<int, 4> WindowFaces;  // face shown in each speech box, 0 = empty
-  int CGScrollX = 0;
-  int CGScrollY = 0;
-  int CGSpeed = 0;  // 1 fast, 2 normal, 3 slow
+  ScreenMachine(Form& form, Resources& res, Buttons& buttons, Stages& stages)
+      : form_(form), res_(res), buttons_(buttons), stages_(stages) {}
+  void Attach(const Later& later) { later_ = later; }
 
-  void ChangeScreen(int no);
-  void SetTransition(int mode);
+  ScreenId ScreenNo = ScreenId::Opening;
+
+  Screen& Current();
+  bool TransitionRunning() const;
+
+  void ChangeScreen(ScreenId no);
+  // ScreenNo changed without a wipe: where a screen hands over within the wipe under way, or
+  // takes the screen image as it is.
+  void SwitchWithoutWipe(ScreenId no) { ScreenNo = no; }
+  void SetTransition(TransitionMode mode);
   void Cha_TimerTimer();
   void TransitionTick(int tick);
-  void DispatchScreen(int phase);
-  void ResetGame(int mode);
+  void DispatchScreen(ScreenPhase phase);
+  void ResetGame(ResetMode mode);
 
  private:
-  void Enter();
-  void Activate();
-  void ActivateStory();
   void DrawSoftEdge(int tick);
-  Game& g_;
+  Form& form_;
+  Resources& res_;
+  Buttons& buttons_;
+  Stages& stages_;
+  Later later_;
+  Screen nothing_;
   bool softEdgeFailed_ = false;
   Bitmap softEdgeStrip_;  // the soft edge's strip of the back buffer, kept so a tick allocates none
 };

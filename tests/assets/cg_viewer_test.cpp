@@ -45,14 +45,14 @@ TEST_F(CgViewerTest, LoadCGFillsTheViewerOrTheBackBuffer) {
   Bitmap& back = h->Back();
   back.Fill(RGB(1, 2, 3));
   const Bitmap room = game().res.ArchiveImage(24);  // 320 x 240: picture number -15
-  game().cg.LoadCG(24 - 39, 3);                     // other modes draw nothing
+  game().cg.LoadCG(24 - 39, LoadCgMode(3));         // other modes draw nothing
   EXPECT_EQ(back.PixelAt(0, 0), RGB(1, 2, 3));
-  game().cg.LoadCG(24 - 39, 2);  // unscaled at (0, 0)
+  game().cg.LoadCG(24 - 39, LoadCgMode::ToBackBuffer);  // unscaled at (0, 0)
   EXPECT_EQ(back.PixelAt(319, 239), room.PixelAt(319, 239));
   EXPECT_EQ(back.PixelAt(320, 240), RGB(1, 2, 3));
-  game().cg.LoadCG(24 - 39, 4);  // stretched over the screen
+  game().cg.LoadCG(24 - 39, LoadCgMode::StretchedToBackBuffer);
   EXPECT_EQ(back.PixelAt(639, 479), room.PixelAt(319, 239));
-  game().cg.LoadCG(24 - 39, 1);  // the whole picture into ImageCG, at its own size
+  game().cg.LoadCG(24 - 39, LoadCgMode::ToImageCG);  // at the picture's own size
   EXPECT_EQ(game().form.ImageCG.Picture.Width(), 320);
   EXPECT_EQ(game().form.ImageCG.Picture.Height(), 240);
   EXPECT_EQ(game().form.ImageCG.Picture.PixelAt(5, 7), room.PixelAt(5, 7));
@@ -61,13 +61,13 @@ TEST_F(CgViewerTest, LoadCGFillsTheViewerOrTheBackBuffer) {
 TEST_F(CgViewerTest, LoadCGDoesNotTestForTheArchiveFirst) {
   Load("*e_1_0\n場面終了=0\n");
   dir.RemoveArchive();
-  EXPECT_THROW(game().cg.LoadCG(1, 1), FileError);
+  EXPECT_THROW(game().cg.LoadCG(1, LoadCgMode::ToImageCG), FileError);
 }
 
 TEST_F(CgViewerTest, PansFromTheBottomEdgeToTheTopIn261TicksThenRevealsTheTop) {
   LoadPanScene();
-  ASSERT_EQ(screen().ScreenNo, 5);
-  EXPECT_EQ(screen().CGScrollY, 520);
+  ASSERT_EQ(screen().ScreenNo, ScreenId::CgViewer);
+  EXPECT_EQ(game().cg.CGScrollY, 520);
   EXPECT_EQ(RowShown(h->Back(), 0), 520);  // what the wipe revealed
   EXPECT_EQ(RowShown(h->Screen(), 0), 520);
   ASSERT_TRUE(game().form.CG_Timer.Enabled());
@@ -79,9 +79,9 @@ TEST_F(CgViewerTest, PansFromTheBottomEdgeToTheTopIn261TicksThenRevealsTheTop) {
     ASSERT_EQ(RowShown(h->Screen(), 479), y + 479) << "tick " << tick;
   }
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
-  EXPECT_EQ(screen().CGScrollY, -2);
+  EXPECT_EQ(game().cg.CGScrollY, -2);
   EXPECT_TRUE(game().form.TransitionRunning());
-  EXPECT_EQ(screen().ScreenNo, 6);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Story);
   EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
   h->WaitTransition();
   EXPECT_EQ(RowShown(h->Back(), 0), 0);
@@ -97,7 +97,7 @@ TEST_F(CgViewerTest, AClickEndsThePanAtOnceWithTheTopOfThePicture) {
   TakeTexts();
   h->Click(320, 240);
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
-  EXPECT_EQ(screen().ScreenNo, 6);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Story);
   EXPECT_TRUE(game().form.TransitionRunning());
   EXPECT_EQ(RowShown(h->Back(), 0), 0);
   EXPECT_EQ(RowShown(h->Back(), 479), 479);
@@ -109,15 +109,15 @@ TEST_F(CgViewerTest, AClickEndsThePanAtOnceWithTheTopOfThePicture) {
 TEST_F(CgViewerTest, TheSpeedSettingTakesEffectAtTheNextTick) {
   LoadPanScene();
   h->Wait(40 * 3);
-  EXPECT_EQ(screen().CGScrollY, 514);
+  EXPECT_EQ(game().cg.CGScrollY, 514);
   game().form.SetCGSpeed(3);  // slow: 100 ms
   h->Wait(99);
-  EXPECT_EQ(screen().CGScrollY, 514);
+  EXPECT_EQ(game().cg.CGScrollY, 514);
   h->Wait(1);
-  EXPECT_EQ(screen().CGScrollY, 512);
+  EXPECT_EQ(game().cg.CGScrollY, 512);
   game().form.SetCGSpeed(1);  // fast: 20 ms
   h->Wait(20 * 5);
-  EXPECT_EQ(screen().CGScrollY, 502);
+  EXPECT_EQ(game().cg.CGScrollY, 502);
 }
 
 TEST_F(CgViewerTest, AStillPictureIsShownByOneWipeAndNoTick) {
@@ -125,9 +125,9 @@ TEST_F(CgViewerTest, AStillPictureIsShownByOneWipeAndNoTick) {
   StartScene();
   TakeTexts();
   h->Click(320, 240);
-  EXPECT_EQ(screen().ScreenNo, 5);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::CgViewer);
   h->Wait(60);  // the wipe's first tick enters the viewer, which hands over at once
-  EXPECT_EQ(screen().ScreenNo, 6);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Story);
   EXPECT_EQ(game().stages.CgNo, 4);
   h->WaitTransition();
   EXPECT_FALSE(game().form.CG_Timer.Enabled());

@@ -25,16 +25,16 @@ TEST_F(DrawingTest, ShadeFromBackBufferIsTheSameTwiceFromScreenDarkensTwice) {
   game_.Back().Fill(RGB(255, 255, 255));
   game_.Screen().Fill(RGB(255, 255, 255));
   const Rect r{10, 10, 20, 20};
-  draw().ShadeRect(1, r);
-  draw().ShadeRect(1, r);
+  draw().ShadeRect(ShadeMode::BackToScreen, r);
+  draw().ShadeRect(ShadeMode::BackToScreen, r);
   EXPECT_EQ(game_.Screen().PixelAt(10, 10), RGB(80, 80, 80));
   EXPECT_EQ(game_.Back().PixelAt(10, 10), RGB(255, 255, 255));
-  draw().ShadeRect(2, r);
+  draw().ShadeRect(ShadeMode::ScreenInPlace, r);
   EXPECT_EQ(game_.Screen().PixelAt(19, 19), RGB(25, 25, 25));
   EXPECT_EQ(game_.Screen().PixelAt(20, 20), RGB(255, 255, 255));
-  draw().ShadeRect(0, r);
+  draw().ShadeRect(ShadeMode::BackInPlace, r);
   EXPECT_EQ(game_.Back().PixelAt(15, 15), RGB(80, 80, 80));
-  draw().ShadeRect(1, Rect{5, 5, 5, 9});  // empty: nothing visible
+  draw().ShadeRect(ShadeMode::BackToScreen, Rect{5, 5, 5, 9});  // empty: nothing visible
 }
 
 TEST_F(DrawingTest, TransparentPieceSkipsItsTopLeftColour) {
@@ -43,7 +43,7 @@ TEST_F(DrawingTest, TransparentPieceSkipsItsTopLeftColour) {
   piece.SetPixel(1, 1, RGB(10, 200, 30));
   dir_.SetImageBytes(8, DataDir::Bmp24(piece));
   game_.Screen().Fill(RGB(1, 2, 3));
-  draw().DrawTransparent(Rect{0, 0, 4, 2}, Rect{100, 100, 108, 104}, 8, kToScreen);
+  draw().DrawTransparent(Rect{0, 0, 4, 2}, Rect{100, 100, 108, 104}, 8, DrawTarget::Screen);
   EXPECT_EQ(game_.Screen().PixelAt(100, 100), RGB(1, 2, 3));
   EXPECT_EQ(game_.Screen().PixelAt(107, 101), RGB(1, 2, 3));
   EXPECT_EQ(game_.Screen().PixelAt(102, 102), RGB(10, 200, 30));  // stretched to 2x2
@@ -51,32 +51,32 @@ TEST_F(DrawingTest, TransparentPieceSkipsItsTopLeftColour) {
 }
 
 TEST_F(DrawingTest, FontPresetsOfTheTwoCanvases) {
-  draw().SetFont(4);
+  draw().SetFont(FontPreset::WhiteOnBlack);
   EXPECT_TRUE(draw().ScreenFont.SolidBrush);
   EXPECT_EQ(draw().ScreenFont.BrushColor, RGB(0, 0, 0));
   EXPECT_EQ(draw().ScreenFont.TextColor, RGB(255, 255, 255));
   EXPECT_FALSE(draw().BackFont.SolidBrush);
-  draw().SetFont(2);
+  draw().SetFont(FontPreset::Black);
   EXPECT_EQ(draw().BackFont.TextColor, RGB(0, 0, 0));
-  draw().SetFont(0);
+  draw().SetFont(FontPreset::White);
   EXPECT_FALSE(draw().ScreenFont.SolidBrush);
   EXPECT_EQ(draw().ScreenFont.SizePt, 12);
   EXPECT_EQ(draw().BackFont.TextColor, RGB(255, 255, 255));
-  draw().SetFont(1);
+  draw().SetFont(FontPreset::LargeWhite);
   EXPECT_EQ(draw().ScreenFont.SizePt, 18);
   const FontState before = draw().ScreenFont;
-  draw().SetFont(9);
+  draw().SetFont(FontPreset(9));  // no such preset: nothing changes
   EXPECT_EQ(draw().ScreenFont, before);
 }
 
 TEST_F(DrawingTest, NothingIsDrawnOnceTheArchiveIsGone) {
   game_.Screen().Fill(RGB(7, 7, 7));
   dir_.RemoveArchive();
-  draw().StretchImage(19, kToScreen);
-  draw().DrawImage(0, 0, 19, kToScreen);
-  draw().CopyImageRect(Rect{0, 0, 50, 50}, Rect{0, 0, 50, 50}, 19, kToScreen);
+  draw().StretchImage(19, DrawTarget::Screen);
+  draw().DrawImage(0, 0, 19, DrawTarget::Screen);
+  draw().CopyImageRect(Rect{0, 0, 50, 50}, Rect{0, 0, 50, 50}, 19, DrawTarget::Screen);
   draw().DrawMasked(0, 0, 4, 5, game_.Screen());
-  draw().DrawCG(0, 0, 1, kToScreen);
+  draw().DrawCG(0, 0, 1, DrawTarget::Screen);
   EXPECT_EQ(game_.Screen().PixelAt(10, 10), RGB(7, 7, 7));
   EXPECT_TRUE(game_.LinesStartingWith("error ").empty());
 }

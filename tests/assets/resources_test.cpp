@@ -76,7 +76,7 @@ TEST(Resources, ABrokenPictureIsReportedAndTheGameGoesOn) {
   GameHarness h(dir.Root());
   h.StartToTitle();
   EXPECT_FALSE(h.LinesStartingWith("error Bitmap image is not valid").empty());
-  EXPECT_EQ(h.game.screen.ScreenNo, 1);
+  EXPECT_EQ(h.game.screen.ScreenNo, ScreenId::Title);
 }
 
 // An event asks the file system about the archive once, however many pictures it draws; the
@@ -205,11 +205,11 @@ TEST(Resources, BackgroundsAreHeldForOneEventSheetsForGood) {
 TEST(Resources, FreeingTwiceOrBeforeCreationDoesNothing) {
   DataDir dir;
   GameHarness h(dir.Root());
-  h.game.res.SetupResources(1);
-  h.game.res.SetupResources(1);
-  h.game.res.SetupResources(7);
+  h.game.res.SetupResources(ResourceMode::Free);
+  h.game.res.SetupResources(ResourceMode::Free);
+  h.game.res.SetupResources(ResourceMode(7));
   EXPECT_TRUE(h.game.res.BackBuffer.Empty());
-  h.game.res.SetupResources(0);
+  h.game.res.SetupResources(ResourceMode::Create);
   EXPECT_EQ(h.game.res.BackBuffer.Width(), 640);
   EXPECT_EQ(h.game.res.TileSheet.Width(), 380);
 }

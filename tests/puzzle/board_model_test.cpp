@@ -48,21 +48,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardSizes,
 TEST(BoardSetup, RefusesFreeGameCodesTheBoardCannotHold) {
   BoardScreen s(1, 7, 1, 1, 1);
   s.g.stages.ColsCode = 7;  // 18 columns
-  EXPECT_THROW(s.g.board.BoardSetup(1), GameError);
+  EXPECT_THROW(s.g.board.BoardSetup(BoardSetupMode::SizeAndPlace), GameError);
   EXPECT_EQ(s.g.board.BoardCols, 6);
   EXPECT_EQ(s.g.stages.ColsCode, 7);
 }
 
 TEST(BoardSetup, ModeZeroResetsThePuzzleStateOnly) {
   BoardScreen s;
-  s.g.play.PuzzleStep = 3;
+  s.g.play.PuzzleStep = PlayLoop::Step::PairErased;
   s.g.play.Lives = 2;
-  s.g.play.PuzzleOutcome = 4;
+  s.g.play.PuzzleOutcome = PlayLoop::Outcome::GaveUpWithLives;
   s.g.board.CellSize = 0;
-  s.g.board.BoardSetup(0);
-  EXPECT_EQ(s.g.play.PuzzleStep, 0);
+  s.g.board.BoardSetup(BoardSetupMode::ResetPuzzle);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Entered);
   EXPECT_EQ(s.g.play.Lives, 0);
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 0);
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::None);
   EXPECT_EQ(s.g.board.CellSize, 38);
   EXPECT_EQ(s.g.board.BoardCols, 6);
 }
@@ -112,7 +112,7 @@ TEST(BoardDeal, TheFirstTickDealsFourOfEveryKindAndDrawsNothing) {
     EXPECT_FALSE(s.g.form.Test_Btn.Enabled());
     s.Deal();
     ExpectAFullDeal(s.g.board);
-    EXPECT_EQ(s.g.play.PuzzleStep, 1);
+    EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Appearing);
     EXPECT_TRUE(s.g.form.Test_Btn.Enabled());
     EXPECT_FALSE(s.g.form.J_Timer.Enabled());
     EXPECT_TRUE(s.g.form.Shi_Timer.Enabled());
@@ -123,15 +123,15 @@ TEST(BoardDeal, TheFirstTickDealsFourOfEveryKindAndDrawsNothing) {
 
 TEST(BoardDeal, AFixedSeedRepeatsTheLayoutAndTheClockChangesIt) {
   BoardScreen fixed(11);
-  fixed.g.board.BoardTiles(0);
+  fixed.g.board.BoardTiles(BoardTilesOp::Deal);
   const puzzle::Board first = fixed.g.board.Pai_List;
-  fixed.g.board.BoardTiles(0);
+  fixed.g.board.BoardTiles(BoardTilesOp::Deal);
   EXPECT_EQ(fixed.g.board.Pai_List, first);
 
   BoardScreen clock(std::nullopt);
-  clock.g.board.BoardTiles(0);
+  clock.g.board.BoardTiles(BoardTilesOp::Deal);
   const puzzle::Board a = clock.g.board.Pai_List;
-  clock.g.board.BoardTiles(0);
+  clock.g.board.BoardTiles(BoardTilesOp::Deal);
   ExpectAFullDeal(clock.g.board);
   EXPECT_NE(clock.g.board.Pai_List, a);
 }
@@ -139,9 +139,9 @@ TEST(BoardDeal, AFixedSeedRepeatsTheLayoutAndTheClockChangesIt) {
 TEST(BoardDeal, WithoutASizeRaisesAGameError) {
   BoardScreen s;
   s.g.board.BoardCols = 0;
-  EXPECT_THROW(s.g.board.BoardTiles(0), GameError);
+  EXPECT_THROW(s.g.board.BoardTiles(BoardTilesOp::Deal), GameError);
   s.g.board.BoardCols = 17;
-  EXPECT_THROW(s.g.board.BoardTiles(0), GameError);
+  EXPECT_THROW(s.g.board.BoardTiles(BoardTilesOp::Deal), GameError);
 }
 
 TEST(DrawCell, LooksCutTheirPieceAndErasingShowsTheBackBuffer) {
@@ -149,21 +149,21 @@ TEST(DrawCell, LooksCutTheirPieceAndErasingShowsTheBackBuffer) {
   s.Play();
   BoardModel& b = s.g.board;
   b.Pai_List.At(2, 3) = 17;  // a kind in the second row of the sheet
-  EXPECT_EQ(b.CellRect(1, 2, 3, 17), RectWH(228, 38, 38, 38));
-  EXPECT_EQ(b.CellRect(2, 2, 3, 17), RectWH(228, 228, 38, 38));
-  b.DrawCell(2, 3, 2);
+  EXPECT_EQ(b.CellRect(CellRectMode::NormalPiece, 2, 3, 17), RectWH(228, 38, 38, 38));
+  EXPECT_EQ(b.CellRect(CellRectMode::ShadedPiece, 2, 3, 17), RectWH(228, 228, 38, 38));
+  b.DrawCell(2, 3, TileLook::Shaded);
   EXPECT_TRUE(s.ShowsKind(2, 3, 17, 2));
-  b.DrawCell(2, 3, 1);
+  b.DrawCell(2, 3, TileLook::Normal);
   EXPECT_TRUE(s.ShowsKind(2, 3, 17, 1));
-  b.DrawCell(2, 3, 3);
+  b.DrawCell(2, 3, TileLook::Erased);
   EXPECT_TRUE(s.ShowsErased(2, 3));
   // A cell without a tile, or of a kind the sheet lacks, is never drawn.
   b.Pai_List.At(2, 3) = 0;
-  b.DrawCell(2, 3, 1);
+  b.DrawCell(2, 3, TileLook::Normal);
   b.Pai_List.At(2, 3) = 51;
-  b.DrawCell(2, 3, 1);
+  b.DrawCell(2, 3, TileLook::Normal);
   b.Pai_List.At(2, 3) = -4;
-  b.DrawCell(2, 3, 2);
+  b.DrawCell(2, 3, TileLook::Shaded);
   EXPECT_TRUE(s.ShowsErased(2, 3));
 }
 
@@ -182,16 +182,16 @@ class DrawNumberTest : public ::testing::Test {
 
 TEST_F(DrawNumberTest, CapsAt99AndRestoresTheTensPlaceOnTheScreen) {
   BoardModel& b = s.g.board;
-  b.DrawNumber(0, 150, kToScreen);
+  b.DrawNumber(NumberPlace::MoveCount, 150, DrawTarget::Screen);
   EXPECT_TRUE(Shows(Digit(moves, 0), 9));
   EXPECT_TRUE(Shows(Digit(moves, 1), 9));
-  b.DrawNumber(0, 7, kToScreen);
+  b.DrawNumber(NumberPlace::MoveCount, 7, DrawTarget::Screen);
   EXPECT_TRUE(Shows(Digit(moves, 0), 7));
   EXPECT_TRUE(s.ShowsBack(Digit(moves, 1)));
-  b.DrawNumber(0, 0, kToScreen);
+  b.DrawNumber(NumberPlace::MoveCount, 0, DrawTarget::Screen);
   EXPECT_TRUE(Shows(Digit(moves, 0), 0));
   EXPECT_TRUE(s.ShowsBack(Digit(moves, 1)));
-  b.DrawNumber(0, 40, kToScreen);
+  b.DrawNumber(NumberPlace::MoveCount, 40, DrawTarget::Screen);
   EXPECT_TRUE(Shows(Digit(moves, 0), 0));
   EXPECT_TRUE(Shows(Digit(moves, 1), 4));
 }
@@ -199,11 +199,11 @@ TEST_F(DrawNumberTest, CapsAt99AndRestoresTheTensPlaceOnTheScreen) {
 TEST_F(DrawNumberTest, AZeroAtTheFreeGamePlacesShowsAsNothing) {
   BoardModel& b = s.g.board;
   for (Point ones : {Point{353, 321}, Point{432, 321}}) {
-    const int place = ones.X == 353 ? 3 : 4;
-    b.DrawNumber(place, 12, kToScreen);
+    const NumberPlace place = ones.X == 353 ? NumberPlace::FreeRows : NumberPlace::FreeCols;
+    b.DrawNumber(place, 12, DrawTarget::Screen);
     EXPECT_TRUE(Shows(Digit(ones, 0), 2));
     EXPECT_TRUE(Shows(Digit(ones, 1), 1));
-    b.DrawNumber(place, 0, kToScreen);
+    b.DrawNumber(place, 0, DrawTarget::Screen);
     EXPECT_TRUE(s.ShowsBack(Digit(ones, 0)));
     EXPECT_TRUE(s.ShowsBack(Digit(ones, 1)));
   }
@@ -212,13 +212,13 @@ TEST_F(DrawNumberTest, AZeroAtTheFreeGamePlacesShowsAsNothing) {
 TEST_F(DrawNumberTest, IntoTheBackBufferLeavesTheScreenAndUnknownPlacesDrawNothing) {
   BoardModel& b = s.g.board;
   const Bitmap screenBefore = s.h.Screen();
-  b.DrawNumber(0, 8, kToBack);
+  b.DrawNumber(NumberPlace::MoveCount, 8, DrawTarget::Back);
   EXPECT_TRUE(
       SameRegion(s.h.Back(), Digit(moves, 0), s.g.res.ArchiveImage(3), RectWH(21 * 8, 0, 21, 21)));
   EXPECT_EQ(s.h.Screen(), screenBefore);
   const Bitmap backBefore = s.h.Back();
-  b.DrawNumber(1, 55, kToScreen);
-  b.DrawNumber(2, 55, kToBack);
+  b.DrawNumber(NumberPlace(1), 55, DrawTarget::Screen);
+  b.DrawNumber(NumberPlace(2), 55, DrawTarget::Back);
   EXPECT_EQ(s.h.Screen(), screenBefore);
   EXPECT_EQ(s.h.Back(), backBefore);
 }

@@ -61,15 +61,15 @@ class BoardScreen {
     s.StageNo = StagesBefore(group) + stage;
     s.ColsCode = colsCode;
     s.RowsCode = rowsCode;
-    g.board.BoardSetup(1);
+    g.board.BoardSetup(BoardSetupMode::SizeAndPlace);
   }
 
   // Through the wipe into screen 3; J_Timer runs from its activation.
   void Enter() {
-    g.screen.ChangeScreen(3);
+    g.screen.ChangeScreen(ScreenId::Board);
     h.Wait(kWipeMs);
     ASSERT_FALSE(g.form.Cha_Timer.Enabled());
-    ASSERT_EQ(g.screen.ScreenNo, 3);
+    ASSERT_EQ(g.screen.ScreenNo, ScreenId::Board);
   }
   void Deal() { h.Wait(kJTickMs); }
   int Kinds() const { return g.board.BoardCols * g.board.BoardRows / 4; }
@@ -79,12 +79,12 @@ class BoardScreen {
     Enter();
     Deal();
     Appear();
-    ASSERT_EQ(g.play.PuzzleStep, 2);
+    ASSERT_EQ(g.play.PuzzleStep, PlayLoop::Step::Play);
     Sounds();
   }
 
   Point CellCentre(int col, int row) const {
-    const Rect r = g.board.CellRect(0, col, row, 0);
+    const Rect r = g.board.CellRect(CellRectMode::Screen, col, row, 0);
     return {r.Left + 19, r.Top + 19};
   }
   void PressCell(int col, int row) {
@@ -119,22 +119,28 @@ class BoardScreen {
     ASSERT_EQ(b.Rows, g.board.BoardRows);
     g.board.Pai_List = b;
     g.board.Pai_List2 = b;
-    g.board.BoardTiles(1);
+    g.board.BoardTiles(BoardTilesOp::Redraw);
     g.board.CountMoves();
     Sounds();
   }
 
+  // Look 1 is the normal piece, 2 the shaded one.
+  static CellRectMode Piece(int look) {
+    return look == 2 ? CellRectMode::ShadedPiece : CellRectMode::NormalPiece;
+  }
   bool ShowsTile(int col, int row, int look) {
     const int kind = g.board.Pai_List.At(col, row);
-    return SameRegion(h.Screen(), g.board.CellRect(0, col, row, 0), g.res.TileSheet,
-                      g.board.CellRect(look, col, row, kind));
+    return SameRegion(h.Screen(), g.board.CellRect(CellRectMode::Screen, col, row, 0),
+                      g.res.TileSheet, g.board.CellRect(Piece(look), col, row, kind));
   }
   bool ShowsKind(int col, int row, int kind, int look) {
-    return SameRegion(h.Screen(), g.board.CellRect(0, col, row, 0), g.res.TileSheet,
-                      g.board.CellRect(look, col, row, kind));
+    return SameRegion(h.Screen(), g.board.CellRect(CellRectMode::Screen, col, row, 0),
+                      g.res.TileSheet, g.board.CellRect(Piece(look), col, row, kind));
   }
   bool ShowsBack(const Rect& r) { return SameRegion(h.Screen(), r, h.Back(), r); }
-  bool ShowsErased(int col, int row) { return ShowsBack(g.board.CellRect(0, col, row, 0)); }
+  bool ShowsErased(int col, int row) {
+    return ShowsBack(g.board.CellRect(CellRectMode::Screen, col, row, 0));
+  }
   bool ShowsPiece(const Rect& place, int slot, const Rect& piece) {
     return SameRegion(h.Screen(), place, g.res.ArchiveImage(slot), piece);
   }

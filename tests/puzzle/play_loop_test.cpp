@@ -36,7 +36,7 @@ TEST(Appearance, KindByKindOnSeventyMillisecondTicksThenPlayStarts) {
       s.h.Wait(70);
       if (t < kinds) {
         EXPECT_THAT(s.Sounds(), ElementsAre(2)) << "tick " << t;
-        EXPECT_EQ(s.g.play.PuzzleStep, 1);
+        EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Appearing);
       } else {
         EXPECT_THAT(s.Sounds(), ElementsAre(2, 3)) << "tick " << t;
       }
@@ -47,10 +47,10 @@ TEST(Appearance, KindByKindOnSeventyMillisecondTicksThenPlayStarts) {
           EXPECT_EQ(s.ShowsTile(col, row, 1), shown) << "tick " << t;
         }
     }
-    EXPECT_EQ(s.g.play.PuzzleStep, 2);
+    EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
     EXPECT_FALSE(s.g.form.Shi_Timer.Enabled());
-    EXPECT_EQ(s.g.play.TilesLeft, 4 * kinds);
-    EXPECT_EQ(s.g.play.MovesLeft, puzzle::CountMoves(b.Pai_List).MovesLeft);
+    EXPECT_EQ(s.g.board.TilesLeft, 4 * kinds);
+    EXPECT_EQ(s.g.board.MovesLeft, puzzle::CountMoves(b.Pai_List).MovesLeft);
     EXPECT_EQ(s.g.play.Lives, 3);
     EXPECT_EQ(s.g.play.Hints, 3);
     // Buttons in their normal face, three lit LIFE and HINT icons.
@@ -70,7 +70,7 @@ TEST(Appearance, APressShowsEveryTileAndStartsPlayWithoutSelecting) {
   s.Sounds();
   s.PressCell(3, 3);
   EXPECT_THAT(s.Sounds(), ElementsAre(3));
-  EXPECT_EQ(s.g.play.PuzzleStep, 2);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
   EXPECT_FALSE(s.g.form.Shi_Timer.Enabled());
   for (int col = 1; col <= 6; ++col)
     for (int row = 1; row <= 6; ++row) EXPECT_TRUE(s.ShowsTile(col, row, 1));
@@ -124,22 +124,22 @@ TEST(Play, SelectDeselectAndTakeWithTheirSoundsThenTheRemovalSequence) {
   EXPECT_TRUE(f.J_Timer.Enabled());
 
   s.h.Wait(300);  // the pair is erased
-  EXPECT_EQ(s.g.play.PuzzleStep, 3);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::PairErased);
   EXPECT_TRUE(s.ShowsErased(1, 1));
   EXPECT_TRUE(s.ShowsErased(3, 1));
   EXPECT_EQ(b.SelX, 0);
   EXPECT_EQ(b.Pai_List.At(2, 1), 2);  // gaps not closed yet
   s.h.Wait(300);                      // gaps closed, recounted, decided
-  EXPECT_EQ(s.g.play.PuzzleStep, 2);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
   EXPECT_FALSE(f.J_Timer.Enabled());
   EXPECT_EQ(b.Pai_List,
             puzzle::board_text::BoardFromText({"2 . . . . .", "3 1 . . . .", "2 3 . . . .",
                                                ". . . . . .", ". . . . . .", ". . . . . ."}));
   EXPECT_TRUE(s.ShowsTile(1, 1, 1));
   EXPECT_TRUE(s.ShowsErased(2, 1));
-  EXPECT_EQ(s.g.play.TilesLeft, 5);
-  EXPECT_EQ(s.g.play.MovesLeft, 2);  // 2 over 2 in column 1, 3 and 3 diagonally
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 0);
+  EXPECT_EQ(s.g.board.TilesLeft, 5);
+  EXPECT_EQ(s.g.board.MovesLeft, 2);  // 2 over 2 in column 1, 3 and 3 diagonally
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::None);
   EXPECT_THAT(s.Sounds(), IsEmpty());
 }
 
@@ -167,11 +167,11 @@ TEST(Play, TakingTheLastPairLeadsToTheClearedOutcomeByATransition) {
   s.h.Wait(300);
   EXPECT_TRUE(s.ShowsErased(1, 1));
   EXPECT_TRUE(s.ShowsErased(1, 2));
-  EXPECT_EQ(s.g.screen.ScreenNo, 3);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Board);
   s.h.Wait(300);
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 1);
-  EXPECT_EQ(s.g.play.PuzzleStep, 4);
-  EXPECT_EQ(s.g.screen.ScreenNo, 9);
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::Cleared);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Over);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);
   EXPECT_TRUE(s.g.form.Cha_Timer.Enabled());
   EXPECT_EQ(s.g.stages.AnyStageWon, 1);
   EXPECT_EQ(s.g.stages.GroupProgress[1], 1);
@@ -203,9 +203,9 @@ TEST(Play, StuckWithLivesLeftShowsTheOutcomeInPlace) {
   s.g.play.Lives = 2;
   s.SetBoard(kLastMoveBoard);
   s.TakePair({1, 1}, {2, 1});
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 2);
-  EXPECT_EQ(s.g.play.PuzzleStep, 4);
-  EXPECT_EQ(s.g.screen.ScreenNo, 9);
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::StuckWithLives);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Over);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);
   EXPECT_FALSE(s.g.form.Cha_Timer.Enabled());
   EXPECT_FALSE(s.g.form.J_Timer.Enabled());
   EXPECT_EQ(s.g.stages.AnyStageWon, 0);
@@ -222,8 +222,8 @@ TEST(Play, StuckWithoutLivesComesByATransitionOverTheDarkenedEmptyBoard) {
   s.SetBoard(kLastMoveBoard);
   const Bitmap backBefore = s.h.Back();
   s.TakePair({1, 1}, {2, 1});
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 3);
-  EXPECT_EQ(s.g.screen.ScreenNo, 9);
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::StuckWithoutLives);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);
   EXPECT_TRUE(s.g.form.Cha_Timer.Enabled());
   // The back buffer (no tiles) is darkened as a whole.
   for (Point p : {Point{5, 5}, Point{300, 100}, Point{630, 470}}) {
@@ -237,22 +237,29 @@ TEST(Play, StuckWithoutLivesComesByATransitionOverTheDarkenedEmptyBoard) {
 }
 
 struct LeaveCase {
-  int outcome, group, screen;
+  PlayLoop::Outcome outcome;
+  int group;
+  ScreenId screen;
 };
 
 TEST(OutcomeScreen, APressStopsTheBlinkAndTheReleaseLeaves) {
-  const LeaveCase cases[] = {{1, 1, 6}, {1, 7, 13}, {2, 1, 13}, {3, 1, 13}, {5, 7, 13}};
+  using enum PlayLoop::Outcome;
+  const LeaveCase cases[] = {{Cleared, 1, ScreenId::Story},
+                             {Cleared, 7, ScreenId::Briefing},
+                             {StuckWithLives, 1, ScreenId::Briefing},
+                             {StuckWithoutLives, 1, ScreenId::Briefing},
+                             {GaveUp, 7, ScreenId::Briefing}};
   for (const LeaveCase& c : cases) {
     BoardScreen s(1, c.group);
     s.Play();
     s.g.play.PuzzleOutcome = c.outcome;
-    s.g.screen.ScreenNo = 9;
-    s.g.play.BoardCommand(3);
+    s.g.screen.ScreenNo = ScreenId::Outcome;
+    s.g.play.BoardCommand(BoardCommandCode::StartBlink);
     s.h.Wait(400);
     s.h.Press(10, 10);
     EXPECT_FALSE(s.g.form.Shi_Timer.Enabled());
     s.h.Release(10, 10);
-    EXPECT_EQ(s.g.screen.ScreenNo, c.screen) << c.outcome << " " << c.group;
+    EXPECT_EQ(s.g.screen.ScreenNo, c.screen) << int(c.outcome) << " " << c.group;
     EXPECT_TRUE(s.g.form.Cha_Timer.Enabled());
   }
 }
@@ -267,16 +274,16 @@ TEST(Mend, AGiveUpDuringTheRemovalSequenceStopsIt) {
     s.ClickCell(1, 1);
     s.ClickCell(2, 1);
     s.h.Wait(300 * ticksBeforeGiveUp);
-    const int step = s.g.play.PuzzleStep;
+    const PlayLoop::Step step = s.g.play.PuzzleStep;
     const puzzle::Board board = s.g.board.Pai_List;
     s.ClickAt(kGiveUpButton);
-    EXPECT_EQ(s.g.screen.ScreenNo, 13);
-    EXPECT_EQ(s.g.play.PuzzleOutcome, 4);
+    EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Briefing);
+    EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::GaveUpWithLives);
     s.Sounds();
     s.h.Wait(3 * 300);
     EXPECT_FALSE(s.g.form.J_Timer.Enabled());
-    EXPECT_EQ(s.g.screen.ScreenNo, 13) << "no outcome screen from the briefing";
-    EXPECT_EQ(s.g.play.PuzzleOutcome, 4);
+    EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Briefing) << "no outcome screen from the briefing";
+    EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::GaveUpWithLives);
     EXPECT_EQ(s.g.play.PuzzleStep, step);
     EXPECT_EQ(s.g.board.Pai_List, board);
   }
@@ -287,11 +294,55 @@ TEST(Mend, AGiveUpBeforeTheDealStillDeals) {
   BoardScreen s;
   s.Enter();
   s.ClickAt(kGiveUpButton);
-  EXPECT_EQ(s.g.screen.ScreenNo, 13);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Briefing);
   s.h.Wait(300);
-  EXPECT_EQ(s.g.play.PuzzleStep, 1);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Appearing);
   EXPECT_NE(s.g.board.Pai_List3.At(6, 6), 0);
   EXPECT_FALSE(s.g.form.J_Timer.Enabled());
+}
+
+// True when some row has an empty cell left of a tile: rows always close to the left.
+bool GapInsideARow(const puzzle::Board& b) {
+  for (int row = 1; row <= b.Rows; ++row)
+    for (int col = 2; col <= b.Cols; ++col)
+      if (b.HasTile(col, row) && !b.HasTile(col - 1, row)) return true;
+  return false;
+}
+
+// A second take during the first one's removal would snapshot a board with gaps for the undo.
+TEST(Mend, CellPressesWaitForTheRemovalSequenceToEnd) {
+  const std::vector<std::string> start = {"1 2 1 . . .", "3 1 . . . .", "2 3 . . . .",
+                                          ". . . . . .", ". . . . . .", ". . . . . ."};
+  // From the take's press (before its release), after the release, and after the first tick.
+  for (int phase : {0, 1, 2}) {
+    SCOPED_TRACE(phase);
+    BoardScreen s;
+    s.Play();
+    s.SetBoard(start);
+    s.ClickCell(1, 1);
+    s.PressCell(3, 1);  // the take
+    s.Sounds();
+    if (phase >= 1) s.h.Release(0, 0);
+    if (phase == 2) s.h.Wait(300);
+    // The 3 at (1, 2) twice (a deselect, then a select) and its diagonal partner: a take.
+    s.ClickCell(1, 2);
+    s.ClickCell(1, 2);
+    s.ClickCell(2, 3);
+    EXPECT_THAT(s.Sounds(), IsEmpty());
+    if (phase == 0) s.h.Release(0, 0);
+    s.h.Wait(2 * 300);
+    EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Play);
+    EXPECT_EQ(s.g.board.TilesLeft, 5) << "only the first pair was taken";
+    EXPECT_EQ(s.g.board.Pai_List.At(1, 2), 3);
+    s.ClickAt(kUndoButton);
+    EXPECT_FALSE(GapInsideARow(s.g.board.Pai_List))
+        << puzzle::board_text::BoardToText(s.g.board.Pai_List);
+    EXPECT_EQ(s.g.board.Pai_List, puzzle::board_text::BoardFromText(start));
+    EXPECT_EQ(s.g.board.MovesLeft, puzzle::CountMoves(s.g.board.Pai_List).MovesLeft);
+    // Play goes on as before: a pair is taken again.
+    s.TakePair({1, 2}, {2, 3});
+    EXPECT_EQ(s.g.board.TilesLeft, 5);
+  }
 }
 
 std::uint64_t FirstClearableSeed() {
@@ -311,15 +362,15 @@ TEST(Play, ARealDealPlayedToAWinByClicks) {
   ASSERT_TRUE(takes.has_value());
   for (std::size_t i = 0; i < takes->size(); ++i) {
     const auto& [a, b] = (*takes)[i];
-    ASSERT_EQ(s.g.screen.ScreenNo, 3);
+    ASSERT_EQ(s.g.screen.ScreenNo, ScreenId::Board);
     s.ClickCell(a.Col, a.Row);
     s.ClickCell(b.Col, b.Row);
     EXPECT_TRUE(s.g.form.J_Timer.Enabled()) << "take " << i;
     s.h.Wait(600);
   }
-  EXPECT_EQ(s.g.play.TilesLeft, 0);
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 1);
-  EXPECT_EQ(s.g.screen.ScreenNo, 9);
+  EXPECT_EQ(s.g.board.TilesLeft, 0);
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::Cleared);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);
   s.h.WaitTransition();
   const Bitmap& cleared = s.g.res.ArchiveImage(22);
   const Rect board = s.g.board.BoardRect();

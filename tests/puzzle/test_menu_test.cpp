@@ -66,7 +66,7 @@ TEST(TestSave, TheFirstSaveIsTestSaveAndEveryLaterOneTestSave2) {
   s.g.MenuClick(s.g.form.TestSave_Btn);
   const std::string first = ReadText(s.data.Root() / "test_save.txt");
   EXPECT_FALSE(std::filesystem::exists(s.data.Root() / "test_save2.txt"));
-  s.g.board.BoardTiles(0);  // another board
+  s.g.board.BoardTiles(BoardTilesOp::Deal);  // another board
   s.g.MenuClick(s.g.form.TestSave_Btn);
   const std::string second = ReadText(s.data.Root() / "test_save2.txt");
   EXPECT_NE(second, "");
@@ -95,7 +95,7 @@ struct EndCase {
   const char* name;
   bool win;
   int lives;
-  int outcome;
+  PlayLoop::Outcome outcome;
   bool transition;
 };
 
@@ -108,39 +108,41 @@ TEST_P(TestEnd, EndsThePuzzleAsAfterARemoval) {
   s.g.play.Lives = c.lives;
   s.g.MenuClick(c.win ? s.g.form.Game_Btn1 : s.g.form.Game_Btn2);
   EXPECT_EQ(s.g.play.PuzzleOutcome, c.outcome);
-  EXPECT_EQ(s.g.play.PuzzleStep, 4);
-  EXPECT_EQ(s.g.screen.ScreenNo, 9);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Over);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);
   EXPECT_EQ(s.g.form.Cha_Timer.Enabled(), c.transition);
-  EXPECT_EQ(s.g.stages.AnyStageWon, c.outcome == 1 ? 1 : 0);
+  EXPECT_EQ(s.g.stages.AnyStageWon, c.outcome == PlayLoop::Outcome::Cleared ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WinAndLose, TestEnd,
-                         ::testing::Values(EndCase{"Win", true, 3, 1, true},
-                                           EndCase{"LoseWithLives", false, 2, 2, false},
-                                           EndCase{"LoseWithoutLives", false, 0, 3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WinAndLose, TestEnd,
+    ::testing::Values(EndCase{"Win", true, 3, PlayLoop::Outcome::Cleared, true},
+                      EndCase{"LoseWithLives", false, 2, PlayLoop::Outcome::StuckWithLives, false},
+                      EndCase{"LoseWithoutLives", false, 0, PlayLoop::Outcome::StuckWithoutLives,
+                              true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TestEnd, LoseDuringTheAppearanceCountsAsAWinBeforeTheFirstCount) {
   BoardScreen s;
   s.Enter();
   s.Deal();
   s.h.Wait(2 * 70);
-  ASSERT_EQ(s.g.play.TilesLeft, 0);
+  ASSERT_EQ(s.g.board.TilesLeft, 0);
   s.g.MenuClick(s.g.form.Game_Btn2);
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 1);
-  EXPECT_EQ(s.g.screen.ScreenNo, 9);
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::Cleared);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Outcome);
   EXPECT_FALSE(s.g.form.Shi_Timer.Enabled());
 }
 
 TEST(TestEnd, DoesNothingDuringATransition) {
   BoardScreen s;
-  s.g.screen.ChangeScreen(3);
+  s.g.screen.ChangeScreen(ScreenId::Board);
   s.h.Wait(200);
   s.g.MenuClick(s.g.form.Game_Btn1);
   s.g.MenuClick(s.g.form.Game_Btn2);
-  EXPECT_EQ(s.g.play.PuzzleOutcome, 0);
-  EXPECT_EQ(s.g.play.PuzzleStep, 0);
-  EXPECT_EQ(s.g.screen.ScreenNo, 3);
+  EXPECT_EQ(s.g.play.PuzzleOutcome, PlayLoop::Outcome::None);
+  EXPECT_EQ(s.g.play.PuzzleStep, PlayLoop::Step::Entered);
+  EXPECT_EQ(s.g.screen.ScreenNo, ScreenId::Board);
 }
 
 }  // namespace

@@ -16,16 +16,14 @@ class ScriptStoreTest : public StoryFixture {};
 TEST_F(ScriptStoreTest, SceneLabelsComeFromTheGroupAndTheSceneNumber) {
   Load("*e_1_0 \n*E_1_0\nA\n*e_1_2\nB\n");
   ScriptStore& s = game().script;
-  game().stages.GroupNo = 1;
-  EXPECT_EQ(s.SceneLabel(0), "*e_1_0");
-  EXPECT_EQ(s.SceneLabel(2), "*e_1_2");
+  EXPECT_EQ(s.SceneLabel(1, 0), "*e_1_0");
+  EXPECT_EQ(s.SceneLabel(1, 2), "*e_1_2");
   // The line with a trailing blank is no label; the one with a capital E is.
-  EXPECT_EQ(s.Line(s.SceneStartLine(0)), "A");
-  EXPECT_EQ(s.Line(s.SceneStartLine(2)), "B");
-  EXPECT_EQ(s.SceneStartLine(1), 0);
-  game().stages.GroupNo = 12;
-  EXPECT_EQ(s.SceneLabel(0), "*e_12_0");
-  EXPECT_EQ(s.SceneStartLine(0), 0);
+  EXPECT_EQ(s.Line(s.SceneStartLine(1, 0)), "A");
+  EXPECT_EQ(s.Line(s.SceneStartLine(1, 2)), "B");
+  EXPECT_EQ(s.SceneStartLine(1, 1), 0);
+  EXPECT_EQ(s.SceneLabel(12, 0), "*e_12_0");
+  EXPECT_EQ(s.SceneStartLine(12, 0), 0);
 }
 
 // A lower line that carries a defined Name is a command with the code of the first definition;
@@ -35,8 +33,8 @@ TEST_F(ScriptStoreTest, ALaterLineWithADefinedNameIsACommandOfTheFirstDefinition
   EXPECT_EQ(game().script.ScriptValue("bG"), 1);
   StartScene();
   TakeTexts();
-  game().story.ScriptPos = game().script.SceneStartLine(0) + 2;
-  EXPECT_EQ(game().script.LineCommand(), 1);
+  game().story.ScriptPos = game().script.SceneStartLine(1, 0) + 2;
+  EXPECT_EQ(game().script.LineCommand(game().story.ScriptPos), 1);
   h->Click(320, 240);  // a background command whose argument "7" is no word: the plain picture
   h->WaitTransition();
   Bitmap plain(640, 480);

@@ -53,7 +53,7 @@ TEST_F(DemoSceneTest, TheOpeningScenePlaysToItsEndCommand) {
   Game& game = h->game;
   game.stages.GroupNo = 1;
   game.stages.StageInGroup = 0;
-  game.screen.ChangeScreen(6);
+  game.screen.ChangeScreen(ScreenId::Story);
   h->WaitTransition();
   h->Wait(400);  // the prompt shows
   ASSERT_TRUE(Drew("土曜日の朝。ハルの部屋は、今日もにぎやかに散らかっている。", 45, 390));
@@ -67,21 +67,21 @@ TEST_F(DemoSceneTest, TheOpeningScenePlaysToItsEndCommand) {
       h->WaitTransition();
       continue;
     }
-    if (game.screen.ScreenNo == 5 && game.form.CG_Timer.Enabled()) {
+    if (game.screen.ScreenNo == ScreenId::CgViewer && game.form.CG_Timer.Enabled()) {
       h->Wait(40 * 130);  // half way up the picture
       if (!panShot) Shot("story_cg_pan.png");
       panShot = true;
       while (game.form.CG_Timer.Enabled()) h->Wait(40);
       continue;
     }
-    ASSERT_EQ(game.screen.ScreenNo, 6);
+    ASSERT_EQ(game.screen.ScreenNo, ScreenId::Story);
     h->Click(320, 240);
     ++clicks;
     h->Wait(400);
     if (game.form.TransitionRunning()) continue;
     ASSERT_NE(game.story.ScriptPos, lastPos) << "the scene did not move on";
     lastPos = game.story.ScriptPos;
-    if (game.screen.CurrentFace != 0 && game.form.Text_Timer.Tag >= 4) {
+    if (game.story.CurrentFace != 0 && game.form.Text_Timer.Tag >= 4) {
       ++speakerTurns;
       // Haru answering Sora: both boxes, Sora's dimmed.
       if (speakerTurns == 2) Shot("story_dialogue.png");
@@ -103,7 +103,7 @@ TEST_F(DemoSceneTest, TheOpeningScenePlaysToItsEndCommand) {
   EXPECT_TRUE(Drew("同じ柄を２つずつ、だね。", 147, 393));
   // The end-of-scene step takes the game to the briefing of the group's first stage.
   h->WaitTransition();
-  EXPECT_EQ(game.screen.ScreenNo, 13);
+  EXPECT_EQ(game.screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(game.stages.StageInGroup, 1);
 }
 

@@ -65,7 +65,7 @@ class StoryFixture : public ::testing::Test {
     game().stages.GroupNo = 1;
     game().stages.StageInGroup = stageInGroup;
     texts.clear();
-    game().screen.ChangeScreen(6);
+    game().screen.ChangeScreen(ScreenId::Story);
     h->WaitTransition();
   }
 

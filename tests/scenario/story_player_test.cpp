@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoryPlayerTest, ThreeLinesAndABreakLeaveTheCursorAfterTheBreak) {
   Load("*e_1_0\n背景=部屋\nA\nB\nC\n＜\nD\n場面終了=0\n");
   StartScene();
-  const int start = game().script.SceneStartLine(0);
+  const int start = game().script.SceneStartLine(1, 0);
   EXPECT_EQ(game().story.ScriptPos, start + 5);  // opening command, three lines, the break
 }
 
@@ -88,32 +88,32 @@ TEST_F(StoryPlayerTest, TheOtherSpeakerIsDimmedAndItsBoxDarkensOncePerTurn) {
     return pic.PixelAt(in1.X, in1.Y);
   }();
   StartScene();
-  auto& s = game().screen;
+  StoryPlayer& story = game().story;
   EXPECT_EQ(TakeTexts(), PageAt({147, 373}, {"h1"}));
-  EXPECT_EQ(s.CurrentFace, 1);
-  EXPECT_EQ(s.WindowFaces[1], 1);
+  EXPECT_EQ(story.CurrentFace, 1);
+  EXPECT_EQ(story.WindowFaces[1], 1);
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), clean1);
   EXPECT_EQ(h->Screen().PixelAt(in1.X, in1.Y), Shaded(clean1));
   const Color clean2 = h->Back().PixelAt(in2.X, in2.Y);
 
   // Character 2 speaks: box 1 keeps its text on the screen, the back buffer under it darkens.
   EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s1"}));
-  EXPECT_EQ(s.WindowFaces[2], 6);
+  EXPECT_EQ(story.WindowFaces[2], 6);
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), Shaded(clean1));
   EXPECT_EQ(h->Screen().PixelAt(in1.X, in1.Y), Shaded(clean1));
   EXPECT_EQ(h->Back().PixelAt(in2.X, in2.Y), clean2);
 
   // Character 1 again: its box is shaded from the darkened back buffer, box 2 darkens once.
   EXPECT_EQ(ClickAndTake(), PageAt({147, 373}, {"h2"}));
-  EXPECT_EQ(s.CurrentFace, 2);
-  EXPECT_EQ(s.WindowFaces[1], 2);
+  EXPECT_EQ(story.CurrentFace, 2);
+  EXPECT_EQ(story.WindowFaces[1], 2);
   EXPECT_EQ(h->Screen().PixelAt(in1.X, in1.Y), Shaded(Shaded(clean1)));
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), Shaded(clean1));
   EXPECT_EQ(h->Back().PixelAt(in2.X, in2.Y), Shaded(clean2));
 
   // And again: box 2 comes out darker than the first time, box 1 darkens a second time.
   EXPECT_EQ(ClickAndTake(), PageAt({195, 35}, {"s2"}));
-  EXPECT_EQ(s.WindowFaces[2], 7);
+  EXPECT_EQ(story.WindowFaces[2], 7);
   EXPECT_EQ(h->Screen().PixelAt(in2.X, in2.Y), Shaded(Shaded(clean2)));
   EXPECT_EQ(h->Back().PixelAt(in1.X, in1.Y), Shaded(Shaded(clean1)));
   EXPECT_TRUE(Errors().empty());
@@ -139,14 +139,14 @@ TEST_F(StoryPlayerTest, ABackgroundMidSceneClearsTheBoxesAndShowsTheNextPageAfte
   StartScene();
   TakeTexts();
   h->Click(320, 240);
-  auto& s = game().screen;
-  EXPECT_EQ(s.CurrentFace, 0);
-  EXPECT_EQ(s.WindowFaces[1], 0);
+  StoryPlayer& story = game().story;
+  EXPECT_EQ(story.CurrentFace, 0);
+  EXPECT_EQ(story.WindowFaces[1], 0);
   EXPECT_TRUE(game().form.TransitionRunning());
   EXPECT_FALSE(game().form.Text_Timer.Enabled());
   EXPECT_TRUE(TakeTexts().empty());  // nothing shown until the wipe ends
   h->WaitTransition();
-  EXPECT_EQ(s.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1", "n2"}));
   Bitmap street(640, 480);
   CopyRect(street, Rect{0, 0, 640, 480}, game().res.ArchiveImage(25), Rect{0, 0, 320, 240});
@@ -168,7 +168,7 @@ TEST_F(StoryPlayerTest, ACommandWithNoCodeOfItsOwnEntersTheSceneAgain) {
 TEST_F(StoryPlayerTest, AStillCGAsTheOpeningLineIsRevealedByTheWipeIntoTheScene) {
   Load("*e_1_0\nCG=f02.bmp\nn1\n場面終了=0\n");
   StartScene();
-  EXPECT_EQ(game().screen.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(game().stages.CgNo, 2);
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
   EXPECT_TRUE(game().form.ImageCG.Picture.Empty());
@@ -182,13 +182,13 @@ TEST_F(StoryPlayerTest, AStillCGAsTheOpeningLineIsRevealedByTheWipeIntoTheScene)
 TEST_F(StoryPlayerTest, APanningCGAsTheOpeningLinePansAndThenTheSceneGoesOn) {
   Load("*e_1_0\nCG=f01.bmp\nn1\n場面終了=0\n");
   StartScene();
-  EXPECT_EQ(game().screen.ScreenNo, 5);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::CgViewer);
   EXPECT_TRUE(game().form.CG_Timer.Enabled());
   EXPECT_TRUE(TakeTexts().empty());
   h->Wait(261 * 40);
   EXPECT_FALSE(game().form.CG_Timer.Enabled());
   h->WaitTransition();
-  EXPECT_EQ(game().screen.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(TakeTexts(), NarrationPage({"n1"}));
 }
 
@@ -198,7 +198,7 @@ TEST_F(StoryPlayerTest, AnUnknownCGNameShowsThePlainPictureInTheScene) {
   TakeTexts();
   h->Click(320, 240);
   EXPECT_EQ(game().stages.CgNo, 0);
-  EXPECT_EQ(game().screen.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   h->WaitTransition();
   Bitmap plain(640, 480);
   const Bitmap& one = game().res.ArchiveImage(1);
@@ -234,8 +234,8 @@ TEST_F(StoryPlayerTest, TheEndOfTheTrialLeavesTheSceneForTheClosingScreen) {
   StartScene();
   h->Click(320, 240);
   EXPECT_EQ(game().story.ScriptPos, 0);
-  EXPECT_EQ(game().screen.ScreenNo, 7);
-  EXPECT_EQ(game().screen.CurrentFace, 0);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::DemoEnd);
+  EXPECT_EQ(game().story.CurrentFace, 0);
   EXPECT_TRUE(game().form.TransitionRunning());
 }
 
@@ -254,7 +254,7 @@ TEST_F(StoryPlayerTest, ClicksDuringTheWipeAndRightClicksDoNothing) {
   Load("*e_1_0\n背景=部屋\nn1\nn2\n＜\nn3\n場面終了=0\n");
   game().stages.GroupNo = 1;
   texts.clear();
-  game().screen.ChangeScreen(6);
+  game().screen.ChangeScreen(ScreenId::Story);
   h->Wait(300);
   h->Click(320, 240);
   h->WaitTransition();
@@ -274,14 +274,14 @@ TEST_F(StoryPlayerTest, ReadingPastTheLastLineIsReportedAndTheNextClickTriesAgai
   h->Click(320, 240);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(game().story.ScriptPos, pos + 1);  // past the speaker command, before its page
-  EXPECT_EQ(game().screen.CurrentFace, 1);
+  EXPECT_EQ(game().story.CurrentFace, 1);
   texts.clear();
   h->Click(320, 240);
   EXPECT_EQ(Errors().size(), 2u);
   // The script gets its ending line (reloaded in place): the same click now shows the page.
   dir.SetScript(std::string(kFixtureDefinitions) +
                 "*e_1_0\n背景=部屋\nn1\n顔=ハル\nA\nB\n場面終了=0\n");
-  game().script.Text_BtnClick();
+  game().MenuClick(game().form.Text_Btn);  // the hidden item, called as a replay would
   EXPECT_EQ(ClickAndTake(), NarrationPage({"A", "B"}));
   EXPECT_EQ(Errors().size(), 2u);
 }
@@ -303,9 +303,9 @@ TEST_P(FaceWithoutCharacterTest, DrawsNoFaceAndShowsThePageAsNarration) {
   TakeTexts();
   const Bitmap before = h->Screen();
   EXPECT_EQ(ClickAndTake(), NarrationPage({"x1"}));
-  EXPECT_EQ(game().screen.CurrentFace, 1);
-  EXPECT_EQ(game().screen.WindowFaces[1], 1);
-  EXPECT_EQ(game().screen.WindowFaces[2], 0);
+  EXPECT_EQ(game().story.CurrentFace, 1);
+  EXPECT_EQ(game().story.WindowFaces[1], 1);
+  EXPECT_EQ(game().story.WindowFaces[2], 0);
   for (int y = 0; y < 358; y += 7)  // above box 1 nothing changed
     for (int x = 0; x < 640; x += 7) ASSERT_EQ(h->Screen().PixelAt(x, y), before.PixelAt(x, y));
   EXPECT_TRUE(Errors().empty());
@@ -320,9 +320,9 @@ TEST_F(StoryPlayerTest, ASpeakerWithNoFreeBoxShowsThePageAsNarration) {
   Load("*e_1_0\n背景=部屋\nn1\n顔=ソラ\ns1\n場面終了=0\n");
   StartScene();
   // Boxes 2-4 all taken by faces of character 1 (the data never does this).
-  for (int k = 2; k <= 4; ++k) game().screen.WindowFaces[k] = 3;
+  for (int k = 2; k <= 4; ++k) game().story.WindowFaces[k] = 3;
   EXPECT_EQ(ClickAndTake(), NarrationPage({"s1"}));
-  EXPECT_EQ(game().screen.CurrentFace, 0);
+  EXPECT_EQ(game().story.CurrentFace, 0);
   EXPECT_TRUE(Errors().empty());
 }
 

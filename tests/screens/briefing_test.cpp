@@ -29,11 +29,11 @@ class BriefingTest : public ScreenTest {
     stages().StageInGroup = stageInGroup;
     stages().StageNo = stageNo;
   }
-  void ShowOutcome(int outcome) {
+  void ShowOutcome(PlayLoop::Outcome outcome) {
     game().play.PuzzleOutcome = outcome;
     ClearTexts();
     h_.ClearLines();
-    GoTo(13);
+    GoTo(ScreenId::Briefing);
   }
   std::vector<std::tuple<int, int, std::string>> Drawn() const {
     std::vector<std::tuple<int, int, std::string>> d;
@@ -91,25 +91,25 @@ TEST_F(BriefingTest, TheBriefingShowsTitleSizeAndConditions) {
     SetStage(c.Group, 1, c.StageNo);
     stages().RowsCode = c.RowsCode;
     stages().ColsCode = c.ColsCode;
-    ShowOutcome(0);
+    ShowOutcome(PlayLoop::Outcome::None);
     EXPECT_EQ(Drawn(), c.Texts);
-    EXPECT_EQ(game().screen.CurrentFace, 1);
+    EXPECT_EQ(game().story.CurrentFace, 1);
     EXPECT_TRUE(game().form.Text_Timer.Enabled());  // the blinking prompt
   }
 }
 
 TEST_F(BriefingTest, AnyClickOnTheBriefingStartsThePuzzleSilently) {
   SetStage(1, 1, 1);
-  ShowOutcome(0);
+  ShowOutcome(PlayLoop::Outcome::None);
   h_.Press(20, 20);
   EXPECT_TRUE(NewSounds().empty());
   h_.Release(20, 20);
-  EXPECT_EQ(game().screen.ScreenNo, 3);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Board);
 }
 
 TEST_F(BriefingTest, TheRetryOfferAnswersOnlyItsTwoButtons) {
   SetStage(1, 1, 1);
-  ShowOutcome(2);
+  ShowOutcome(PlayLoop::Outcome::StuckWithLives);
   EXPECT_EQ(Drawn(), (std::vector<std::tuple<int, int, std::string>>{{255, 90, "Re_1"}}));
   EXPECT_EQ(ScreenSource(340, 210), (Point{442, 27}));  // retry
   EXPECT_EQ(ScreenSource(340, 250), (Point{661, 54}));  // button 2, inactive from the back buffer
@@ -121,21 +121,21 @@ TEST_F(BriefingTest, TheRetryOfferAnswersOnlyItsTwoButtons) {
   Click(Point{100, 100});
   Click(kHiddenColumn);  // the hidden column of cells is not kept
   EXPECT_TRUE(NewSounds().empty());
-  EXPECT_EQ(game().screen.ScreenNo, 13);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
 
   h_.Press(kRetry.X, kRetry.Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(ScreenSource(340, 210), (Point{545, 27}));
   h_.Release(kRetry.X, kRetry.Y);
-  EXPECT_EQ(game().screen.ScreenNo, 14);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::BoardResumed);
 }
 
 TEST_F(BriefingTest, BackFromTheRetryOfferKeepsTheProgress) {
   SetStage(1, 2, 2);
   stages().GroupProgress[1] = 1;
-  ShowOutcome(4);
+  ShowOutcome(PlayLoop::Outcome::GaveUpWithLives);
   Click(kBackToSelect);
-  EXPECT_EQ(game().screen.ScreenNo, 4);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
   EXPECT_EQ(stages().GroupProgress[1], 1);
 }
 
@@ -144,7 +144,7 @@ TEST_F(BriefingTest, LosingTheLastLifeUnlocksTheLostPicture) {
     SCOPED_TRACE(outcome);
     stages().CgLevel.Fill(0);
     SetStage(1, 1, 1);
-    ShowOutcome(outcome);
+    ShowOutcome(PlayLoop::Outcome(outcome));
     EXPECT_EQ(stages().CgLevel[5], 1);  // "f04.bmp", though no scene showed it
     EXPECT_EQ(stages().CgNo, 0);
     Bitmap picture;
@@ -154,7 +154,7 @@ TEST_F(BriefingTest, LosingTheLastLifeUnlocksTheLostPicture) {
     h_.Press(600, 20);
     EXPECT_TRUE(NewSounds().empty());
     h_.Release(600, 20);
-    EXPECT_EQ(game().screen.ScreenNo, 4);
+    EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
     h_.WaitTransition();
     EXPECT_EQ(stages().CgLevel[5], 1);
   }
@@ -164,13 +164,13 @@ TEST_F(BriefingTest, EveryEndOfAFreeGameGoesBackToTheSetup) {
   for (int outcome = 1; outcome <= 5; ++outcome) {
     SCOPED_TRACE(outcome);
     SetStage(7, 1, 3);
-    ShowOutcome(outcome);
+    ShowOutcome(PlayLoop::Outcome(outcome));
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Texts()[0].Utf8, "free_game_" + std::to_string(outcome));
     EXPECT_EQ(Texts()[0].X, 172);
     Click(kRetry);
     EXPECT_TRUE(NewSounds().empty());
-    EXPECT_EQ(game().screen.ScreenNo, 15);
+    EXPECT_EQ(game().screen.ScreenNo, ScreenId::FreeGameSetup);
     h_.WaitTransition();
   }
 }
@@ -179,15 +179,15 @@ TEST_F(BriefingTest, TheNextStageFollowsTheOpeningSceneOrAWonStage) {
   SetStage(1, 0, 0);
   game().anim.AnimEnabled = 1;
   game().story.ScriptPos = 12;
-  game().briefing.BriefingScreen(4);
-  EXPECT_EQ(game().screen.ScreenNo, 13);
+  game().briefing.NextStage();
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(stages().StageInGroup, 1);
   EXPECT_EQ(stages().StageNo, 1);
   EXPECT_EQ(game().anim.AnimEnabled, 0);
   EXPECT_EQ(game().story.ScriptPos, 0);
   h_.WaitTransition();
-  game().briefing.BriefingScreen(4);
-  EXPECT_EQ(game().screen.ScreenNo, 10);
+  game().briefing.NextStage();
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageClear);
   EXPECT_EQ(stages().StageInGroup, 2);
   EXPECT_EQ(stages().StageNo, 2);
 }
@@ -196,19 +196,19 @@ TEST_F(BriefingTest, TheNextStageFollowsTheOpeningSceneOrAWonStage) {
 // taken up again on screen 3 without screen 14 staying current.
 TEST_F(BriefingTest, AGiveUpAndARetryTakeTheSameDealUpAgain) {
   SetStage(1, 1, 1);
-  ShowOutcome(0);
+  ShowOutcome(PlayLoop::Outcome::None);
   Click(Point{20, 20});
   h_.WaitTransition();
-  for (int t = 0; t < 200 && game().play.PuzzleStep != 2; ++t) h_.Wait(100);
-  ASSERT_EQ(game().play.PuzzleStep, 2);
+  for (int t = 0; t < 200 && game().play.PuzzleStep != PlayLoop::Step::Play; ++t) h_.Wait(100);
+  ASSERT_EQ(game().play.PuzzleStep, PlayLoop::Step::Play);
   const puzzle::Board deal = game().board.Pai_List3;
   Click(Point{200, 450});  // give up
   h_.WaitTransition();
-  ASSERT_EQ(game().screen.ScreenNo, 13);
-  ASSERT_EQ(game().play.PuzzleOutcome, 4);
+  ASSERT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
+  ASSERT_EQ(game().play.PuzzleOutcome, PlayLoop::Outcome::GaveUpWithLives);
   Click(kRetry);
   h_.WaitTransition();
-  EXPECT_EQ(game().screen.ScreenNo, 3);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Board);
   EXPECT_EQ(game().board.Pai_List, deal);
 }
 

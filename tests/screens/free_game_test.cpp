@@ -26,7 +26,7 @@ class FreeGameTest : public ScreenTest {
   void SetUp() override {
     h_.StartToTitle();
     game().stages.GroupNo = 7;
-    GoTo(15);
+    GoTo(ScreenId::FreeGameSetup);
     ClearTexts();
     h_.ClearLines();
   }
@@ -67,7 +67,7 @@ TEST_F(FreeGameTest, StartIsRefusedUntilBothSizesAreSet) {
   HoverText(kStart, "free_6");
   Click(kStart);
   EXPECT_TRUE(NewSounds().empty());
-  EXPECT_EQ(game().screen.ScreenNo, 15);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::FreeGameSetup);
 
   Click(kRows6);
   EXPECT_EQ(stages().RowsCode, 1);
@@ -84,7 +84,7 @@ TEST_F(FreeGameTest, StartIsRefusedUntilBothSizesAreSet) {
   h_.Press(kStart.X, kStart.Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   h_.Release(kStart.X, kStart.Y);
-  EXPECT_EQ(game().screen.ScreenNo, 13);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(stages().StageNo, 3);
   EXPECT_EQ(stages().StageInGroup, 1);
   EXPECT_EQ(stages().Difficulty, 1);
@@ -136,20 +136,20 @@ TEST_F(FreeGameTest, AfterAGameTheSetupComesBackEmpty) {
   Click(kCols8);
   Click(kStart);
   h_.WaitTransition();
-  game().play.PuzzleOutcome = 5;  // given up
-  GoTo(13);
+  game().play.PuzzleOutcome = PlayLoop::Outcome::GaveUp;  // given up
+  GoTo(ScreenId::Briefing);
   Click(kStart);
-  EXPECT_EQ(game().screen.ScreenNo, 15);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::FreeGameSetup);
   h_.WaitTransition();
   EXPECT_EQ(stages().RowsCode + stages().ColsCode, 0);
   EXPECT_EQ(stages().GroupNo, 7);
-  EXPECT_EQ(game().play.PuzzleOutcome, 0);
+  EXPECT_EQ(game().play.PuzzleOutcome, PlayLoop::Outcome::None);
 }
 
 TEST_F(FreeGameTest, BackReturnsToTheStageSelect) {
   Click(kBack);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(game().screen.ScreenNo, 4);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
 }
 
 class DemoEndTest : public ScreenTest {};
@@ -158,7 +158,7 @@ TEST_F(DemoEndTest, TheEndOfTheTrialSoundsOnPressAndReturnsToTheTitleOnRelease) 
   h_.StartToTitle();
   game().stages.AnyStageWon = 1;
   ClearTexts();
-  GoTo(7);
+  GoTo(ScreenId::DemoEnd);
   EXPECT_TRUE(Drew(220, 280, "この後は本編で・・・ねっ！"));
   Bitmap logo;
   game().res.LoadArchiveImage(0, logo);
@@ -166,11 +166,11 @@ TEST_F(DemoEndTest, TheEndOfTheTrialSoundsOnPressAndReturnsToTheTitleOnRelease) 
   h_.ClearLines();
   h_.Press(50, 50);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(game().screen.ScreenNo, 7);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::DemoEnd);
   h_.Release(50, 50);
-  EXPECT_EQ(game().screen.ScreenNo, 1);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Title);
   h_.WaitTransition();
-  EXPECT_EQ(game().input.ButtonEnabled[2], 1);  // the gallery is open now
+  EXPECT_EQ(game().buttons.ButtonEnabled[2], 1);  // the gallery is open now
 }
 
 }  // namespace

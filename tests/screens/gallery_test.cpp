@@ -16,7 +16,7 @@ constexpr Point kView{510, 440};
 constexpr Point kBackToGrid{570, 440};
 
 Point SlotPoint(int n) {
-  const Rect r = Gallery::SlotRect(n);
+  const Rect r = GalleryScreen::SlotRect(n);
   return {r.Left + 5, r.Top + 5};
 }
 
@@ -24,11 +24,11 @@ class GalleryTest : public ScreenTest {
  protected:
   void SetUp() override { h_.StartToTitle(); }
   void OpenGrid() {
-    GoTo(2);
+    GoTo(ScreenId::Gallery);
     h_.ClearLines();
   }
   void ClickSlot(int n) { h_.Click(SlotPoint(n).X, SlotPoint(n).Y); }
-  OneBased<std::uint8_t, 12>& enabled() { return game().input.ButtonEnabled; }
+  OneBased<std::uint8_t, 12>& enabled() { return game().buttons.ButtonEnabled; }
 };
 
 TEST_F(GalleryTest, WithNothingUnlockedEverySlotIsRefusedAndNoneIsLit) {
@@ -39,7 +39,7 @@ TEST_F(GalleryTest, WithNothingUnlockedEverySlotIsRefusedAndNoneIsLit) {
     h_.ClearLines();
     ClickSlot(n);
     EXPECT_EQ(NewSounds(), std::vector<std::string>{"4"});
-    EXPECT_EQ(game().screen.ScreenNo, 2);
+    EXPECT_EQ(game().screen.ScreenNo, ScreenId::Gallery);
   }
 }
 
@@ -52,7 +52,7 @@ TEST_F(GalleryTest, OnlyTheSixCGsEverOpen) {
     ClickSlot(n);
     EXPECT_EQ(NewSounds(), std::vector<std::string>{"4"});
   }
-  EXPECT_EQ(game().screen.ScreenNo, 2);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Gallery);
   h_.ClearLines();
   h_.Click(60, 372);  // the S labels are no buttons
   EXPECT_TRUE(NewSounds().empty());
@@ -61,13 +61,16 @@ TEST_F(GalleryTest, OnlyTheSixCGsEverOpen) {
 TEST_F(GalleryTest, UnlockedSlotsAreLitAndOpen) {
   game().stages.CgLevel[5] = 1;  // the lost picture
   OpenGrid();
-  EXPECT_EQ(BackSource(Gallery::SlotRect(5).Left, Gallery::SlotRect(5).Top), (Point{0, 104}));
-  EXPECT_NE(BackSource(Gallery::SlotRect(4).Left, Gallery::SlotRect(4).Top), (Point{0, 104}));
+  EXPECT_EQ(BackSource(GalleryScreen::SlotRect(5).Left, GalleryScreen::SlotRect(5).Top),
+            (Point{0, 104}));
+  EXPECT_NE(BackSource(GalleryScreen::SlotRect(4).Left, GalleryScreen::SlotRect(4).Top),
+            (Point{0, 104}));
   h_.Press(SlotPoint(5).X, SlotPoint(5).Y);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(ScreenSource(Gallery::SlotRect(5).Left, Gallery::SlotRect(5).Top), (Point{52, 104}));
+  EXPECT_EQ(ScreenSource(GalleryScreen::SlotRect(5).Left, GalleryScreen::SlotRect(5).Top),
+            (Point{52, 104}));
   h_.Release(0, 0);
-  EXPECT_EQ(game().screen.ScreenNo, 8);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::GalleryItem);
   EXPECT_EQ(game().stages.CgNo, 5);
 }
 
@@ -78,7 +81,7 @@ TEST_F(GalleryTest, TheViewButtonIsThereOnlyForThePanningCGs) {
     OpenGrid();
     ClickSlot(n);
     h_.WaitTransition();
-    ASSERT_EQ(game().screen.ScreenNo, 8);
+    ASSERT_EQ(game().screen.ScreenNo, ScreenId::GalleryItem);
     const bool pans = n == 1 || n == 3;
     EXPECT_EQ(enabled()[2], pans ? 1 : 0);
     EXPECT_EQ(enabled()[4], 1);
@@ -90,9 +93,9 @@ TEST_F(GalleryTest, TheViewButtonIsThereOnlyForThePanningCGs) {
     h_.Click(kView.X, kView.Y);
     EXPECT_EQ(NewSounds(), std::vector<std::string>{pans ? "1" : "4"});
     h_.WaitTransition();
-    EXPECT_EQ(game().screen.ScreenNo, pans ? 5 : 8);
+    EXPECT_EQ(game().screen.ScreenNo, pans ? ScreenId::CgViewer : ScreenId::GalleryItem);
     if (pans) {
-      game().screen.ResetGame(3);  // out of the viewer
+      game().screen.ResetGame(ResetMode::Title);  // out of the viewer
       h_.WaitTransition();
     }
   }
@@ -110,7 +113,7 @@ TEST_F(GalleryTest, TheItemShowsTheCGAndGoesBackToTheGrid) {
   h_.Press(kBackToGrid.X, kBackToGrid.Y);
   EXPECT_EQ(ScreenSource(566, 433), (Point{87, 50}));
   h_.Release(kBackToGrid.X, kBackToGrid.Y);
-  EXPECT_EQ(game().screen.ScreenNo, 2);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Gallery);
 }
 
 // Needs the CG viewer: it ends on the story screen, whose activation brings the item back.
@@ -120,13 +123,13 @@ TEST_F(GalleryTest, TheCGViewerReturnsToTheItem) {
   ClickSlot(1);
   h_.WaitTransition();
   h_.Click(kView.X, kView.Y);
-  EXPECT_EQ(game().form.CG_Timer.Tag, 1);
+  EXPECT_TRUE(game().cg.GalleryView);
   h_.WaitTransition();
-  ASSERT_EQ(game().screen.ScreenNo, 5);
+  ASSERT_EQ(game().screen.ScreenNo, ScreenId::CgViewer);
   h_.Wait(500);        // let it pan a little
   h_.Click(300, 300);  // a click ends the view
   h_.WaitTransition();
-  EXPECT_EQ(game().screen.ScreenNo, 8);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::GalleryItem);
   EXPECT_EQ(game().stages.CgNo, 1);
   EXPECT_EQ(enabled()[2], 1);
   EXPECT_EQ(enabled()[4], 1);
@@ -135,8 +138,51 @@ TEST_F(GalleryTest, TheCGViewerReturnsToTheItem) {
   h_.Click(kBackToGrid.X, kBackToGrid.Y);  // the item answers again
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   h_.WaitTransition();
-  EXPECT_EQ(game().screen.ScreenNo, 2);
-  EXPECT_EQ(game().form.CG_Timer.Tag, 0);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Gallery);
+  EXPECT_FALSE(game().cg.GalleryView);
+}
+
+// The gallery marks its CG view for the story screen that the viewer ends on; leaving the
+// gallery by "戻る" must take the mark away, or the next story scene goes to the gallery item.
+TEST_F(GalleryTest, AStoryAfterLeavingAGalleryViewByTheMenuPlaysOn) {
+  struct Case {
+    const char* leaveFrom;
+    bool endTheView;  // back on the item after the view, or still in the viewer
+  };
+  for (const Case& c : {Case{"the item after the view", true}, Case{"the viewer", false}}) {
+    SCOPED_TRACE(c.leaveFrom);
+    game().stages.CgLevel[1] = 1;
+    OpenGrid();
+    ClickSlot(1);
+    h_.WaitTransition();
+    h_.Click(kView.X, kView.Y);
+    h_.WaitTransition();
+    ASSERT_EQ(game().screen.ScreenNo, ScreenId::CgViewer);
+    if (c.endTheView) {
+      h_.Click(300, 300);
+      h_.WaitTransition();
+      ASSERT_EQ(game().screen.ScreenNo, ScreenId::GalleryItem);
+    }
+    game().MenuClick(game().form.ReSet_Btn);
+    h_.WaitTransition();
+    ASSERT_EQ(game().screen.ScreenNo, ScreenId::Title);
+    EXPECT_FALSE(game().cg.GalleryView);
+
+    // A new game, group 1 on EASY: its opening scene.
+    game().MenuClick(game().form.Start_Btn);
+    h_.WaitTransition();
+    ASSERT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
+    h_.Click(450, 130);
+    h_.Click(380, 372);
+    h_.WaitTransition();
+    EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
+    EXPECT_GT(game().story.ScriptPos, 0) << "the scene shows its first page";
+    const int shown = game().story.ScriptPos;
+    h_.Click(320, 240);
+    EXPECT_GT(game().story.ScriptPos, shown) << "and goes on with a click";
+    game().MenuClick(game().form.ReSet_Btn);
+    h_.WaitTransition();
+  }
 }
 
 }  // namespace

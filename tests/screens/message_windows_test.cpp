@@ -37,9 +37,9 @@ TEST_F(MessageWindowsTest, EveryKindPrintsItsBlockAtItsWindowsOrigin) {
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.Text);
     game().stages.GroupNo = c.GroupNo;
-    game().play.PuzzleOutcome = c.PuzzleOutcome;
+    game().play.PuzzleOutcome = PlayLoop::Outcome(c.PuzzleOutcome);
     ClearTexts();
-    msg().ShowMessageBlock(c.Kind, c.N);
+    msg().ShowMessageBlock(MessageKind(c.Kind), c.N);
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Texts()[0].Utf8, c.Text);
     EXPECT_EQ(Texts()[0].X, c.Origin.X);
@@ -49,7 +49,7 @@ TEST_F(MessageWindowsTest, EveryKindPrintsItsBlockAtItsWindowsOrigin) {
 
 TEST_F(MessageWindowsTest, AKindOutsideTheTableDrawsNothing) {
   const Bitmap before = h_.Screen();
-  for (int kind : {-1, 3, 6, 17, 19}) msg().ShowMessageBlock(kind, 1);
+  for (int kind : {-1, 3, 6, 17, 19}) msg().ShowMessageBlock(MessageKind(kind), 1);
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(h_.Screen(), before);
 }
@@ -57,15 +57,16 @@ TEST_F(MessageWindowsTest, AKindOutsideTheTableDrawsNothing) {
 // Windows are drawn on the screen only, so restoring the back buffer's pixels removes them.
 TEST_F(MessageWindowsTest, WindowsLeaveTheBackBufferAlone) {
   const Bitmap back = h_.Back();
-  msg().ShowMessageBlock(14, 0);  // the small window: piece 90 of the parts sheet
+  msg().ShowMessageBlock(MessageKind::SaveDefault,
+                         0);  // the small window: piece 90 of the parts sheet
   EXPECT_EQ(ScreenSource(210, 80), (Point{282, 676}));
   EXPECT_EQ(ScreenSource(603, 154), (Point{675, 750}));
-  msg().ShowMessageBlock(1, 1);  // the side panel
+  msg().ShowMessageBlock(MessageKind::GroupDescription, 1);  // the side panel
   EXPECT_EQ(ScreenSource(200, 79), (Point{0, 162}));
   EXPECT_EQ(ScreenSource(418, 318), (Point{218, 401}));
   const Rect portrait = RectWH(50, 50, 540, 102);
   game().stages.GroupNo = 1;
-  msg().ShowMessageBlock(0, 8);
+  msg().ShowMessageBlock(MessageKind::Info, 8);
   EXPECT_FALSE(ScreenShowsBack(portrait));
   EXPECT_NE(h_.Screen().PixelAt(589, 151), h_.Back().PixelAt(589, 151));  // the shade's corner
   EXPECT_EQ(h_.Screen().PixelAt(60, 152), h_.Back().PixelAt(60, 152));    // just below it
@@ -86,15 +87,15 @@ class MessageScriptTest : public MessageWindowsTest {
 
 TEST_F(MessageScriptTest, AMissingLabelDrawsTheWindowWithoutText) {
   StartWith("FIRST\r\nSECOND\r\nEND\r\n*Se_1\r\nONE\r\nEND\r\n");
-  msg().ShowMessageBlock(1, 3);
+  msg().ShowMessageBlock(MessageKind::GroupDescription, 3);
   EXPECT_TRUE(Texts().empty());  // not the script from its first line
   EXPECT_EQ(ScreenSource(200, 79), (Point{0, 162}));
 }
 
 TEST_F(MessageScriptTest, LinesStepBy20AndABlockWithoutEndStopsAtTheScriptsEnd) {
   StartWith("*Se_1\r\nA\r\nB\r\nC\r\nEND\r\nD\r\n*Re_1\r\nX\r\nY");
-  msg().ShowMessageBlock(1, 1);
-  msg().ShowMessageBlock(4, 1);
+  msg().ShowMessageBlock(MessageKind::GroupDescription, 1);
+  msg().ShowMessageBlock(MessageKind::RetryOffer, 1);
   std::vector<std::tuple<int, int, std::string>> drawn;
   for (const auto& t : Texts()) drawn.emplace_back(t.X, t.Y, t.Utf8);
   const std::vector<std::tuple<int, int, std::string>> expected{
@@ -104,7 +105,7 @@ TEST_F(MessageScriptTest, LinesStepBy20AndABlockWithoutEndStopsAtTheScriptsEnd) 
 
 TEST_F(MessageScriptTest, TheLineAfterTheLabelIsAlwaysDrawnEvenWhenItIsEnd) {
   StartWith("*Se_2\r\nEND\r\nEND\r\n");
-  msg().ShowMessageBlock(1, 2);
+  msg().ShowMessageBlock(MessageKind::GroupDescription, 2);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].Utf8, "END");
 }
@@ -147,7 +148,7 @@ TEST_F(MessageWindowsTest, PiecesComeFromTheirPlaceInThePartsSheet) {
   };
   for (const PartCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "state " << c.State << " piece " << c.Piece);
-    game().msg.DrawPart(c.State, c.Piece, c.Target);
+    game().msg.DrawPart(Look(c.State), c.Piece, DrawTarget(c.Target));
     auto source = [&](int x, int y) {
       return c.Target == 1 ? BackSource(x, y) : ScreenSource(x, y);
     };
@@ -158,24 +159,25 @@ TEST_F(MessageWindowsTest, PiecesComeFromTheirPlaceInThePartsSheet) {
 }
 
 TEST_F(MessageWindowsTest, InactiveOutcomeButtonsGetTheirFrameFirst) {
-  game().msg.DrawPart(2, 2, 0);
+  game().msg.DrawPart(Look::Inactive, 2, DrawTarget::Screen);
   EXPECT_EQ(ScreenSource(339, 249), (Point{376, 54}));  // the frame's border
   EXPECT_EQ(ScreenSource(340, 250), (Point{661, 54}));  // the face over it
-  game().msg.DrawPart(2, 1, 0);
+  game().msg.DrawPart(Look::Inactive, 1, DrawTarget::Screen);
   EXPECT_EQ(ScreenSource(443, 237), (Point{480, 82}));
 }
 
 TEST_F(MessageWindowsTest, ErasingPiecesRestoreTheBackBufferAndUnknownPiecesDrawNothing) {
-  game().msg.DrawPart(1, 8, 0);
-  game().msg.DrawPart(0, 21, 0);
-  game().msg.DrawPart(3, 8, 0);  // erases the back button
+  game().msg.DrawPart(Look::Lit, 8, DrawTarget::Screen);
+  game().msg.DrawPart(Look::Normal, 21, DrawTarget::Screen);
+  game().msg.DrawPart(Look::Closed, 8, DrawTarget::Screen);  // erases the back button
   EXPECT_TRUE(ScreenShowsBack(RectWH(462, 356, 103, 27)));
-  game().msg.DrawPart(1, 20, 0);  // the whole group list
+  game().msg.DrawPart(Look::Lit, 20, DrawTarget::Screen);  // the whole group list
   EXPECT_TRUE(ScreenShowsBack(RectWH(443, 120, 141, 217)));
   const Bitmap screen = h_.Screen(), back = h_.Back();
   for (auto [state, piece] : {std::pair{3, 1}, {4, 21}, {1, 30}, {0, 90}, {0, 0}, {0, 46}, {0, 99}})
-    game().msg.DrawPart(state, piece, 0);
-  game().msg.DrawPart(3, 8, 1);  // the erase never writes into the back buffer
+    game().msg.DrawPart(Look(state), piece, DrawTarget::Screen);
+  game().msg.DrawPart(Look::Closed, 8,
+                      DrawTarget::Back);  // the erase never writes into the back buffer
   EXPECT_EQ(h_.Back(), back);
   EXPECT_TRUE(ScreenShowsBack(RectWH(462, 356, 103, 27)));
   EXPECT_EQ(h_.Screen(), screen);

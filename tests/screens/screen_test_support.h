@@ -103,7 +103,7 @@ class ScreenTest : public ::testing::Test {
     return true;
   }
   // Changes the screen as the game does and waits for the wipe to end.
-  void GoTo(int screenNo) {
+  void GoTo(ScreenId screenNo) {
     game().screen.ChangeScreen(screenNo);
     h_.WaitTransition();
   }

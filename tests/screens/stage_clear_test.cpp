@@ -26,7 +26,7 @@ class StageClearTest : public ScreenTest {
     st.StageInGroup = 2;  // the next-stage step has run after stage 1's scene
     st.StageNo = 2;
     ClearTexts();
-    GoTo(10);
+    GoTo(ScreenId::StageClear);
     h_.ClearLines();
   }
 };
@@ -58,7 +58,7 @@ TEST_F(StageClearTest, ButtonOneIsRefusedAndAPressOutsideIsSilent) {
   h_.ClearLines();
   h_.Click(20, 20);
   EXPECT_TRUE(NewSounds().empty());
-  EXPECT_EQ(game().screen.ScreenNo, 10);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageClear);
 }
 
 TEST_F(StageClearTest, NextLeadsToTheBriefingOfTheStageAlreadySelected) {
@@ -66,7 +66,7 @@ TEST_F(StageClearTest, NextLeadsToTheBriefingOfTheStageAlreadySelected) {
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(ScreenSource(280, 273), (Point{571, 108}));
   h_.Release(kNext.X, kNext.Y);
-  EXPECT_EQ(game().screen.ScreenNo, 13);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(game().stages.StageInGroup, 2);
   EXPECT_EQ(game().stages.StageNo, 2);
 }
@@ -74,7 +74,7 @@ TEST_F(StageClearTest, NextLeadsToTheBriefingOfTheStageAlreadySelected) {
 TEST_F(StageClearTest, BackLeadsToTheStageSelect) {
   game().stages.GroupProgress[1] = 1;
   h_.Click(kBackToSelect.X, kBackToSelect.Y);
-  EXPECT_EQ(game().screen.ScreenNo, 4);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
   EXPECT_EQ(game().stages.GroupProgress[1], 1);
 }
 

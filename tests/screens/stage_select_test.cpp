@@ -26,7 +26,7 @@ class StageSelectTest : public ScreenTest {
  protected:
   void SetUp() override {
     h_.StartToTitle();
-    game().screen.ResetGame(1);
+    game().screen.ResetGame(ResetMode::NewGame);
     h_.WaitTransition();
     ClearTexts();
     h_.ClearLines();
@@ -36,13 +36,13 @@ class StageSelectTest : public ScreenTest {
 };
 
 TEST_F(StageSelectTest, TheListShowsGroupsOneAndSevenOpenAndTheRestClosed) {
-  EXPECT_EQ(game().screen.ScreenNo, 4);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
   EXPECT_EQ(BackSource(443, 120 + 31 * 2), (Point{282, 135}));  // group 3 closed
   EXPECT_EQ(ScreenSource(445, 122), (Point{2, 2}));             // group 1 inactive face
   EXPECT_EQ(ScreenSource(445, 122 + 31 * 6), (Point{2, 678}));  // group 7
   EXPECT_EQ(ScreenSource(432, 80), (Point{219, 310}));          // the header
   EXPECT_EQ(ScreenSource(462, 356), (Point{442, 135}));         // the back button
-  const auto& e = game().input.ButtonEnabled;
+  const auto& e = game().buttons.ButtonEnabled;
   EXPECT_EQ((std::array{e[1], e[2], e[3], e[4], e[5], e[6], e[7]}),
             (std::array<std::uint8_t, 7>{1, 0, 0, 0, 0, 0, 1}));
 }
@@ -72,11 +72,11 @@ TEST_F(StageSelectTest, WithoutProgressEasyGoesStraightToTheOpeningScene) {
   Click(kNormal);  // only EASY answers
   Click(kBack);
   EXPECT_TRUE(NewSounds().empty());
-  EXPECT_EQ(game().screen.ScreenNo, 4);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
 
   Click(kEasy);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(game().screen.ScreenNo, 6);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Story);
   EXPECT_EQ(stages().Difficulty, 1);
   EXPECT_EQ(stages().StageInGroup, 0);
   EXPECT_EQ(stages().StageNo, 0);
@@ -86,13 +86,13 @@ TEST_F(StageSelectTest, AfterStageOneTheStageListShowsItsLooks) {
   stages().GroupProgress[1] = 1;
   Click(kGroup1);
   Click(kEasy);
-  EXPECT_EQ(game().screen.ScreenNo, 4);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
   EXPECT_EQ(TextWords(), (std::vector<std::string>{"Lv_1", "Bamen_0"}));
   EXPECT_EQ(ScreenSource(230, 194), (Point{367, 162}));    // stage 1 cleared
   EXPECT_EQ(ScreenSource(316, 219), (Point{282, 108}));    // the marker after it
   EXPECT_EQ(ScreenSource(347, 194), (Point{602, 602}));    // stage 2 next
   EXPECT_TRUE(ScreenShowsBack(RectWH(464, 194, 74, 74)));  // no third stage in the group
-  const auto& e = game().input.ButtonEnabled;
+  const auto& e = game().buttons.ButtonEnabled;
   EXPECT_EQ((std::array{e[1], e[2], e[3]}), (std::array<std::uint8_t, 3>{1, 1, 0}));
 
   h_.ClearLines();
@@ -102,7 +102,7 @@ TEST_F(StageSelectTest, AfterStageOneTheStageListShowsItsLooks) {
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(ScreenSource(347, 194), (Point{219, 236}));  // next, lit
   h_.Release(kStage2.X, kStage2.Y);
-  EXPECT_EQ(game().screen.ScreenNo, 13);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(stages().StageInGroup, 2);
   EXPECT_EQ(stages().StageNo, 2);
 }
@@ -113,7 +113,7 @@ TEST_F(StageSelectTest, StageOneStaysPlayableAfterBothAreWon) {
   Click(kEasy);
   EXPECT_EQ(ScreenSource(347, 194), (Point{367, 162}));  // stage 2 cleared too
   Click(kStage1);
-  EXPECT_EQ(game().screen.ScreenNo, 13);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(stages().StageNo, 1);
 }
 
@@ -125,12 +125,12 @@ TEST_F(StageSelectTest, AClosedStagePlaysTheRefusal) {
   h_.ClearLines();
   Click(kStage2);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"4"});
-  EXPECT_EQ(game().screen.ScreenNo, 4);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::StageSelect);
 }
 
 TEST_F(StageSelectTest, GroupSevenOpensTheFreeGameSetup) {
   Click(kGroup7);
-  EXPECT_EQ(game().screen.ScreenNo, 15);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::FreeGameSetup);
   EXPECT_TRUE(TextWords().empty());  // no difficulties shown
 }
 
@@ -138,7 +138,7 @@ TEST_F(StageSelectTest, TheBackButtonReturnsToTheTitleWithTheProgressKept) {
   stages().GroupProgress[1] = 1;
   Click(kBack);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(game().screen.ScreenNo, 1);
+  EXPECT_EQ(game().screen.ScreenNo, ScreenId::Title);
   EXPECT_EQ(stages().GroupProgress[1], 1);
 }
 

@@ -23,12 +23,12 @@ class TitleTest : public ScreenTest {
  protected:
   void SetUp() override { h_.StartToTitle(); }
   ScreenMachine& screen() { return game().screen; }
-  auto& enabled() { return game().input.ButtonEnabled; }
+  auto& enabled() { return game().buttons.ButtonEnabled; }
   void Click(Point p) { h_.Click(p.X, p.Y); }
 };
 
 TEST_F(TitleTest, TheOpeningHandsOverToAnAnimatedTitle) {
-  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
   EXPECT_TRUE(game().form.Ani_Timer.Enabled());
   EXPECT_EQ(game().anim.AnimSetNo, 1);
   EXPECT_EQ(game().anim.AnimTracks[1], 1);
@@ -46,7 +46,7 @@ TEST_F(TitleTest, TheGalleryStaysLockedUntilAStageIsWon) {
   h_.ClearLines();
   Click(kGalleryButton);
   EXPECT_TRUE(NewSounds().empty());
-  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(game().title.TitleMode, 0);
 
   game().stages.AnyStageWon = 1;
   h_.Move(kGalleryButton.X, kGalleryButton.Y);
@@ -55,9 +55,9 @@ TEST_F(TitleTest, TheGalleryStaysLockedUntilAStageIsWon) {
   h_.Move(10, 10);
   EXPECT_EQ(ScreenSource(461, 197), (Point{0, 23}));
   Click(kGalleryButton);
-  EXPECT_EQ(screen().TitleMode, 2);
+  EXPECT_EQ(game().title.TitleMode, 2);
   Click(kYes);
-  EXPECT_EQ(screen().ScreenNo, 2);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Gallery);
 }
 
 TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
@@ -66,7 +66,7 @@ TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
   EXPECT_EQ(ScreenSource(461, 170), (Point{98, 0}));  // pressed look
   h_.Release(10, 10);                                 // off the button: the press decides
-  EXPECT_EQ(screen().TitleMode, 1);
+  EXPECT_EQ(game().title.TitleMode, 1);
   EXPECT_EQ(ScreenSource(377, 164), (Point{0, 69}));  // the prompt of the new game
   EXPECT_EQ(ScreenSource(386, 363), (Point{0, 204}));
   EXPECT_EQ(ScreenSource(397, 373), (Point{0, 244}));  // yes
@@ -81,8 +81,8 @@ TEST_F(TitleTest, NoRestoresTheButtonsAndRemovesPromptAndPanel) {
   h_.ClearLines();
   Click(kNo);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"1"});
-  EXPECT_EQ(screen().TitleMode, 0);
-  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_EQ(game().title.TitleMode, 0);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
   EXPECT_EQ(game().anim.AnimTracks[2], 0);
   EXPECT_EQ((std::array{enabled()[1], enabled()[2], enabled()[3]}),
             (std::array<std::uint8_t, 3>{1, 0, 1}));
@@ -99,16 +99,16 @@ TEST_F(TitleTest, YesOnNewGameResetsTheRunAndOpensTheStageSelect) {
   game().stages.GroupProgress[1] = 2;
   Click(kNewGame);
   Click(kYes);
-  EXPECT_EQ(screen().ScreenNo, 4);
-  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::StageSelect);
+  EXPECT_EQ(game().title.TitleMode, 0);
   EXPECT_EQ(game().stages.GroupProgress[1], 2);  // the progress record stays
   h_.WaitTransition();
-  EXPECT_EQ(screen().ScreenNo, 4);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::StageSelect);
 }
 
 TEST_F(TitleTest, YesOnQuitClosesTheGame) {
   Click(kQuit);
-  EXPECT_EQ(screen().TitleMode, 3);
+  EXPECT_EQ(game().title.TitleMode, 3);
   Click(kYes);
   EXPECT_TRUE(game().Closed());
   EXPECT_TRUE(h_.host.FormHasClosed());
@@ -116,9 +116,9 @@ TEST_F(TitleTest, YesOnQuitClosesTheGame) {
 
 TEST_F(TitleTest, AConfirmationArrivingDuringATransitionIsIgnored) {
   Click(kNewGame);
-  game().screen.SetTransition(0);
-  game().title.TitleScreen(4);
-  EXPECT_EQ(screen().ScreenNo, 1);
+  game().screen.SetTransition(TransitionMode::Start);
+  game().title.Confirmed();
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
 }
 
 }  // namespace

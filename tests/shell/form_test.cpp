@@ -49,7 +49,7 @@ TEST(Form, StartsWithDefaultSettingsAndTheRightCaption) {
   EXPECT_TRUE(f.CG_F.Checked());
   EXPECT_EQ(Utf8(f.CG_Btn.Caption()), "CG 普通");
   EXPECT_EQ(f.CG_Timer.Interval(), 40);
-  EXPECT_EQ(h.game.screen.CGSpeed, 2);
+  EXPECT_EQ(h.game.form.CGSpeed, 2);
   EXPECT_FALSE(f.Text_Btn.Visible());
   EXPECT_FALSE(f.Test_Btn.Visible());
   EXPECT_FALSE(f.ReStart_Btn.Visible());
@@ -68,7 +68,7 @@ TEST(Form, SoundAndSpeedSettings) {
   EXPECT_FALSE(f.ON1.Checked());
   EXPECT_TRUE(f.OFF1.Checked());
   EXPECT_EQ(Utf8(f.BGM_Btn.Caption()), "効果音 OFF");
-  h.game.sound.PlaySoundEffect(1);
+  h.game.sound.PlaySoundEffect(SoundEffect::Click);
   EXPECT_TRUE(h.LinesStartingWith("sound").empty());
   h.game.MenuClick(f.ON1);
   EXPECT_EQ(Utf8(f.BGM_Btn.Caption()), "効果音 ON");

@@ -29,9 +29,9 @@ TEST_F(ScreenMachineTest, OpeningTimesAndTheTitleWipe) {
   EXPECT_EQ(form().Cha_Timer.Tag, 0);
   h_.Wait(1);  // tick 0: the logo
   EXPECT_EQ(form().Cha_Timer.Tag, 1);
-  EXPECT_EQ(screen().ScreenNo, 0);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Opening);
   h_.Wait(1000);  // tick 2: the switch to the title, 50 ms ticks from now on
-  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
   EXPECT_EQ(form().Cha_Timer.Tag, 1);
   EXPECT_EQ(form().Cha_Timer.Interval(), 50);
   h_.Wait(20 * 50);  // ticks 1-20 reveal the strips
@@ -50,7 +50,8 @@ TEST_F(ScreenMachineTest, AChangeRunsExactly22TicksAndRevealsTheBackBuffer) {
   opaque.Fill(255);
   dir_.SetImageBytes(2, DataDir::Bmp8(opaque));
   h_.StartToTitle();
-  screen().ChangeScreen(12);  // no handler: the wipe shows whatever the back buffer holds
+  screen().ChangeScreen(
+      ScreenId::Continue);  // no handler: the wipe shows whatever the back buffer holds
   h_.Back().Fill(RGB(10, 20, 30));
   h_.Screen().Fill(RGB(0, 0, 0));
   EXPECT_FALSE(form().Start_Btn.Enabled());
@@ -71,7 +72,7 @@ TEST_F(ScreenMachineTest, AChangeRunsExactly22TicksAndRevealsTheBackBuffer) {
   h_.Click(300, 300);  // screen 12 takes no clicks
   EXPECT_TRUE(h_.LinesStartingWith("sound").empty());
   h_.game.MenuClick(form().ReSet_Btn);
-  EXPECT_EQ(screen().ScreenNo, 1);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
 }
 
 TEST_F(ScreenMachineTest, OtherTimersRunOnDuringAWipe) {
@@ -80,7 +81,7 @@ TEST_F(ScreenMachineTest, OtherTimersRunOnDuringAWipe) {
   form().CG_Timer.SetEnabled(true);
   form().Text_Timer.SetEnabled(true);
   form().Shi_Timer.SetEnabled(true);
-  screen().ChangeScreen(12);
+  screen().ChangeScreen(ScreenId::Continue);
   EXPECT_TRUE(form().J_Timer.Enabled());
   EXPECT_TRUE(form().CG_Timer.Enabled());
   EXPECT_FALSE(form().Text_Timer.Enabled());
@@ -89,20 +90,20 @@ TEST_F(ScreenMachineTest, OtherTimersRunOnDuringAWipe) {
 
 TEST_F(ScreenMachineTest, ResetModes) {
   h_.StartToTitle();
-  screen().TitleMode = 2;
+  h_.game.title.TitleMode = 2;
   h_.game.stages.StageNo = 2;
   h_.game.story.ScriptPos = 40;
-  screen().ResetGame(0);
-  EXPECT_EQ(screen().ScreenNo, 0);
+  screen().ResetGame(ResetMode::Start);
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Opening);
   EXPECT_FALSE(form().Cha_Timer.Enabled());
-  EXPECT_EQ(screen().TitleMode, 0);
+  EXPECT_EQ(h_.game.title.TitleMode, 0);
   EXPECT_EQ(h_.game.stages.StageNo, 0);
   EXPECT_EQ(h_.game.story.ScriptPos, 0);
   EXPECT_EQ(h_.game.stages.GroupState[1], 1);
   EXPECT_EQ(h_.game.stages.GroupState[7], 1);
   h_.game.stages.GroupProgress[1] = 2;
-  screen().ResetGame(3);  // back to the title keeps the progress
-  EXPECT_EQ(screen().ScreenNo, 1);
+  screen().ResetGame(ResetMode::Title);  // back to the title keeps the progress
+  EXPECT_EQ(screen().ScreenNo, ScreenId::Title);
   EXPECT_TRUE(form().Cha_Timer.Enabled());
   EXPECT_EQ(h_.game.stages.GroupProgress[1], 2);
   EXPECT_FALSE(form().Test_Btn.Enabled());
@@ -110,10 +111,10 @@ TEST_F(ScreenMachineTest, ResetModes) {
 
 TEST_F(ScreenMachineTest, ASetTransitionInsideATickRestartsTheCount) {
   h_.StartToTitle();
-  screen().ChangeScreen(12);
+  screen().ChangeScreen(ScreenId::Continue);
   h_.Wait(50 * 3);
   ASSERT_EQ(form().Cha_Timer.Tag, 3);
-  screen().SetTransition(0);
+  screen().SetTransition(TransitionMode::Start);
   EXPECT_EQ(form().Cha_Timer.Tag, 0);
   h_.Wait(22 * 50);
   EXPECT_FALSE(form().Cha_Timer.Enabled());
@@ -121,7 +122,7 @@ TEST_F(ScreenMachineTest, ASetTransitionInsideATickRestartsTheCount) {
 
 TEST_F(ScreenMachineTest, UnknownScreenNumbersStillFinishTheWipe) {
   h_.StartToTitle();
-  screen().ChangeScreen(42);
+  screen().ChangeScreen(ScreenId(42));
   h_.WaitTransition();
   EXPECT_FALSE(form().Cha_Timer.Enabled());
   EXPECT_TRUE(form().ReSet_Btn.Enabled());
@@ -136,7 +137,7 @@ TEST_F(ScreenMachineTest, AMaskOfAnotherSizeBlendsBlackPastTheStrip) {
   for (int i = 0; i < 256; ++i) mask.Palette().push_back(RGB(i, i, i));
   dir_.SetImageBytes(2, DataDir::Bmp8(mask));
   h_.StartToTitle();
-  screen().ChangeScreen(12);  // composes nothing: the wipe shows the back buffer as it is
+  screen().ChangeScreen(ScreenId::Continue);  // composes nothing: the wipe shows the back buffer
   h_.Back().Fill(RGB(200, 0, 0));
   h_.Screen().Fill(RGB(0, 200, 0));
   for (int tick = 0; tick <= 1; ++tick) {
@@ -154,7 +155,7 @@ TEST_F(ScreenMachineTest, AMaskOfAnotherSizeBlendsBlackPastTheStrip) {
 
 TEST_F(ScreenMachineTest, WithoutTheArchiveTheWipeHasHardEdges) {
   h_.StartToTitle();
-  screen().ChangeScreen(12);
+  screen().ChangeScreen(ScreenId::Continue);
   h_.Back().Fill(RGB(10, 20, 30));
   h_.Screen().Fill(RGB(0, 0, 0));
   dir_.RemoveArchive();

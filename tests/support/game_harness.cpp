@@ -16,8 +16,6 @@
 
 namespace ostaveen::testing {
 
-namespace {
-
 std::filesystem::path MakeTempDir() {
   static std::mt19937_64 rng(std::random_device{}());
   auto base = std::filesystem::temp_directory_path();
@@ -27,6 +25,8 @@ std::filesystem::path MakeTempDir() {
     if (std::filesystem::create_directories(dir, ec)) return dir;
   }
 }
+
+namespace {
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::filesystem::create_directories(file.parent_path());

@@ -15,6 +15,7 @@
 #include "frontends/headless/headless_host.h"
 #include "platform/bitmap.h"
 #include "shell/game.h"
+#include "support/printers.h"
 
 namespace ostaveen::testing {
 
@@ -22,6 +23,10 @@ namespace ostaveen::testing {
 const std::vector<std::uint8_t>& DemoArchiveBytes();
 
 // A fresh folder with data/pela_t.red and data/wav/*.wav, removed when the object goes.
+// A new empty folder of its own under the temporary folder (test runs of other checkouts on the
+// same machine never share it).
+std::filesystem::path MakeTempDir();
+
 class DataDir {
  public:
   DataDir();  // the demo data set

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The demo data set must be read by the game exactly like any archive of its format: every picture a
-// BMP at its slot's offset and within its span, of a size that holds every piece the game cuts
+// The demo data set must be read by the game exactly like any archive of its format: every picture
+// a BMP at its slot's offset and within its span, of a size that holds every piece the game cuts
 // from it, masks 8-bit, the script after the pictures with every label the screens ask for, and
 // the same bytes on every build.
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "demo/demo_data.h"
 #include "platform/sjis.h"
 #include "scenario/script_text.h"
+#include "support/game_harness.h"
 
 namespace ostaveen::demo {
 namespace {
@@ -259,8 +260,7 @@ TEST_F(DemoArchiveTest, TwoBuildsGiveTheSameBytes) {
 }
 
 TEST(DemoDataFilesTest, WritesTheArchiveAndFourShortPcmSounds) {
-  const auto dir = std::filesystem::temp_directory_path() / "ostaveen_demo_data_test";
-  std::filesystem::remove_all(dir);
+  const auto dir = testing::MakeTempDir();
   WriteDemoData(dir);
   EXPECT_GT(std::filesystem::file_size(dir / "data" / "pela_t.red"), std::uintmax_t(kScriptOffset));
   for (const char* name : {"01.wav", "zr_6.wav", "03.wav", "04.wav"}) {

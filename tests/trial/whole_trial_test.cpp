@@ -75,16 +75,16 @@ class Trial {
   bool Busy() {
     const Form& f = h_.game.form;
     return f.Cha_Timer.Enabled() || f.CG_Timer.Enabled() || f.J_Timer.Enabled() ||
-           (f.Shi_Timer.Enabled() && h_.game.play.PuzzleStep == 1);
+           (f.Shi_Timer.Enabled() && h_.game.play.PuzzleStep == PlayLoop::Step::Appearing);
   }
   // Waits in steps of 50 ms until nothing moves on the screen any more.
   void Settle(int limitMs = 20000) {
     for (int t = 0; t < limitMs && Busy(); t += 50) Wait(50);
-    ASSERT_FALSE(Busy()) << "still busy on screen " << h_.game.screen.ScreenNo;
+    ASSERT_FALSE(Busy()) << "still busy on screen " << int(h_.game.screen.ScreenNo);
   }
   // Clicks through a story scene (and the CGs it shows, which pan to their end) until the game
   // reaches `screen`.
-  void PlayScene(int screen) {
+  void PlayScene(ScreenId screen) {
     for (int i = 0; i < 400 && !(h_.game.screen.ScreenNo == screen && !Busy()); ++i) {
       if (Busy()) {
         Wait(50);
@@ -98,7 +98,7 @@ class Trial {
   // Clears the board with the solver's takes, clicking each pair's cells.
   void WinBoard() {
     Settle();
-    ASSERT_EQ(h_.game.play.PuzzleStep, 2);
+    ASSERT_EQ(h_.game.play.PuzzleStep, PlayLoop::Step::Play);
     auto takes = puzzle::Solve(h_.game.board.Pai_List);
     ASSERT_TRUE(takes.has_value()) << "the seeded deal cannot be cleared";
     for (const auto& [a, b] : *takes) {
@@ -149,21 +149,21 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.Wait(600);
   t.Shot("00_opening");
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 1);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Title);
   t.State();
   t.Move(470, 180);
   t.Shot("01_title");
-  ASSERT_EQ(g.input.ButtonEnabled[2], 0) << "the gallery is locked before a stage is won";
+  ASSERT_EQ(g.buttons.ButtonEnabled[2], 0) << "the gallery is locked before a stage is won";
 
   // New game, confirmed.
   t.Mark();
   t.Click(470, 180);
   EXPECT_EQ(t.SoundsSinceMark(), std::vector<std::string>{"sound 1 data/wav/01.wav"});
-  ASSERT_EQ(s.TitleMode, 1);
+  ASSERT_EQ(g.title.TitleMode, 1);
   t.Shot("02_title_confirm");
   t.Click(400, 380);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 4);
+  ASSERT_EQ(s.ScreenNo, ScreenId::StageSelect);
   t.State();
   t.Move(450, 130);
   t.Shot("03_stage_select");
@@ -175,10 +175,10 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.Click(380, 372);
   ASSERT_EQ(st.Difficulty, 1);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 6);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Story);
   EXPECT_EQ(st.StageInGroup, 0);
   t.Shot("05_opening_scene");
-  t.PlayScene(13);
+  t.PlayScene(ScreenId::Briefing);
   t.State();
   EXPECT_EQ(st.StageInGroup, 1);
   EXPECT_EQ(st.StageNo, 1);
@@ -189,7 +189,7 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   // Stage 1, 6 x 6: the deal appears kind by kind, then play starts.
   t.Mark();
   t.Click(320, 240);
-  ASSERT_EQ(s.ScreenNo, 3);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Board);
   t.Settle();
   auto sounds = t.SoundsSinceMark();
   EXPECT_EQ(Count(sounds, "sound 2 data/wav/zr_6.wav"), 10) << "nine kinds: ten ticks";
@@ -201,8 +201,8 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.State();
   t.Shot("07_board_stage1");
   t.WinBoard();
-  ASSERT_EQ(s.ScreenNo, 9);
-  EXPECT_EQ(p.PuzzleOutcome, 1);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Outcome);
+  EXPECT_EQ(p.PuzzleOutcome, PlayLoop::Outcome::Cleared);
   EXPECT_EQ(st.AnyStageWon, 1);
   EXPECT_EQ(st.GroupProgress[1], 1);
   t.State();
@@ -212,8 +212,8 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   // The scene after stage 1, with its panning CG, then the stage clear screen.
   t.Click(320, 240);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 6);
-  t.PlayScene(10);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Story);
+  t.PlayScene(ScreenId::StageClear);
   t.State();
   EXPECT_EQ(st.StageInGroup, 2);
   EXPECT_TRUE(t.SawText("1面目クリア！"));
@@ -225,11 +225,11 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.Click(300, 280);
   EXPECT_EQ(t.SoundsSinceMark(), std::vector<std::string>{"sound 1 data/wav/01.wav"});
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 13);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Briefing);
   EXPECT_EQ(st.StageNo, 2);
   t.Click(320, 240);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 3);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Board);
   EXPECT_EQ(g.board.BoardCols, 8);
   t.Shot("10_board_stage2");
   const puzzle::Board dealt = g.board.Pai_List;
@@ -237,25 +237,25 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   // Give up with three lives: the retry offer; retry: the same deal again.
   t.Click(195, 450);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 13);
-  EXPECT_EQ(p.PuzzleOutcome, 4);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Briefing);
+  EXPECT_EQ(p.PuzzleOutcome, PlayLoop::Outcome::GaveUpWithLives);
   t.State();
   t.Shot("11_retry_offer");
   t.Click(350, 220);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 3);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Board);
   EXPECT_EQ(p.Lives, 2);
-  EXPECT_EQ(p.PuzzleOutcome, 0);
+  EXPECT_EQ(p.PuzzleOutcome, PlayLoop::Outcome::None);
   EXPECT_EQ(g.board.Pai_List, dealt);
   t.State();
   t.WinBoard();
-  ASSERT_EQ(s.ScreenNo, 9);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Outcome);
   EXPECT_EQ(st.GroupProgress[1], 2);
 
   // The last scene ends the trial.
   t.Click(320, 240);
   t.Settle();
-  t.PlayScene(7);
+  t.PlayScene(ScreenId::DemoEnd);
   t.State();
   EXPECT_EQ(st.GroupState[1], 2);
   EXPECT_TRUE(t.SawText("この後は本編で・・・ねっ！"));
@@ -264,7 +264,7 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.Click(320, 240);
   EXPECT_EQ(t.SoundsSinceMark(), std::vector<std::string>{"sound 1 data/wav/01.wav"});
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 1);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Title);
   t.State();
 
   // The gallery is open now: a CG that pans is viewed and the item comes back.
@@ -277,34 +277,34 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.Click(470, 205);
   t.Click(400, 380);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 2);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Gallery);
   t.Shot("14_gallery");
   t.Click(29 + 53 * ((viewable - 1) % 8) + 10, 145 + 27 * ((viewable - 1) / 8) + 10);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 8);
+  ASSERT_EQ(s.ScreenNo, ScreenId::GalleryItem);
   t.Shot("15_gallery_item");
   t.Click(476 + 30 + 10, 440);
   t.Wait(1500);
-  EXPECT_EQ(s.ScreenNo, 5);
+  EXPECT_EQ(s.ScreenNo, ScreenId::CgViewer);
   t.Shot("16_gallery_cg_view");
   t.Settle(30000);
-  ASSERT_EQ(s.ScreenNo, 8);
+  ASSERT_EQ(s.ScreenNo, ScreenId::GalleryItem);
   t.State();
   t.Click(476 + 90 + 10, 440);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 2);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Gallery);
 
   // The free game: 6 rows by 8 columns, given up, back to the setup.
   t.Menu(g.form.ReSet_Btn);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 1);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Title);
   t.Click(470, 180);
   t.Click(400, 380);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 4);
+  ASSERT_EQ(s.ScreenNo, ScreenId::StageSelect);
   t.Click(450, 120 + 31 * 6 + 10);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 15);
+  ASSERT_EQ(s.ScreenNo, ScreenId::FreeGameSetup);
   t.Click(270, 260);  // 6 rows
   t.Click(480, 245);  // 8 columns
   EXPECT_EQ(st.RowsCode, 1);
@@ -312,22 +312,22 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   t.Shot("17_free_game_setup");
   t.Click(475, 330);  // start
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 13);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Briefing);
   EXPECT_TRUE(t.SawText("LIFE×１・HINT×３"));
   t.Click(320, 240);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 3);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Board);
   EXPECT_EQ(g.board.BoardRows, 6);
   EXPECT_EQ(g.board.BoardCols, 8);
   EXPECT_EQ(p.Lives, 1);
   t.Click(195, 450);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 13);
-  EXPECT_EQ(p.PuzzleOutcome, 5);
+  ASSERT_EQ(s.ScreenNo, ScreenId::Briefing);
+  EXPECT_EQ(p.PuzzleOutcome, PlayLoop::Outcome::GaveUp);
   t.Shot("18_free_game_outcome");
   t.Click(320, 240);
   t.Settle();
-  ASSERT_EQ(s.ScreenNo, 15);
+  ASSERT_EQ(s.ScreenNo, ScreenId::FreeGameSetup);
   EXPECT_EQ(st.RowsCode, 0);
   EXPECT_EQ(st.ColsCode, 0);
   t.State();

@@ -60,4 +60,17 @@ void WriteDemoData(const std::filesystem::path& dir) {
     WriteFile(dir / "data" / "wav" / names[effect - 1], DemoWav(effect));
 }
 
+void WriteIcons(const std::filesystem::path& dir, const std::string& name) {
+  PaintSession session;
+  for (int size : kIconSizes) {
+    const std::string edge = std::to_string(size);
+    const std::filesystem::path folder = dir / (edge + "x" + edge) / "apps";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path file = folder / (name + ".png");
+    if (ec || !DrawIcon(size).save(QString::fromStdString(file.string()), "PNG"))
+      throw FileError("cannot write " + file.string());
+  }
+}
+
 }  // namespace ostaveen::demo

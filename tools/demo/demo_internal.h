@@ -57,6 +57,9 @@ void CenteredText(QPainter& p, const QRectF& r, const QString& text, const QFont
 void ButtonFace(QPainter& p, const QRectF& r, QColor top, QColor bottom, QColor border,
                 const QString& caption, const QFont& font, QColor text, double radius = 6);
 
+// The logo's tile: 22 x 26 around the painter's origin, a dot of `dot` in its middle.
+void LogoTile(QPainter& p, QColor dot);
+
 // A four-pointed twinkle.
 void Sparkle(QPainter& p, QPointF c, double r, QColor colour);
 
@@ -81,6 +84,7 @@ QImage DrawCg(int picture, const CgPose& pose);
 QImage DrawTitleBackground(const CgPose& pose);
 QImage DrawFace(int face);  // 1-10
 QImage DrawFaceMask(bool roundSquare);
+QImage DrawIcon(int size);  // the game's icon, size x size with transparency
 
 // --- Script and sounds -------------------------------------------------------------------------
 std::string DemoScriptUtf8();                   // CR LF line ends

@@ -820,12 +820,7 @@ QImage Logo() {
     p.save();
     p.translate(36 + i * 228, 20);
     p.rotate(i ? 12 : -12);
-    p.setPen(QPen(QColor(255, 255, 255), 1.5));
-    p.setBrush(QColor(255, 248, 232));
-    p.drawRoundedRect(QRectF(-11, -13, 22, 26), 4, 4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(i ? QColor(40, 110, 210) : QColor(220, 50, 60));
-    p.drawEllipse(QPointF(0, 0), 5, 5);
+    LogoTile(p, i ? QColor(40, 110, 210) : QColor(220, 50, 60));
     p.restore();
   }
   return image;

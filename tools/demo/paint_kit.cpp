@@ -77,6 +77,17 @@ void ButtonFace(QPainter& p, const QRectF& r, QColor top, QColor bottom, QColor 
   if (!caption.isEmpty()) CenteredText(p, r, caption, font, text);
 }
 
+void LogoTile(QPainter& p, QColor dot) {
+  p.save();
+  p.setPen(QPen(QColor(255, 255, 255), 1.5));
+  p.setBrush(QColor(255, 248, 232));
+  p.drawRoundedRect(QRectF(-11, -13, 22, 26), 4, 4);
+  p.setPen(Qt::NoPen);
+  p.setBrush(dot);
+  p.drawEllipse(QPointF(0, 0), 5, 5);
+  p.restore();
+}
+
 void Sparkle(QPainter& p, QPointF c, double r, QColor colour) {
   QPainterPath star;
   star.moveTo(c + QPointF(0, -r));

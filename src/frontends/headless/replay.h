@@ -17,13 +17,12 @@ struct ReplayOptions {
   std::optional<std::uint64_t> Seed;
   std::filesystem::path DataRoot = ".";
   bool DrawText = true;  // needs a QGuiApplication
-  bool Timings = false;  // at exit, one "timings {...}" line on the error stream
+  bool Timings = false;  // --timings
 };
 
 // Runs the replay read from `in`; output lines go to `out`, a malformed line is reported on
 // `err` as "replay: line N: why". Returns the exit code: 0 at the end of the input or when the
-// form has closed, 2 on a malformed line. With `Timings`, the wall time of every handler goes to
-// `err` at exit as one line, `timings ` and a JSON object (docs/replay.md).
+// form has closed, 2 on a malformed line.
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err, const ReplayOptions& options);
 
 }  // namespace ostaveen

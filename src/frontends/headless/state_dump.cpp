@@ -111,15 +111,15 @@ std::string StateJson(Game& g, const HeadlessHost& host) {
   w.Key("FormTag").Int(g.form.Tag);
   w.Key("Caption").Str(sjis::ToUtf8(g.form.CaptionSjis));
   w.Key("ImageBaVisible").Bool(g.form.ImageBa.Visible);
-  w.Key("ScreenNo").Int(s.ScreenNo);
-  w.Key("TitleMode").Int(s.TitleMode);
-  w.Key("PressedButton").Int(g.input.PressedButton);
-  w.Key("ButtonEnabled").IntArray(g.input.ButtonEnabled);
-  w.Key("CurrentFace").Int(s.CurrentFace);
-  w.Key("WindowFaces").IntArray(s.WindowFaces);
-  w.Key("CGScrollX").Int(s.CGScrollX);
-  w.Key("CGScrollY").Int(s.CGScrollY);
-  w.Key("CGSpeed").Int(s.CGSpeed);
+  w.Key("ScreenNo").Int(int(s.ScreenNo));
+  w.Key("TitleMode").Int(g.title.TitleMode);
+  w.Key("PressedButton").Int(g.buttons.PressedButton);
+  w.Key("ButtonEnabled").IntArray(g.buttons.ButtonEnabled);
+  w.Key("CurrentFace").Int(g.story.CurrentFace);
+  w.Key("WindowFaces").IntArray(g.story.WindowFaces);
+  w.Key("CGScrollX").Int(g.cg.CGScrollX);
+  w.Key("CGScrollY").Int(g.cg.CGScrollY);
+  w.Key("CGSpeed").Int(g.form.CGSpeed);
   w.Key("ScriptLines").Int(g.script.LineCount());
   w.Key("ScriptPos").Int(g.story.ScriptPos);
   w.Key("AnimEnabled").Int(g.anim.AnimEnabled);
@@ -140,10 +140,10 @@ std::string StateJson(Game& g, const HeadlessHost& host) {
   BoardArray(w, b, [&](int c, int r) { return b.Pai_List2.At(c, r); });
   w.Key("Pai_List3");
   BoardArray(w, b, [&](int c, int r) { return b.Pai_List3.At(c, r); });
-  w.Key("PuzzleStep").Int(p.PuzzleStep);
-  w.Key("TilesLeft").Int(p.TilesLeft);
-  w.Key("MovesLeft").Int(p.MovesLeft);
-  w.Key("PuzzleOutcome").Int(p.PuzzleOutcome);
+  w.Key("PuzzleStep").Int(int(p.PuzzleStep));
+  w.Key("TilesLeft").Int(b.TilesLeft);
+  w.Key("MovesLeft").Int(b.MovesLeft);
+  w.Key("PuzzleOutcome").Int(int(p.PuzzleOutcome));
   w.Key("Lives").Int(p.Lives);
   w.Key("Hints").Int(p.Hints);
   w.Key("GroupNo").Int(st.GroupNo);
@@ -161,8 +161,10 @@ std::string StateJson(Game& g, const HeadlessHost& host) {
   for (Timer* t : g.form.Timers()) {
     w.Key(t->Name()).Open('{');
     w.Key("Enabled").Bool(t->Enabled());
-    w.Key("Interval").Int(t->Interval());
-    w.Key("Tag").Int(t->Tag);
+    w.Key("Interval").Int(t->Interval());  // The gallery's mark of a CG view is CG_Timer's Tag in
+                                           // the game's own terms.
+    const bool galleryMark = t == &g.form.CG_Timer;
+    w.Key("Tag").Int(galleryMark ? (g.cg.GalleryView ? 1 : 0) : t->Tag);
     w.Close('}');
   }
   w.Close('}');

@@ -2,99 +2,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Program entry: the game in its window, or with --replay on the virtual clock with no window.
+// Reads the command line, finds the data folder and hands both to the front end.
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <charconv>
-#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <optional>
-#include <string>
+#include <memory>
 
 #include "frontends/headless/replay.h"
+#include "frontends/qt/app_identity.h"
+#include "frontends/qt/command_line.h"
+#include "frontends/qt/data_lookup.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
 
 namespace {
 
-void Usage(std::ostream& out) {
-  out << "usage: ostaveen [--seed N] [--replay FILE [--timings]]\n"
-         "  (no options)    play the game in its window; data/ must lie in the current directory\n"
-         "  --replay FILE   run the game with no window on a virtual clock, driven by the replay\n"
-         "                  commands in FILE (- for standard input); output on standard output\n"
-         "  --seed N        seed every deal with N instead of the clock (reproducible deals)\n"
-         "  --timings       with --replay: at exit, the wall time of every handler as one JSON\n"
-         "                  line on standard error\n"
-         "  --help          this text\n"
-         "  --version       the program's version\n";
+constexpr int kExitUsage = 2;
+
+int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::path& dataRoot) {
+  ostaveen::qt::InstallFontSubstitutes();
+  ostaveen::ReplayOptions options;
+  options.Seed = line.Seed;
+  options.DataRoot = dataRoot;
+  options.Timings = line.Timings;
+  if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
+  std::ifstream in(*line.ReplayFile);
+  if (!in) {
+    std::cerr << "ostaveen: cannot open " << *line.ReplayFile << "\n";
+    return kExitUsage;
+  }
+  return ostaveen::RunReplay(in, std::cout, std::cerr, options);
+}
+
+int PlayInWindow(QApplication& app, const ostaveen::qt::CommandLine& line,
+                 const std::filesystem::path& dataRoot) {
+  // The application title (message boxes carry it); the window shows the form's own caption.
+  QApplication::setApplicationName(QString::fromUtf8("Ostaveen 体験版"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(ostaveen::qt::kApplicationId));
+  QApplication::setWindowIcon(ostaveen::qt::GameIcon());
+  ostaveen::MainWindow window(line.Seed, dataRoot);
+  window.StartGame();
+  window.show();
+  return app.exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> replayFile;
-  std::optional<std::uint64_t> seed;
-  bool timings = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      Usage(std::cout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::cout << "ostaveen " << OSTAVEEN_VERSION << "\n";
-      return 0;
-    }
-    if (arg == "--timings") {
-      timings = true;
-      continue;
-    }
-    if ((arg == "--replay" || arg == "--seed") && i + 1 < argc) {
-      std::string value = argv[++i];
-      if (arg == "--replay") {
-        replayFile = value;
-      } else {
-        std::uint64_t n = 0;
-        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-        if (ec != std::errc() || end != value.data() + value.size()) {
-          std::cerr << "ostaveen: --seed needs a non-negative number, not " << value << "\n";
-          return 2;
-        }
-        seed = n;
-      }
-      continue;
-    }
-    std::cerr << "ostaveen: unknown option " << arg << "\n";
-    Usage(std::cerr);
-    return 2;
+  using namespace ostaveen::qt;
+  // A first look at the words as given: --help and --version need no display, and --replay
+  // decides the kind of application. Qt's own options are still among them here, so this look
+  // reports no errors.
+  const CommandLine first = ParseCommandLine(RawArguments(argc, argv));
+  if (first.Help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (first.Version) {
+    std::cout << "ostaveen " << OSTAVEEN_VERSION << "\n";
+    return 0;
   }
 
-  if (replayFile) {
+  std::unique_ptr<QGuiApplication> app;
+  if (first.ReplayFile) {
     // No window: Qt's offscreen platform only draws the text into the game's pictures. Standard
     // error belongs to the replay's own reports, so Qt's notes about the desktop are dropped.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    ostaveen::qt::KeepQtNotesOffStderr();
-    QGuiApplication app(argc, argv);
-    ostaveen::qt::InstallFontSubstitutes();
-    ostaveen::ReplayOptions options;
-    options.Seed = seed;
-    options.Timings = timings;
-    if (*replayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
-    std::ifstream in(*replayFile);
-    if (!in) {
-      std::cerr << "ostaveen: cannot open " << *replayFile << "\n";
-      return 2;
-    }
-    return ostaveen::RunReplay(in, std::cout, std::cerr, options);
+    KeepQtNotesOffStderr();
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QApplication>(argc, argv);
+  }
+  QCoreApplication::setApplicationVersion(QStringLiteral(OSTAVEEN_VERSION));
+
+  // What Qt left of the command line.
+  const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+  if (!line.Error.empty()) {
+    std::cerr << "ostaveen: " << line.Error << "\n(ostaveen --help lists the options)\n";
+    return kExitUsage;
   }
 
-  QApplication app(argc, argv);
-  // The application title (message boxes carry it); the window shows the form's own caption.
-  QApplication::setApplicationName(QString::fromUtf8("Ostaveen 体験版"));
-  ostaveen::MainWindow window(seed);
-  window.StartGame();
-  window.show();
-  return app.exec();
+  const DataLookup data = FindDataFolder(line.DataDir, DataFolderCandidates());
+  if (!data.Found) std::cerr << NotFoundReport(data);
+  if (line.ReplayFile) return PlayReplay(line, data.Root);
+  return PlayInWindow(static_cast<QApplication&>(*app), line, data.Root);
 }

@@ -31,10 +31,19 @@ QString MenuText(const MenuItem& item) {
   return qt::FromSjis(item.Caption()).replace("&", "&&");
 }
 
-MouseButton ButtonOf(Qt::MouseButton b) {
-  if (b == Qt::RightButton) return MouseButton::Right;
-  if (b == Qt::MiddleButton) return MouseButton::Middle;
-  return MouseButton::Left;
+// Only the left button plays; right and middle still reach the game, which ignores them. The
+// side buttons and any other are dropped here: the game has no such button.
+std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
 }
 }  // namespace
 
@@ -58,19 +67,22 @@ void ScreenView::paintEvent(QPaintEvent*) {
 }
 
 void ScreenView::mousePressEvent(QMouseEvent* e) {
-  game_.MouseDown(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+  if (auto button = ButtonOf(e->button()))
+    game_.MouseDown(*button, int(e->position().x()), int(e->position().y()));
 }
 
 void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
-  game_.MouseUp(ButtonOf(e->button()), int(e->position().x()), int(e->position().y()));
+  if (auto button = ButtonOf(e->button()))
+    game_.MouseUp(*button, int(e->position().x()), int(e->position().y()));
 }
 
 void ScreenView::mouseMoveEvent(QMouseEvent* e) {
   game_.MouseMove(int(e->position().x()), int(e->position().y()));
 }
 
-MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot)
-    : seed_(seed) {
+MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot,
+                       TimerScheduler* clock)
+    : seed_(seed), clock_(clock) {
   qt::InstallFontSubstitutes();
   game_ = std::make_unique<Game>(*this, std::move(dataRoot));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -113,7 +125,13 @@ void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
     QAction* action =
         parent ? parent->addAction(MenuText(item)) : menuBar()->addAction(MenuText(item));
     actions_[&item] = action;
-    connect(action, &QAction::triggered, this, [this, &item] { game_->MenuClick(item); });
+    // A checkable action has already flipped its own mark when this runs, also when the game
+    // then refuses the command (an item already checked, a wipe under way): so every action is
+    // brought back to the game's items afterwards.
+    connect(action, &QAction::triggered, this, [this, &item] {
+      game_->MenuClick(item);
+      SyncAllActions();
+    });
   }
   SyncAction(item);
 }
@@ -135,7 +153,20 @@ void MainWindow::SyncAction(MenuItem& item) {
   }
 }
 
+QAction* MainWindow::ActionFor(const MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::SyncAllActions() {
+  for (MenuItem* item : game_->form.AllMenuItems()) SyncAction(*item);
+}
+
 void MainWindow::TimerChanged(Timer& timer, TimerChange change) {
+  if (clock_) {
+    clock_->TimerChanged(timer, change);
+    return;
+  }
   auto it = timers_.find(&timer);
   if (it == timers_.end()) return;
   QTimer* q = it->second;
@@ -173,7 +204,25 @@ void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_v
 }
 
 void MainWindow::ShowMessage(std::string_view textSjis) {
+  // The form is created before the window is shown; a message of its creation (the missing
+  // archive) waits for the window, so that it comes after it and centred on it.
+  if (!isVisible()) {
+    heldMessages_.push_back(qt::FromSjis(textSjis));
+    return;
+  }
   QMessageBox::information(this, QGuiApplication::applicationName(), qt::FromSjis(textSjis));
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (heldMessages_.empty()) return;
+  // After the window has been laid out and painted, not inside its show.
+  QTimer::singleShot(0, this, [this] {
+    std::vector<QString> messages;
+    messages.swap(heldMessages_);
+    for (const QString& text : messages)
+      QMessageBox::information(this, QGuiApplication::applicationName(), text);
+  });
 }
 
 void MainWindow::ReportError(std::string_view textUtf8) {

@@ -3,7 +3,8 @@
 
 // The real window: a fixed 640x480 picture with the game's menu bar, one QTimer per form timer,
 // mouse events of the picture routed to the game, sounds with QSoundEffect and message boxes
-// with QMessageBox. Everything reaches the game through its event boundary.
+// with QMessageBox. Everything reaches the game through its event boundary. The menu bar always
+// shows the game's own menu items exactly, whatever Qt did to an action on its way to the game.
 #pragma once
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "frontends/qt/support/text_painter.h"
 #include "platform/host.h"
@@ -41,10 +43,15 @@ class ScreenView : public QWidget {
 class MainWindow : public QMainWindow, public Host {
  public:
   // `dataRoot` is the folder that holds data/ (the current directory when the game is played).
-  explicit MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot = ".");
+  // `clock`, when given, schedules the form's timers instead of the window's own QTimers (tests
+  // run the window on the headless front end's virtual clock).
+  explicit MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot = ".",
+                      TimerScheduler* clock = nullptr);
   ~MainWindow() override;
   void StartGame();
   Game& game() { return *game_; }
+  // The window's action for a menu item that has no sub-items (nullptr for the others).
+  QAction* ActionFor(const MenuItem& item) const;
 
   // Host
   void TimerChanged(Timer& timer, TimerChange change) override;
@@ -61,21 +68,26 @@ class MainWindow : public QMainWindow, public Host {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void BuildMenu(QMenu* parent, MenuItem& item);
   void SyncAction(MenuItem& item);
+  void SyncAllActions();
   std::optional<std::uint64_t> seed_;
   std::uint64_t dealCounter_ = 0;
+  TimerScheduler* clock_ = nullptr;
   std::unique_ptr<Game> game_;
   qt::TextPainter text_;
   ScreenView* view_ = nullptr;
   std::map<Timer*, QTimer*> timers_;
-  std::map<MenuItem*, QAction*> actions_;
-  std::map<MenuItem*, QMenu*> menus_;
+  std::map<const MenuItem*, QAction*> actions_;
+  std::map<const MenuItem*, QMenu*> menus_;
   std::map<std::string, QSoundEffect*> sounds_;
   QSoundEffect* playing_ = nullptr;
   bool closing_ = false;
+  // Messages of the form's creation, shown once the window is on the screen.
+  std::vector<QString> heldMessages_;
 };
 
 }  // namespace ostaveen

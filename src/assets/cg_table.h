@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The CG viewer (screen 5): a full-screen event picture, revealed by the wipe when it is still,
-// panned across on CG_Timer at the menu's CG speed when it is larger than the screen. When the
-// pan reaches the picture's edge, or the player clicks, the viewer hands over to the story scene
-// (screen 6), or back to the gallery when the picture was opened from there.
+// The CG table: the six full-screen event pictures by CgNo, with the picture the viewer ends
+// on, how far a tall picture pans a tick, and the name by which the script and the briefing ask
+// for it. Plain constants; the CG viewer shows them, the script store finds them by name.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 namespace ostaveen {
-
-class Game;
 
 struct CgRecord {
   int Picture;     // picture number (image slot Picture + 39)
@@ -31,19 +28,9 @@ constexpr std::array<CgRecord, 6> kCGTable{{{1, 0, 0, -2, "f01.bmp"},
                                             {6, 0, 0, 0, "f06.bmp"}}};
 
 // The record of CG number n, or nullptr outside 1-6.
-const CgRecord* CgRecordOf(int cgNo);
-
-class CgViewer {
- public:
-  explicit CgViewer(Game& game) : g_(game) {}
-
-  void LoadCG(int pictureNo, int mode);
-  void EnterCGViewer();
-  void CG_TimerTimer();
-  void EndCGViewer();
-
- private:
-  Game& g_;
-};
+constexpr const CgRecord* CgRecordOf(int cgNo) {
+  if (cgNo < 1 || cgNo > int(kCGTable.size())) return nullptr;
+  return &kCGTable[std::size_t(cgNo - 1)];
+}
 
 }  // namespace ostaveen

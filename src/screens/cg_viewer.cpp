@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/cg_viewer.h"
+
+#include "assets/archive_layout.h"
+#include "assets/blend.h"
+#include "assets/drawing.h"
+#include "assets/resources.h"
+#include "layout/screen.h"
+#include "screens/stage_model.h"
+#include "shell/screen_machine.h"
+
+namespace ostaveen {
+
+namespace {
+
+Rect WindowAt(int x, int y) {
+  return Rect{x, y, x + kScreenWidth, y + kScreenHeight};
+}
+}  // namespace
+
+// No test for the archive here: a missing archive is the file error of the read, and the
+// boundary reports it.
+void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
+  const Bitmap& pic = res_.ArchiveImage(slot::kPictureBase + pictureNo);
+  const Rect whole{0, 0, pic.Width(), pic.Height()};
+  switch (mode) {
+    case LoadCgMode::ToImageCG: {
+      imageCG_ = Bitmap(pic.Width(), pic.Height());
+      CopyRect(imageCG_, whole, pic, whole);
+      break;
+    }
+    case LoadCgMode::ToBackBuffer:
+      CopyRect(res_.BackBuffer, whole, pic, whole);
+      break;
+    case LoadCgMode::StretchedToBackBuffer:
+      CopyRect(res_.BackBuffer, kWholeScreen, pic, whole);
+      break;
+  }
+}
+
+void CgViewer::Activate() {
+  cgTimer_.SetEnabled(true);
+}
+
+void CgViewer::ReleasePicture() {
+  imageCG_.Release();
+}
+
+void CgViewer::EnterCGViewer() {
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
+  if (r == nullptr) {
+    // No caller sets a CG number outside the table; should one do so, the viewer shows nothing
+    // and hands straight back to the scene instead of reading past the table.
+    EndCGViewer();
+    return;
+  }
+  LoadCG(r->Picture, LoadCgMode::ToImageCG);
+  if (r->StepX == 0 && r->StepY == 0) {
+    EndCGViewer();
+    return;
+  }
+  CGScrollX = r->StepX < 0 ? imageCG_.Width() - kScreenWidth : 0;
+  CGScrollY = r->StepY < 0 ? imageCG_.Height() - kScreenHeight : 0;
+  CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+}
+
+// The horizontal test ends at 0 itself, the vertical one only below 0: an upward pan shows the
+// window at y 0 as its last frame, a leftward one never draws the window at x 0 here.
+void CgViewer::CG_TimerTimer() {
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
+  if (r == nullptr) {
+    EndCGViewer();
+    return;
+  }
+  const int w = imageCG_.Width(), h = imageCG_.Height();
+  CopyRect(draw_.Screen(), kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+  CGScrollX += r->StepX;
+  CGScrollY += r->StepY;
+  const bool pastX = r->StepX != 0 && (CGScrollX <= 0 || CGScrollX > w - kScreenWidth);
+  const bool pastY = r->StepY != 0 && (CGScrollY < 0 || CGScrollY > h - kScreenHeight);
+  // A picture panning both ways may pass both edges in one tick: it ends once, not twice.
+  if (pastX || pastY) EndCGViewer();
+}
+
+void CgViewer::EndCGViewer() {
+  if (cgTimer_.Enabled()) cgTimer_.SetEnabled(false);
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
+  if (r != nullptr && r->EndPicture != 0)
+    LoadCG(r->EndPicture, LoadCgMode::ToBackBuffer);
+  else
+    CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, kWholeScreen);
+  ReleasePicture();
+  // Without a record (a CG number outside the table) a wipe is needed unless one still runs.
+  const bool needsWipe =
+      r != nullptr ? r->StepX != 0 || r->StepY != 0 : !screen_.TransitionRunning();
+  if (needsWipe) {
+    screen_.ChangeScreen(ScreenId::Story);
+  } else {
+    // A still picture ends while the wipe into the viewer is still at its first tick: that wipe
+    // goes on, reveals the picture and activates the story scene instead of the viewer.
+    screen_.SwitchWithoutWipe(ScreenId::Story);
+  }
+}
+
+}  // namespace ostaveen
