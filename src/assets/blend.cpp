@@ -57,6 +57,7 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
         OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
     const Rect v = IntersectRect(visible, fromBounds);
     if (v.IsEmpty()) return;
+    to.NoteChange(v);
     pixels::CopyRows(pixels::Rows{
         to.Row(v.Top) + std::size_t(v.Left) * 4, std::ptrdiff_t(to.Stride()),
         from.Row(v.Top - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4,
@@ -87,9 +88,12 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
   const bool reuseRows = !transparent && &from != &to;
   int lastSource = -1;
   std::uint8_t* lastRow = nullptr;
+  int topWritten = visible.Bottom, bottomWritten = visible.Top;
   for (int y = visible.Top; y < visible.Bottom; ++y) {
     const int sy = SourceIndex(y, dst.Top, src.Top, sh, dh);
     if (sy < 0 || sy >= from.Height()) continue;
+    topWritten = std::min(topWritten, y);
+    bottomWritten = y + 1;
     std::uint8_t* drow = to.Row(y) + std::size_t(first) * 4;
     if (transparent) {
       GatherKeyed(from.Row(sy), columns.data(), palette, drow, count, *transparent);
@@ -101,6 +105,7 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     lastSource = sy;
     lastRow = drow;
   }
+  to.NoteChange(Rect{first, topWritten, first + count, bottomWritten});
 }
 
 void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mask) {
@@ -133,6 +138,7 @@ void BlendMaskedPart(Bitmap& dest, Point pos, const Bitmap& source, const Rect& 
                           own.Width(),
                           own.Height()};
   pixels::BlendMasked(rows, mask.Row(own.Top) + own.Left, std::ptrdiff_t(mask.Stride()));
+  dest.NoteChange(OffsetRect(own, pos.X, pos.Y));
 }
 
 void ShadePixels(Bitmap& pic, const Rect& r, int grey) {
@@ -143,6 +149,7 @@ void ShadePixels(Bitmap& pic, const Rect& r, int grey) {
   std::uint8_t* first = pic.Row(v.Top) + std::size_t(v.Left) * 4;
   const auto stride = std::ptrdiff_t(pic.Stride());
   pixels::Shade(pixels::Rows{first, stride, first, stride, v.Width(), v.Height()}, g);
+  pic.NoteChange(v);
 }
 
 }  // namespace ostaveen

@@ -79,6 +79,7 @@ void Drawing::ShadeRect(ShadeMode mode, const Rect& r) {
         pixels::Rows{dest.Row(v.Top) + at, std::ptrdiff_t(dest.Stride()), source.Row(v.Top) + at,
                      std::ptrdiff_t(source.Stride()), v.Width(), v.Height()},
         kShadeGrey);
+    dest.NoteChange(v);
     return;
   }
   // Otherwise through a work picture, black where the source has no pixels.
@@ -132,7 +133,13 @@ void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis
   Bitmap& bitmap = TargetBitmap(target);
   if (bitmap.Empty()) return;
   bitmap.ConvertTo32();
-  host_.TextOut(bitmap, x, y, textSjis, target == DrawTarget::Back ? BackFont : ScreenFont);
+  const FontState& font = target == DrawTarget::Back ? BackFont : ScreenFont;
+  host_.TextOut(bitmap, x, y, textSjis, font);
+  // The front end draws the text and does not say how wide it came out: the change noted is the
+  // band of the line from a little left of its point to the right edge, with room above and
+  // below for the glyphs that reach past the font's own box.
+  const int pixels = std::max(1, (font.SizePt * 96 + 36) / 72);
+  bitmap.NoteChange(Rect{x - pixels, y - pixels / 2, bitmap.Width(), y + 2 * pixels});
 }
 
 void Drawing::RestoreFromBack(const Rect& r) {

@@ -177,6 +177,7 @@ void Resources::DrawWholeImage(int slot, Bitmap& target, Point at) {
   const Rect visible = IntersectRect(RectWH(at.X, at.Y, info.Width, info.Height),
                                      Rect{0, 0, target.Width(), target.Height()});
   if (visible.IsEmpty()) return;
+  target.NoteChange(visible);
   // The stored rows come in blocks of about 64 kB (at least one row) through one buffer.
   const int rowsPerBlock = int(std::max<std::size_t>(1, (std::size_t(64) << 10) / layout->Stride));
   std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(std::size_t(rowsPerBlock) *

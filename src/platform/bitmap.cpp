@@ -12,6 +12,7 @@ namespace ostaveen {
 Bitmap::Bitmap(int width, int height, PixelFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
   pixels_.assign(Stride() * std::size_t(height_), 0);
+  NoteChange(Rect{0, 0, width_, height_});
 }
 
 Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
@@ -20,7 +21,37 @@ Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
   b.height_ = std::max(height, 0);
   b.format_ = format;
   b.pixels_.resize(b.Stride() * std::size_t(b.height_));
+  b.NoteChange(Rect{0, 0, b.width_, b.height_});
   return b;
+}
+
+// A rectangle inside one already noted adds nothing; one that holds noted ones replaces them.
+void Bitmap::NoteChange(const Rect& r) {
+  const Rect c = IntersectRect(r, Rect{0, 0, width_, height_});
+  if (c.IsEmpty()) return;
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+           outer.Bottom >= inner.Bottom;
+  };
+  int kept = 0;
+  for (int i = 0; i < changeCount_; ++i) {
+    if (holds(changes_[std::size_t(i)], c)) return;
+    if (!holds(c, changes_[std::size_t(i)]))
+      changes_[std::size_t(kept++)] = changes_[std::size_t(i)];
+  }
+  changeCount_ = kept;
+  if (changeCount_ < kMaxChanges) {
+    changes_[std::size_t(changeCount_++)] = c;
+    return;
+  }
+  Rect around = c;
+  for (int i = 0; i < changeCount_; ++i) {
+    const Rect& o = changes_[std::size_t(i)];
+    around = Rect{std::min(around.Left, o.Left), std::min(around.Top, o.Top),
+                  std::max(around.Right, o.Right), std::max(around.Bottom, o.Bottom)};
+  }
+  changes_[0] = around;
+  changeCount_ = 1;
 }
 
 void Bitmap::PaletteTable(pixels::PixelTable& table) const {
@@ -48,10 +79,12 @@ void Bitmap::SetPixel(int x, int y, Color c) {
   p[1] = std::uint8_t(GreenOf(c));
   p[2] = std::uint8_t(RedOf(c));
   p[3] = 0;
+  NoteChange(Rect{x, y, x + 1, y + 1});
 }
 
 // The first row pixel by pixel, every other row a copy of it.
 void Bitmap::Fill(Color c) {
+  NoteChange(Rect{0, 0, width_, height_});
   if (format_ == PixelFormat::Indexed8) {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(c & 255));
     return;

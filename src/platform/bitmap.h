@@ -9,12 +9,15 @@
 // Plain C++: no window system, no file access.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/pixel_rows.h"
 
 namespace ostaveen {
@@ -92,7 +95,22 @@ class Bitmap {
   // Drops the pixels: the picture becomes 0 x 0.
   void Release();
 
-  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+  // What changed since the changes were last forgotten, so that a window can show just that
+  // again: the drawing operations (the copies, blends and shades of assets/blend.h, Fill,
+  // ConvertTo32, SetPixel, and the game's text and picture drawing) note the rectangles they
+  // write; a new picture has changed all over. Raw writes through Row() and Data() note nothing,
+  // so code that writes that way notes what it wrote. At most kMaxChanges rectangles are kept;
+  // one more merges them all into the rectangle around them.
+  static constexpr int kMaxChanges = 8;
+  void NoteChange(const Rect& r);  // clipped to the picture; empty rectangles are dropped
+  std::span<const Rect> Changes() const { return {changes_.data(), std::size_t(changeCount_)}; }
+  void ForgetChanges() { changeCount_ = 0; }
+
+  // Pictures are equal when their sizes, formats, pixels and palettes are; not their changes.
+  friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.format_ == b.format_ &&
+           a.pixels_ == b.pixels_ && a.palette_ == b.palette_;
+  }
 
  private:
   int width_ = 0;
@@ -100,6 +118,8 @@ class Bitmap {
   PixelFormat format_ = PixelFormat::Bgrx32;
   std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> pixels_;
   std::vector<Color> palette_;
+  std::array<Rect, kMaxChanges> changes_{};
+  int changeCount_ = 0;
 };
 
 }  // namespace ostaveen

@@ -51,12 +51,16 @@ class HeadlessHost : public Host {
   void ReportError(std::string_view textUtf8) override;
   std::uint64_t DealSeed() override;
   void FormClosed() override;
-  void ScreenChanged() override {}
+  void ScreenChanged() override {
+    if (OnScreenChanged) OnScreenChanged();
+  }
 
   // Every line written so far (tests read them).
   const std::vector<std::string>& Lines() const { return lines_; }
   // A hook for tests: called for every text drawn (after drawing).
   std::function<void(int x, int y, std::string_view textSjis)> OnText;
+  // A hook for tests: called at the end of every event, where a window shows what changed.
+  std::function<void()> OnScreenChanged;
 
  private:
   void Emit(std::string line);

@@ -11,11 +11,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <cmath>
 
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
@@ -53,17 +55,66 @@ ScreenView::ScreenView(Game& game, QWidget* parent) : QWidget(parent), game_(gam
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScreenView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+bool ScreenView::Showing() const {
   const Bitmap& pic = game_.form.ImageBa.Picture;
-  if (!game_.form.ImageBa.Visible || pic.Empty() || pic.Format() != PixelFormat::Bgrx32) {
-    painter.fillRect(rect(), Qt::black);
+  return game_.form.ImageBa.Visible && !pic.Empty() && pic.Format() == PixelFormat::Bgrx32;
+}
+
+// The picture's pixels to the widget's, rounded outwards so that a changed pixel is never left
+// out at any scale.
+QRect ScreenView::ToWidget(const Rect& r) const {
+  const Bitmap& pic = game_.form.ImageBa.Picture;
+  const QRect area = PictureArea();
+  const double sx = double(area.width()) / pic.Width(), sy = double(area.height()) / pic.Height();
+  const int left = area.left() + int(std::floor(r.Left * sx));
+  const int top = area.top() + int(std::floor(r.Top * sy));
+  const int right = area.left() + int(std::ceil(r.Right * sx));
+  const int bottom = area.top() + int(std::ceil(r.Bottom * sy));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+QRectF ScreenView::ToPicture(const QRect& r) const {
+  const Bitmap& pic = game_.form.ImageBa.Picture;
+  const QRect area = PictureArea();
+  const double sx = pic.Width() / double(area.width()), sy = pic.Height() / double(area.height());
+  return QRectF((r.left() - area.left()) * sx, (r.top() - area.top()) * sy, r.width() * sx,
+                r.height() * sy);
+}
+
+void ScreenView::ShowChanges() {
+  Bitmap& pic = game_.form.ImageBa.Picture;
+  const bool showing = Showing();
+  const QSize size(pic.Width(), pic.Height());
+  if (showing != shownShowing_ || size != shownSize_) {
+    shownShowing_ = showing;
+    shownSize_ = size;
+    update();
+  } else if (showing) {
+    for (const Rect& r : pic.Changes()) update(ToWidget(r));
+  }
+  pic.ForgetChanges();
+}
+
+void ScreenView::paintEvent(QPaintEvent* e) {
+  QPainter painter(this);
+  if (!Showing()) {
+    painter.fillRect(e->rect(), Qt::black);
     return;
   }
-  // The picture as it is, without smoothing.
-  QImage image(pic.Data(), pic.Width(), pic.Height(), int(pic.Stride()), QImage::Format_RGB32);
-  painter.fillRect(rect(), Qt::black);
-  painter.drawImage(QPoint(0, 0), image);
+  const Bitmap& pic = game_.form.ImageBa.Picture;
+  // The picture as it is, without smoothing, and only where it is asked for: it is opaque, so
+  // nothing is filled behind it; any part of the widget beside it is black.
+  const QImage image(pic.Data(), pic.Width(), pic.Height(), int(pic.Stride()),
+                     QImage::Format_RGB32);
+  const QRect area = PictureArea();
+  for (const QRect& asked : e->region()) {
+    const QRect part = asked & area;
+    if (!part.isEmpty()) painter.drawImage(QRectF(part), image, ToPicture(part));
+    if (part != asked) {
+      for (const QRect& beside : QRegion(asked).subtracted(QRegion(area)))
+        painter.fillRect(beside, Qt::black);
+    }
+  }
 }
 
 void ScreenView::mousePressEvent(QMouseEvent* e) {
@@ -245,7 +296,7 @@ void MainWindow::FormClosed() {
 }
 
 void MainWindow::ScreenChanged() {
-  if (view_) view_->update();
+  if (view_) view_->ShowChanges();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -26,18 +26,30 @@ namespace ostaveen {
 
 class Game;
 
+// The screen image on the window. It repaints what the game changed, no more: after every event
+// the rectangles the game noted on the screen image are asked for again, nothing when it
+// changed nothing, the whole when the picture itself was replaced or shown or hidden.
 class ScreenView : public QWidget {
  public:
   ScreenView(Game& game, QWidget* parent);
+  void ShowChanges();
 
  protected:
-  void paintEvent(QPaintEvent*) override;
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
+  // Where the picture lies on the widget (all of it, at the fixed size), and the ways between
+  // the picture's pixels and the widget's.
+  QRect PictureArea() const { return rect(); }
+  QRect ToWidget(const Rect& r) const;
+  QRectF ToPicture(const QRect& area) const;
+  bool Showing() const;
   Game& game_;
+  bool shownShowing_ = false;  // what the last repaint request was for
+  QSize shownSize_;
 };
 
 class MainWindow : public QMainWindow, public Host {
