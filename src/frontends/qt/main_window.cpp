@@ -14,11 +14,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <cmath>
 
+#include "frontends/qt/sound/sound_channel.h"
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
 #include "shell/game.h"
@@ -239,19 +238,11 @@ void MainWindow::TextOut(Bitmap& target, int x, int y, std::string_view textSjis
 }
 
 void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_view) {
-  const std::string key = file.string();
-  QSoundEffect*& effect = sounds_[key];
-  if (!effect) {
-    effect = new QSoundEffect(this);
-    effect->setSource(
-        QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(file).string())));
+  if (!soundLoaded_) {
+    soundLoaded_ = true;
+    sound_ = qt::LoadSoundChannel(this);
   }
-  // One channel: a new sound cuts off the one still playing. Without an audio device the
-  // effect simply stays silent.
-  if (playing_ && playing_ != effect) playing_->stop();
-  effect->stop();
-  effect->play();
-  playing_ = effect;
+  if (sound_) sound_->Play(QString::fromStdString(std::filesystem::absolute(file).string()));
 }
 
 void MainWindow::ShowMessage(std::string_view textSjis) {

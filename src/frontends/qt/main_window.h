@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real window: a fixed 640x480 picture with the game's menu bar, one QTimer per form timer,
-// mouse events of the picture routed to the game, sounds with QSoundEffect and message boxes
-// with QMessageBox. Everything reaches the game through its event boundary. The menu bar always
-// shows the game's own menu items exactly, whatever Qt did to an action on its way to the game.
+// mouse events of the picture routed to the game, sounds on a channel loaded with the first one
+// (sound/), message boxes with QMessageBox. Everything reaches the game through its event
+// boundary. The menu bar always shows the game's own menu items exactly, whatever Qt did to an
+// action on its way to the game.
 #pragma once
 
 #include <QMainWindow>
@@ -14,12 +15,12 @@
 #include <optional>
 #include <vector>
 
+#include "frontends/qt/sound/sound_channel.h"
 #include "frontends/qt/support/text_painter.h"
 #include "platform/host.h"
 
 class QAction;
 class QMenu;
-class QSoundEffect;
 class QTimer;
 
 namespace ostaveen {
@@ -95,8 +96,8 @@ class MainWindow : public QMainWindow, public Host {
   std::map<Timer*, QTimer*> timers_;
   std::map<const MenuItem*, QAction*> actions_;
   std::map<const MenuItem*, QMenu*> menus_;
-  std::map<std::string, QSoundEffect*> sounds_;
-  QSoundEffect* playing_ = nullptr;
+  std::unique_ptr<qt::SoundChannel> sound_;  // made with the first sound
+  bool soundLoaded_ = false;
   bool closing_ = false;
   // Messages of the form's creation, shown once the window is on the screen.
   std::vector<QString> heldMessages_;
