@@ -99,24 +99,12 @@ void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
 // processor's own look-ahead: each row's lines are asked for some rows before they are needed.
 constexpr int kRowsAhead = 12;
 
-void PrefetchRow(const Rows& rows, int y) {
-  const std::uint8_t* d = rows.Dst + y * rows.DstStride;
-  const std::uint8_t* s = rows.Src + y * rows.SrcStride;
-  const std::ptrdiff_t bytes = std::ptrdiff_t(rows.Width) * 4;
+void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
+  const std::ptrdiff_t bytes = std::ptrdiff_t(width) * 4;
   for (std::ptrdiff_t at = 0; at < bytes && at < 256; at += 64) {
     hwy::Prefetch(d + at);
     hwy::Prefetch(s + at);
   }
-}
-
-// The rest of a row that is too short for a whole vector, one pixel a time.
-Rows Tail(const Rows& rows, int done, int y) {
-  return Rows{rows.Dst + y * rows.DstStride + 4 * done,
-              0,
-              rows.Src + y * rows.SrcStride + 4 * done,
-              0,
-              rows.Width - done,
-              1};
 }
 
 void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
@@ -127,12 +115,17 @@ void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t m
   const int lanes = int(hn::Lanes(d32));
   const auto low = hn::Set(d16, 0x00FF);
   const auto full = hn::Set(d16, 255);
-  for (int y = 0; y < rows.Count; ++y, mask += maskStride) {
-    std::uint8_t* d = rows.Dst + y * rows.DstStride;
-    const std::uint8_t* s = rows.Src + y * rows.SrcStride;
-    if (y + kRowsAhead < rows.Count) PrefetchRow(rows, y + kRowsAhead);
+  // The block's numbers in locals: the stores below could otherwise be the block itself, for
+  // all the compiler knows, and it would read them again after every store.
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* d = rows.Dst;
+  const std::uint8_t* s = rows.Src;
+  for (int y = 0; y < count; ++y, mask += maskStride, d += dstStride, s += srcStride) {
+    if (y + kRowsAhead < count)
+      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
     int x = 0;
-    for (; x + lanes <= rows.Width; x += lanes) {
+    for (; x + lanes <= width; x += lanes) {
       // The mask byte a weighs blue and red (the low halves) and green; the fourth byte has
       // weight 0, which leaves it as it is.
       const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask + x));
@@ -146,7 +139,7 @@ void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t m
                                      hn::Mul(hn::ShiftRight<8>(sv), aHigh)));
       hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, d + 4 * x);
     }
-    if (x < rows.Width) scalar::BlendMasked(Tail(rows, x, y), mask + x, 0);
+    if (x < width) scalar::BlendMasked(Rows{d + 4 * x, 0, s + 4 * x, 0, width - x, 1}, mask + x, 0);
   }
 }
 
@@ -160,17 +153,19 @@ void ShadeVec(const Rows& rows, std::uint8_t grey) {
   const std::uint32_t g = grey;
   const auto factorLow = hn::BitCast(d16, hn::Set(d32, g | (g << 16)));
   const auto factorHigh = hn::BitCast(d16, hn::Set(d32, g | (255u << 16)));
-  for (int y = 0; y < rows.Count; ++y) {
-    std::uint8_t* dst = rows.Dst + y * rows.DstStride;
-    const std::uint8_t* src = rows.Src + y * rows.SrcStride;
+  const int width = rows.Width, count = rows.Count;  // in locals, as in the blend
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* dst = rows.Dst;
+  const std::uint8_t* src = rows.Src;
+  for (int y = 0; y < count; ++y, dst += dstStride, src += srcStride) {
     int x = 0;
-    for (; x + lanes <= rows.Width; x += lanes) {
+    for (; x + lanes <= width; x += lanes) {
       const auto v = hn::BitCast(d16, hn::LoadU(d8, src + 4 * x));
       const auto lo = Div255(hn::Mul(hn::And(v, low), factorLow));
       const auto hi = Div255(hn::Mul(hn::ShiftRight<8>(v), factorHigh));
       hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, dst + 4 * x);
     }
-    if (x < rows.Width) scalar::Shade(Tail(rows, x, y), grey);
+    if (x < width) scalar::Shade(Rows{dst + 4 * x, 0, src + 4 * x, 0, width - x, 1}, grey);
   }
 }
 

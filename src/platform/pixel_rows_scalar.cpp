@@ -57,11 +57,17 @@ void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTa
   }
 }
 
+// The block's numbers are read once: a store through a byte pointer could be the block itself,
+// for all the compiler knows, and it would read them again after every store.
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
-  for (int y = 0; y < rows.Count; ++y, mask += maskStride) {
-    std::uint8_t* d = rows.Dst + y * rows.DstStride;
-    const std::uint8_t* s = rows.Src + y * rows.SrcStride;
-    for (int x = 0; x < rows.Width; ++x, d += 4, s += 4) {
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* row = rows.Dst;
+  const std::uint8_t* from = rows.Src;
+  for (int y = 0; y < count; ++y, mask += maskStride, row += dstStride, from += srcStride) {
+    std::uint8_t* d = row;
+    const std::uint8_t* s = from;
+    for (int x = 0; x < width; ++x, d += 4, s += 4) {
       const unsigned a = mask[x];
       if (a == 0) continue;
       for (int c = 0; c < 3; ++c) d[c] = std::uint8_t(((255 - a) * d[c] + a * s[c]) / 255);
@@ -71,10 +77,14 @@ void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t mask
 
 void Shade(const Rows& rows, std::uint8_t grey) {
   const unsigned g = grey;
-  for (int y = 0; y < rows.Count; ++y) {
-    std::uint8_t* dst = rows.Dst + y * rows.DstStride;
-    const std::uint8_t* src = rows.Src + y * rows.SrcStride;
-    for (int x = 0; x < rows.Width; ++x, src += 4, dst += 4) {
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* row = rows.Dst;
+  const std::uint8_t* from = rows.Src;
+  for (int y = 0; y < count; ++y, row += dstStride, from += srcStride) {
+    std::uint8_t* dst = row;
+    const std::uint8_t* src = from;
+    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
       const std::uint8_t fourth = src[3];
       for (int c = 0; c < 3; ++c) dst[c] = std::uint8_t(src[c] * g / 255);
       dst[3] = fourth;
