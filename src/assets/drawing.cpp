@@ -29,7 +29,7 @@ Bitmap& Drawing::Back() {
 
 void Drawing::DrawImage(int x, int y, int slot, DrawTarget target) {
   if (!res_.ArchiveExists()) return;
-  res_.DrawWholeImage(slot, TargetBitmap(target), Point{x, y});
+  res_.DrawImagePiece(slot, TargetBitmap(target), std::nullopt, Point{x, y});
 }
 
 void Drawing::StretchImage(int slot, DrawTarget target) {
@@ -40,7 +40,10 @@ void Drawing::StretchImage(int slot, DrawTarget target) {
 
 void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
   if (!res_.ArchiveExists()) return;
-  CopyRect(TargetBitmap(target), dst, res_.ArchiveImage(slot), src);
+  if (src.Width() == dst.Width() && src.Height() == dst.Height())
+    res_.DrawImagePiece(slot, TargetBitmap(target), src, Point{dst.Left, dst.Top});
+  else
+    CopyRect(TargetBitmap(target), dst, res_.ArchiveImage(slot), src);
 }
 
 // The piece is first cut out at the destination's size; its own top-left pixel then names the

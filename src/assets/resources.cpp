@@ -137,15 +137,15 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
   bitmap = DecodeSlot(slot);
 }
 
-void Resources::DrawWholeImage(int slot, Bitmap& target, Point at) {
+void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> piece, Point at) {
   CheckSlot(slot);
   CheckStamp();
-  const auto whole = [&](const Bitmap& pic) {
-    CopyRect(target, RectWH(at.X, at.Y, pic.Width(), pic.Height()), pic,
-             Rect{0, 0, pic.Width(), pic.Height()});
+  const auto copy = [&](const Bitmap& pic) {
+    const Rect src = piece.value_or(Rect{0, 0, pic.Width(), pic.Height()});
+    CopyRect(target, RectWH(at.X, at.Y, src.Width(), src.Height()), pic, src);
   };
   if (!DrawnOncePerScreen(slot) || Held(slot)) {
-    whole(*SharedArchiveImage(slot));
+    copy(*SharedArchiveImage(slot));
     return;
   }
   std::ifstream in(ArchivePath(), std::ios::binary);
@@ -167,34 +167,44 @@ void Resources::DrawWholeImage(int slot, Bitmap& target, Point at) {
   if (headBytes > 0 && !in.read(reinterpret_cast<char*>(head), std::streamsize(headBytes))) fail();
   const auto layout = PlainRowLayout(std::span(head, headBytes), size);
   if (!layout) {
-    whole(*SharedArchiveImage(slot));
+    copy(*SharedArchiveImage(slot));
     return;
   }
-  // As CopyRect: nothing on an empty target; the visible part of the picture, row by row.
-  if (target.Empty()) return;
-  target.ConvertTo32();
+  // As CopyRect: nothing for an empty piece or target; the part of the piece that lies inside
+  // both the target and the picture.
   const BmpInfo& info = layout->Info;
-  const Rect visible = IntersectRect(RectWH(at.X, at.Y, info.Width, info.Height),
-                                     Rect{0, 0, target.Width(), target.Height()});
-  if (visible.IsEmpty()) return;
-  target.NoteChange(visible);
-  // The stored rows come in blocks of about 64 kB (at least one row) through one buffer.
+  const Rect src = piece.value_or(Rect{0, 0, info.Width, info.Height});
+  if (src.Width() <= 0 || src.Height() <= 0 || target.Empty()) return;
+  target.ConvertTo32();
+  const Rect shown = IntersectRect(RectWH(at.X, at.Y, src.Width(), src.Height()),
+                                   Rect{0, 0, target.Width(), target.Height()});
+  const Rect v = IntersectRect(
+      shown, OffsetRect(Rect{0, 0, info.Width, info.Height}, at.X - src.Left, at.Y - src.Top));
+  if (v.IsEmpty()) return;
+  target.NoteChange(v);
+  // The picture's rows that show, as one run of stored rows (bottom-up unless TopDown), read in
+  // blocks of about 64 kB (at least one row) through one buffer.
+  const int dy = at.Y - src.Top, dx = at.X - src.Left;
+  const int top = v.Top - dy, bottom = v.Bottom - dy;  // picture rows
+  const int firstStored = info.TopDown ? top : info.Height - bottom;
+  const int storedRows = bottom - top;
   const int rowsPerBlock = int(std::max<std::size_t>(1, (std::size_t(64) << 10) / layout->Stride));
-  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(std::size_t(rowsPerBlock) *
-                                                                        layout->Stride);
-  in.seekg(std::streamoff(offset + layout->PixelOffset));
-  for (int first = 0; first < info.Height; first += rowsPerBlock) {
-    const int rows = std::min(rowsPerBlock, info.Height - first);
-    const bool last = first + rows == info.Height;  // the last row may end without its padding
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(
+      std::size_t(std::min(rowsPerBlock, storedRows)) * layout->Stride);
+  in.seekg(
+      std::streamoff(offset + layout->PixelOffset + std::uint64_t(firstStored) * layout->Stride));
+  for (int done = 0; done < storedRows; done += rowsPerBlock) {
+    const int rows = std::min(rowsPerBlock, storedRows - done);
+    // The picture's last stored row may end without its padding.
+    const bool last = firstStored + done + rows == info.Height;
     const std::size_t bytes =
         std::size_t(rows - 1) * layout->Stride + (last ? layout->RowBytes : layout->Stride);
     if (!in.read(reinterpret_cast<char*>(block.data()), std::streamsize(bytes))) fail();
     for (int i = 0; i < rows; ++i) {
-      const int stored = first + i;
-      const int y = at.Y + (info.TopDown ? stored : info.Height - 1 - stored);
-      if (y < visible.Top || y >= visible.Bottom) continue;
-      ConvertPlainRow(*layout, block.data() + std::size_t(i) * layout->Stride, visible.Left - at.X,
-                      visible.Width(), target.Row(y) + std::size_t(visible.Left) * 4);
+      const int stored = firstStored + done + i;
+      const int y = (info.TopDown ? stored : info.Height - 1 - stored) + dy;
+      ConvertPlainRow(*layout, block.data() + std::size_t(i) * layout->Stride, v.Left - dx,
+                      v.Width(), target.Row(y) + std::size_t(v.Left) * 4);
     }
   }
 }

@@ -54,10 +54,11 @@ class Resources {
   const Bitmap& ArchiveImage(int slot) { return *SharedArchiveImage(slot); }
   // The same, held for as long as the caller keeps it (a later read may drop the kept pictures).
   std::shared_ptr<const Bitmap> SharedArchiveImage(int slot);
-  // Draws the picture of `slot` whole and unscaled with its top-left corner at `at` onto
-  // `target`, exactly as a copy of ArchiveImage(slot) would; a background or a CG stored as plain
-  // rows goes from the file's rows straight into the target, without a picture in between.
-  void DrawWholeImage(int slot, Bitmap& target, Point at);
+  // Draws rectangle `piece` of the picture of `slot` (the whole picture when none) unscaled with
+  // its top-left corner at `at` onto `target`, exactly as a copy from ArchiveImage(slot) would; a
+  // background or a CG stored as plain rows goes from the file's rows straight into the target,
+  // only the rows that show, without a picture in between.
+  void DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> piece, Point at);
   void SetupResources(ResourceMode mode);
   void LoadScript();
 

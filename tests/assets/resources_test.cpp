@@ -131,10 +131,10 @@ std::vector<std::uint8_t> StoredRows(const Bitmap& pic, int bpp, bool topDown) {
   return b;
 }
 
-// A background is drawn whole straight from the file's rows: the target gets exactly what a
-// copy of the decoded picture gives it, at every edge of the target, for bottom-up and top-down
-// rows of 24 and 32 bits and for a kind that is decoded whole (8-bit); a damaged one is refused
-// with the decoder's own reason and draws nothing.
+// A background, or a piece of it, is drawn straight from the file's rows: the target gets exactly
+// what a copy from the decoded picture gives it, at every edge of the target and of the picture,
+// for bottom-up and top-down rows of 24 and 32 bits and for a kind that is decoded whole (8-bit);
+// a damaged one is refused with the decoder's own reason and draws nothing.
 TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
   Bitmap pic(101, 67);  // an odd width: every row has padding
   for (int y = 0; y < pic.Height(); ++y)
@@ -146,6 +146,9 @@ TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
       StoredRows(pic, 24, false), StoredRows(pic, 24, true), StoredRows(pic, 32, false),
       StoredRows(pic, 32, true), DataDir::Bmp8(indexed)};
   const Point places[] = {{0, 0}, {-30, -20}, {600, 450}, {-100, 10}, {640, 0}, {5, -67}};
+  // The whole picture, a piece inside it, and pieces that run over its edges.
+  const std::optional<Rect> pieces[] = {std::nullopt, Rect{10, 5, 60, 40}, Rect{-10, -10, 30, 30},
+                                        Rect{90, 60, 130, 90}, Rect{0, 66, 101, 67}};
   DataDir dir;
   GameHarness h(dir.Root());
   Bitmap ground(640, 480);
@@ -154,12 +157,15 @@ TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
   for (std::size_t f = 0; f < files.size(); ++f) {
     dir.SetImageBytes(slot::kBoardBackground, files[f]);
     const Bitmap decoded = DecodeBmp(files[f]);
-    for (const Point at : places) {
-      Bitmap expected = ground, drawn = ground;
-      CopyRect(expected, RectWH(at.X, at.Y, decoded.Width(), decoded.Height()), decoded,
-               Rect{0, 0, decoded.Width(), decoded.Height()});
-      h.game.res.DrawWholeImage(slot::kBoardBackground, drawn, at);
-      EXPECT_TRUE(drawn == expected) << "file " << f << " at " << at.X << ", " << at.Y;
+    for (const std::optional<Rect> piece : pieces) {
+      const Rect src = piece.value_or(Rect{0, 0, decoded.Width(), decoded.Height()});
+      for (const Point at : places) {
+        Bitmap expected = ground, drawn = ground;
+        CopyRect(expected, RectWH(at.X, at.Y, src.Width(), src.Height()), decoded, src);
+        h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, piece, at);
+        EXPECT_TRUE(drawn == expected) << "file " << f << ", piece " << src.Left << ", " << src.Top
+                                       << " at " << at.X << ", " << at.Y;
+      }
     }
   }
   // A header that claims more rows than the slot holds, as the decoder reads it from the file.
@@ -177,7 +183,7 @@ TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
   ASSERT_FALSE(why.empty());
   Bitmap drawn = ground;
   try {
-    h.game.res.DrawWholeImage(slot::kBoardBackground, drawn, Point{0, 0});
+    h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, std::nullopt, Point{0, 0});
     ADD_FAILURE() << "a damaged picture was drawn";
   } catch (const InvalidBitmapError& e) {
     EXPECT_EQ(e.what(), why);
