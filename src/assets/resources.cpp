@@ -93,6 +93,69 @@ bool DrawnOncePerScreen(int slot) {
          (slot > slot::kPictureBase && slot <= slot::kPictureBase + 6);
 }
 
+// A picture stored as plain rows, open for reading its rows straight from the file.
+struct StoredRows {
+  std::ifstream In;
+  std::uint64_t Offset = 0;  // of the picture in the archive
+  BmpRowLayout Layout;
+
+  // Picture rows [top, bottom), each handed to `row` (its picture row, its stored bytes) in the
+  // order they are stored, read in blocks of about 64 kB (at least one row) through one buffer.
+  template <typename Row>
+  void Read(int top, int bottom, Row&& row) {
+    const BmpInfo& info = Layout.Info;
+    const int firstStored = info.TopDown ? top : info.Height - bottom;
+    const int storedRows = bottom - top;
+    if (storedRows <= 0) return;
+    const int rowsPerBlock = int(std::max<std::size_t>(1, (std::size_t(64) << 10) / Layout.Stride));
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(
+        std::size_t(std::min(rowsPerBlock, storedRows)) * Layout.Stride);
+    In.seekg(
+        std::streamoff(Offset + Layout.PixelOffset + std::uint64_t(firstStored) * Layout.Stride));
+    for (int done = 0; done < storedRows; done += rowsPerBlock) {
+      const int rows = std::min(rowsPerBlock, storedRows - done);
+      // The picture's last stored row may end without its padding.
+      const bool last = firstStored + done + rows == info.Height;
+      const std::size_t bytes =
+          std::size_t(rows - 1) * Layout.Stride + (last ? Layout.RowBytes : Layout.Stride);
+      if (!In.read(reinterpret_cast<char*>(block.data()), std::streamsize(bytes))) {
+        throw FileError("Read error on file \"" + std::string(Resources::kArchiveName) + "\"");
+      }
+      for (int i = 0; i < rows; ++i) {
+        const int stored = firstStored + done + i;
+        row(info.TopDown ? stored : info.Height - 1 - stored,
+            block.data() + std::size_t(i) * Layout.Stride);
+      }
+    }
+  }
+};
+
+// Reads the picture's headers, with every check DecodeBmp makes; none for a picture that is not
+// stored as plain rows (it is decoded whole).
+std::optional<StoredRows> OpenStoredRows(const std::filesystem::path& archive, int slot) {
+  StoredRows rows;
+  rows.In.open(archive, std::ios::binary);
+  if (!rows.In)
+    throw FileError("Cannot open file \"" + std::string(Resources::kArchiveName) + "\"");
+  rows.In.seekg(0, std::ios::end);
+  const std::uint64_t fileSize = std::uint64_t(rows.In.tellg());
+  rows.Offset = kImageOffsets[std::size_t(slot)];
+  // The bytes the picture has, as a whole read would take them.
+  const std::size_t size =
+      rows.Offset >= fileSize
+          ? 0
+          : std::size_t(std::min<std::uint64_t>(fileSize - rows.Offset, ImageSlotSpan(slot)));
+  std::uint8_t head[kBmpHeadBytes];
+  const std::size_t headBytes = std::min(size, kBmpHeadBytes);
+  rows.In.seekg(std::streamoff(rows.Offset));
+  if (headBytes > 0 && !rows.In.read(reinterpret_cast<char*>(head), std::streamsize(headBytes)))
+    throw FileError("Read error on file \"" + std::string(Resources::kArchiveName) + "\"");
+  const auto layout = PlainRowLayout(std::span(head, headBytes), size);
+  if (!layout) return std::nullopt;
+  rows.Layout = *layout;
+  return rows;
+}
+
 }  // namespace
 
 void Resources::CheckSlot(int slot) const {
@@ -102,7 +165,17 @@ void Resources::CheckSlot(int slot) const {
 
 // The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
 // reading its span is enough, and a broken header cannot pull in more.
+// A picture of plain rows is decoded row by row straight from the file, without first reading
+// all of its bytes into a buffer; the other kinds are read whole and decoded.
 Bitmap Resources::DecodeSlot(int slot) {
+  if (auto rows = OpenStoredRows(ArchivePath(), slot)) {
+    const BmpInfo& info = rows->Layout.Info;
+    Bitmap picture = Bitmap::Uninitialized(info.Width, info.Height);
+    rows->Read(0, info.Height, [&](int y, const std::uint8_t* stored) {
+      ConvertPlainRow(rows->Layout, stored, 0, info.Width, picture.Row(y));
+    });
+    return picture;
+  }
   const auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
   return DecodeBmp(bytes);
 }
@@ -148,65 +221,27 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
     copy(*SharedArchiveImage(slot));
     return;
   }
-  std::ifstream in(ArchivePath(), std::ios::binary);
-  if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
-  const auto fail = [] {
-    throw FileError("Read error on file \"" + std::string(kArchiveName) + "\"");
-  };
-  in.seekg(0, std::ios::end);
-  const std::uint64_t fileSize = std::uint64_t(in.tellg());
-  const std::uint64_t offset = kImageOffsets[std::size_t(slot)];
-  // The bytes the picture has, as a whole read would take them.
-  const std::size_t size =
-      offset >= fileSize
-          ? 0
-          : std::size_t(std::min<std::uint64_t>(fileSize - offset, ImageSlotSpan(slot)));
-  std::uint8_t head[kBmpHeadBytes];
-  const std::size_t headBytes = std::min(size, kBmpHeadBytes);
-  in.seekg(std::streamoff(offset));
-  if (headBytes > 0 && !in.read(reinterpret_cast<char*>(head), std::streamsize(headBytes))) fail();
-  const auto layout = PlainRowLayout(std::span(head, headBytes), size);
-  if (!layout) {
+  auto rows = OpenStoredRows(ArchivePath(), slot);
+  if (!rows) {
     copy(*SharedArchiveImage(slot));
     return;
   }
   // As CopyRect: nothing for an empty piece or target; the part of the piece that lies inside
-  // both the target and the picture.
-  const BmpInfo& info = layout->Info;
+  // both the target and the picture, from the rows that show.
+  const BmpInfo& info = rows->Layout.Info;
   const Rect src = piece.value_or(Rect{0, 0, info.Width, info.Height});
   if (src.Width() <= 0 || src.Height() <= 0 || target.Empty()) return;
   target.ConvertTo32();
   const Rect shown = IntersectRect(RectWH(at.X, at.Y, src.Width(), src.Height()),
                                    Rect{0, 0, target.Width(), target.Height()});
-  const Rect v = IntersectRect(
-      shown, OffsetRect(Rect{0, 0, info.Width, info.Height}, at.X - src.Left, at.Y - src.Top));
+  const int dx = at.X - src.Left, dy = at.Y - src.Top;
+  const Rect v = IntersectRect(shown, OffsetRect(Rect{0, 0, info.Width, info.Height}, dx, dy));
   if (v.IsEmpty()) return;
   target.NoteChange(v);
-  // The picture's rows that show, as one run of stored rows (bottom-up unless TopDown), read in
-  // blocks of about 64 kB (at least one row) through one buffer.
-  const int dy = at.Y - src.Top, dx = at.X - src.Left;
-  const int top = v.Top - dy, bottom = v.Bottom - dy;  // picture rows
-  const int firstStored = info.TopDown ? top : info.Height - bottom;
-  const int storedRows = bottom - top;
-  const int rowsPerBlock = int(std::max<std::size_t>(1, (std::size_t(64) << 10) / layout->Stride));
-  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(
-      std::size_t(std::min(rowsPerBlock, storedRows)) * layout->Stride);
-  in.seekg(
-      std::streamoff(offset + layout->PixelOffset + std::uint64_t(firstStored) * layout->Stride));
-  for (int done = 0; done < storedRows; done += rowsPerBlock) {
-    const int rows = std::min(rowsPerBlock, storedRows - done);
-    // The picture's last stored row may end without its padding.
-    const bool last = firstStored + done + rows == info.Height;
-    const std::size_t bytes =
-        std::size_t(rows - 1) * layout->Stride + (last ? layout->RowBytes : layout->Stride);
-    if (!in.read(reinterpret_cast<char*>(block.data()), std::streamsize(bytes))) fail();
-    for (int i = 0; i < rows; ++i) {
-      const int stored = firstStored + done + i;
-      const int y = (info.TopDown ? stored : info.Height - 1 - stored) + dy;
-      ConvertPlainRow(*layout, block.data() + std::size_t(i) * layout->Stride, v.Left - dx,
-                      v.Width(), target.Row(y) + std::size_t(v.Left) * 4);
-    }
-  }
+  rows->Read(v.Top - dy, v.Bottom - dy, [&](int y, const std::uint8_t* stored) {
+    ConvertPlainRow(rows->Layout, stored, v.Left - dx, v.Width(),
+                    target.Row(y + dy) + std::size_t(v.Left) * 4);
+  });
 }
 
 void Resources::SetupResources(ResourceMode mode) {

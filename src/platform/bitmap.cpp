@@ -11,7 +11,10 @@ namespace ostaveen {
 
 Bitmap::Bitmap(int width, int height, PixelFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
-  pixels_.assign(Stride() * std::size_t(height_), 0);
+  // The storage leaves new bytes as they come (see Uninitialized): they are cleared here at once,
+  // which is quicker than one by one.
+  pixels_.resize(Stride() * std::size_t(height_));
+  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(0));
   NoteChange(Rect{0, 0, width_, height_});
 }
 

@@ -131,10 +131,11 @@ std::vector<std::uint8_t> StoredRows(const Bitmap& pic, int bpp, bool topDown) {
   return b;
 }
 
-// A background, or a piece of it, is drawn straight from the file's rows: the target gets exactly
-// what a copy from the decoded picture gives it, at every edge of the target and of the picture,
-// for bottom-up and top-down rows of 24 and 32 bits and for a kind that is decoded whole (8-bit);
-// a damaged one is refused with the decoder's own reason and draws nothing.
+// A background, or a piece of it, is drawn straight from the file's rows (and a picture is
+// decoded from them): the target gets exactly what a copy from the decoded picture gives it, at
+// every edge of the target and of the picture, for bottom-up and top-down rows of 24 and 32 bits
+// and for a kind that is decoded whole (8-bit); a damaged one is refused with the decoder's own
+// reason and draws nothing.
 TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
   Bitmap pic(101, 67);  // an odd width: every row has padding
   for (int y = 0; y < pic.Height(); ++y)
@@ -157,6 +158,9 @@ TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
   for (std::size_t f = 0; f < files.size(); ++f) {
     dir.SetImageBytes(slot::kBoardBackground, files[f]);
     const Bitmap decoded = DecodeBmp(files[f]);
+    Bitmap read;  // decoded row by row from the file, for the plain kinds
+    h.game.res.LoadArchiveImage(slot::kBoardBackground, read);
+    EXPECT_TRUE(read == decoded) << "file " << f << " read from the archive";
     for (const std::optional<Rect> piece : pieces) {
       const Rect src = piece.value_or(Rect{0, 0, decoded.Width(), decoded.Height()});
       for (const Point at : places) {
