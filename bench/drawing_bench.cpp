@@ -149,7 +149,7 @@ BENCHMARK(BM_StripMemcpy)->Unit(benchmark::kMicrosecond);
 
 void BM_ShadeNarrationWindow(benchmark::State& state) {
   std::ostringstream out;
-  HeadlessHost host(out, 1, false);
+  HeadlessHost host(out, 1, nullptr);
   Game game(host, "/nonexistent");
   game.res.BackBuffer = Bitmap(640, 480);
   game.res.BackBuffer.Fill(RGB(255, 200, 100));
@@ -205,7 +205,7 @@ class DemoFolder {
 // A game on the demo data, run up to its idle title.
 struct TitleGame {
   std::ostringstream out;
-  HeadlessHost host{out, 1, false};
+  HeadlessHost host{out, 1, nullptr};
   Game game;
   explicit TitleGame(const std::filesystem::path& root) : game(host, root) {
     host.Attach(game);

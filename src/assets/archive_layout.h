@@ -50,7 +50,9 @@ constexpr int kBoardBackground = 19;
 constexpr int kFirstBoardFrame = 20;      // frame and cleared picture slots follow by formula
 constexpr int kStoryBackgroundBase = 23;  // story background n is slot n + 23
 constexpr int kFaceMaskBase = 27;         // the face mask of character c is slot 27 + c
-constexpr int kFaceBase = 29;             // face f is slot 29 + f
+constexpr int kFaceBase = 29;             // face f is slot 29 + f, and so is portrait f
+constexpr int kPortraitMask = 29;         // the one mask of every portrait
+constexpr int kBriefingBackground = 25;
 constexpr int kPictureBase = 39;          // picture number p is slot p + 39
 }  // namespace slot
 

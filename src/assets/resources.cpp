@@ -58,10 +58,10 @@ Resources::ArchiveStamp Resources::OpenStamp() {
 
 void Resources::CheckStamp() {
   const ArchiveStamp stamp = OpenStamp();
-  if (cachedStamp_ != stamp) {
-    cache_.clear();
+  if (pictures_->stamp != stamp) {
+    pictures_->pictures.clear();
     heldForEvent_.clear();
-    cachedStamp_ = stamp;
+    pictures_->stamp = stamp;
   }
 }
 
@@ -181,7 +181,7 @@ Bitmap Resources::DecodeSlot(int slot) {
 }
 
 std::shared_ptr<const Bitmap> Resources::Held(int slot) const {
-  if (auto it = cache_.find(slot); it != cache_.end()) return it->second;
+  if (auto it = pictures_->pictures.find(slot); it != pictures_->pictures.end()) return it->second;
   if (auto it = heldForEvent_.find(slot); it != heldForEvent_.end()) return it->second;
   return nullptr;
 }
@@ -192,7 +192,7 @@ std::shared_ptr<const Bitmap> Resources::SharedArchiveImage(int slot) {
   if (auto held = Held(slot)) return held;
   auto picture = std::make_shared<const Bitmap>(DecodeSlot(slot));
   if (!DrawnOncePerScreen(slot)) {
-    cache_.emplace(slot, picture);
+    pictures_->pictures.emplace(slot, picture);
   } else {
     if (eventDepth_ == 0) heldForEvent_.clear();
     heldForEvent_.emplace(slot, picture);
@@ -255,9 +255,9 @@ void Resources::SetupResources(ResourceMode mode) {
     BackBuffer.Release();
     TileSheet.Release();
     script_.SetLines({});
-    cache_.clear();
+    pictures_->pictures.clear();
     heldForEvent_.clear();
-    cachedStamp_.reset();
+    pictures_->stamp.reset();
   }
 }
 

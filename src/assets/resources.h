@@ -62,6 +62,21 @@ class Resources {
   void SetupResources(ResourceMode mode);
   void LoadScript();
 
+  struct ArchiveStamp {
+    std::uintmax_t size = 0;
+    std::int64_t time = 0;  // of the last change, in the file system's own units
+    friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
+  };
+  // The pieces sheets, faces, masks and frames decoded, by slot, kept while the archive's size
+  // and time stay the same.
+  struct PictureCache {
+    std::optional<ArchiveStamp> stamp;
+    std::map<int, std::shared_ptr<const Bitmap>> pictures;
+  };
+  // Shares one cache among games that read the same archive (a fuzz target makes a fresh game
+  // for every run); the stamp still throws the pictures away when the archive changes.
+  void SharePictures(std::shared_ptr<PictureCache> cache) { pictures_ = std::move(cache); }
+
   // While an event runs (Game's boundary), what the file system says about the archive is asked
   // once and remembered until the event ends; outside events it is asked at every use.
   class EventScope {
@@ -82,11 +97,6 @@ class Resources {
   };
 
  private:
-  struct ArchiveStamp {
-    std::uintmax_t size = 0;
-    std::int64_t time = 0;  // of the last change, in the file system's own units
-    friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
-  };
   void ForgetArchiveState() { eventLookup_.reset(); }
   std::optional<ArchiveStamp> LookUpArchive();  // none: no archive file
   ArchiveStamp OpenStamp();                     // throws FileError when there is no archive
@@ -99,8 +109,7 @@ class Resources {
   std::filesystem::path ArchivePath() const { return dataRoot_ / kArchiveName; }
   const std::filesystem::path dataRoot_;
   ScriptStore& script_;
-  std::optional<ArchiveStamp> cachedStamp_;
-  std::map<int, std::shared_ptr<const Bitmap>> cache_;  // the pictures kept between events
+  std::shared_ptr<PictureCache> pictures_ = std::make_shared<PictureCache>();
   // Backgrounds and CGs read during the event under way (outside events: the last one read).
   std::map<int, std::shared_ptr<const Bitmap>> heldForEvent_;
   int eventDepth_ = 0;

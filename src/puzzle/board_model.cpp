@@ -11,6 +11,8 @@
 #include "assets/blend.h"
 #include "assets/resources.h"
 #include "assets/sound.h"
+#include "layout/board.h"
+#include "layout/free_game.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "puzzle/play_loop.h"
@@ -20,32 +22,25 @@ namespace ostaveen {
 
 namespace {
 
-constexpr int kBoardTop = 114;  // every board of this edition has 6 rows
-constexpr int kAreaLeft = 16;   // boards are centred in the 608-pixel area from x 16
-constexpr int kTileKinds = 50;  // the tile sheet holds 50 kinds, ten to a row, in two looks
-constexpr int kShadedLookTop = 190;
-
-constexpr int kDigit = 21;
-
-constexpr Rect kButtonPiece = RectWH(0, 0, 50, 14);
-constexpr Rect kPromptPlace = RectWH(293, 300, 53, 20);
+namespace lay = layout::board;
 
 struct DigitsPlace {
   NumberPlace Place;
   Point Ones;  // the tens digit stands one digit to the left
 };
-constexpr std::array kNumberPlaces{DigitsPlace{NumberPlace::MoveCount, {292, 437}},
-                                   DigitsPlace{NumberPlace::FreeRows, {353, 321}},
-                                   DigitsPlace{NumberPlace::FreeCols, {432, 321}}};
+constexpr std::array kNumberPlaces{
+    DigitsPlace{NumberPlace::MoveCount, lay::kMoveCount},
+    DigitsPlace{NumberPlace::FreeRows, layout::free_game::kRowsNumber},
+    DigitsPlace{NumberPlace::FreeCols, layout::free_game::kColumnsNumber}};
 
 Rect BoardButtonPlace(BoardButton button) {
   switch (button) {
     case BoardButton::GiveUp:
-      return RectWH(188, 445, 50, 14);
+      return lay::ButtonPlace(1);
     case BoardButton::Undo:
-      return RectWH(325, 445, 50, 14);
+      return lay::ButtonPlace(2);
     case BoardButton::Hint:
-      return RectWH(402, 445, 50, 14);
+      return lay::ButtonPlace(3);
     default:
       return Rect{};
   }
@@ -74,8 +69,8 @@ void BoardModel::BoardSetup(BoardSetupMode mode) {
     BoardCols = cols;
     BoardRows = rows;
     CellSize = kCell;
-    BoardLeft = kAreaLeft + kCell * ((puzzle::kMaxCols - BoardCols) / 2);
-    BoardTop = kBoardTop;
+    BoardLeft = lay::kAreaLeft + kCell * ((puzzle::kMaxCols - BoardCols) / 2);
+    BoardTop = lay::kTop;
     SyncSize();
   }
 }
@@ -147,11 +142,8 @@ Rect BoardModel::CellRect(CellRectMode mode, int col, int row, int kind) const {
     case CellRectMode::Screen:
       return RectWH(BoardLeft + kCell * (col - 1), BoardTop + kCell * (row - 1), kCell, kCell);
     case CellRectMode::NormalPiece:
-    case CellRectMode::ShadedPiece: {
-      const int shaded = mode == CellRectMode::ShadedPiece ? 1 : 0;
-      return RectWH(kCell * ((kind - 1) % 10), kCell * ((kind - 1) / 10) + kShadedLookTop * shaded,
-                    kCell, kCell);
-    }
+    case CellRectMode::ShadedPiece:
+      return lay::TilePiece(kind, mode == CellRectMode::ShadedPiece);
   }
   return Rect{};
 }
@@ -175,7 +167,7 @@ void BoardModel::DrawCell(int col, int row, TileLook look) {
   if (look != TileLook::Normal && look != TileLook::Shaded) return;
   const int kind = Pai_List.At(col, row);
   // A kind the sheet has no piece for (only possible from a hand-made board) is not drawn.
-  if (kind < 1 || kind > kTileKinds) return;
+  if (kind < 1 || kind > lay::kTileKinds) return;
   const CellRectMode piece =
       look == TileLook::Shaded ? CellRectMode::ShadedPiece : CellRectMode::NormalPiece;
   CopyRect(draw_.Screen(), place, res_.TileSheet, CellRect(piece, col, row, kind));
@@ -185,13 +177,13 @@ void BoardModel::DrawBoardButton(ButtonFrame frame, BoardButton button, DrawTarg
   if (frame != ButtonFrame::Normal && frame != ButtonFrame::Pressed) return;
   const int f = int(frame);
   if (button == BoardButton::ContinuePrompt) {
-    draw_.DrawTransparent(OffsetRect(RectWH(0, 0, 53, 20), 0, 20 * f), kPromptPlace,
+    draw_.DrawTransparent(lay::ContinuePromptFrame(f), lay::kContinuePromptPlace,
                           slot::kContinuePrompt, target);
     return;
   }
   const Rect place = BoardButtonPlace(button);
   if (place.IsEmpty()) return;
-  draw_.CopyImageRect(OffsetRect(kButtonPiece, 0, 14 * f), place, slot::kBoardParts, target);
+  draw_.CopyImageRect(lay::ButtonFace(f), place, slot::kBoardParts, target);
 }
 
 void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
@@ -200,15 +192,14 @@ void BoardModel::DrawNumber(NumberPlace place, int value, DrawTarget target) {
   if (it == kNumberPlaces.end()) return;
   // Two digits at most; a negative count cannot arise from the game and shows as 0.
   value = std::clamp(value, 0, 99);
-  const Rect ones = RectWH(it->Ones.X, it->Ones.Y, kDigit, kDigit);
-  const Rect tens = OffsetRect(ones, -kDigit, 0);
-  const auto digitPiece = [](int d) { return RectWH(kDigit * d, 0, kDigit, kDigit); };
-  draw_.CopyImageRect(digitPiece(value % 10), ones, slot::kDigits, target);
+  const Rect ones = RectWH(it->Ones.X, it->Ones.Y, lay::kDigit, lay::kDigit);
+  const Rect tens = OffsetRect(ones, -lay::kDigit, 0);
+  draw_.CopyImageRect(lay::DigitPiece(value % 10), ones, slot::kDigits, target);
   if (value == 0 && (place == NumberPlace::FreeRows || place == NumberPlace::FreeCols))
     draw_.RestoreFromBack(ones);
   const int tensDigit = value / 10;
   if (tensDigit > 0)
-    draw_.CopyImageRect(digitPiece(tensDigit), tens, slot::kDigits, target);
+    draw_.CopyImageRect(lay::DigitPiece(tensDigit), tens, slot::kDigits, target);
   else if (target != DrawTarget::Back)
     draw_.RestoreFromBack(tens);
 }

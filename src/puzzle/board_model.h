@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "assets/drawing.h"
+#include "layout/board.h"
 #include "platform/geometry.h"
 #include "puzzle/board_rules.h"
 
@@ -81,7 +82,7 @@ class BoardModel {
   int TilesLeft = 0;  // as last counted by CountMoves
   int MovesLeft = 0;  // the move count: 0 = no take is possible
 
-  static constexpr int kCell = 38;  // the side of a cell and of a tile piece
+  static constexpr int kCell = layout::board::kCell;
 
   int Hantei(int col, int row) const { return Pai_List.At(col, row) == 0 ? 1 : 0; }
 

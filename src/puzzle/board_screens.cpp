@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "layout/button_strip.h"
+#include "layout/board.h"
 #include "platform/timer.h"
 #include "puzzle/board_model.h"
 #include "puzzle/play_loop.h"
@@ -13,13 +13,8 @@
 
 namespace ostaveen {
 
-namespace {
-constexpr std::array kBoardStrips{Strip{Orientation::Row, {188, 445, 50, 14, 0, 0, 1}},
-                                  Strip{Orientation::Row, {325, 445, 50, 14, 27, 0, 2}}};
-}  // namespace
-
 int BoardScreen::HitButton(int x, int y) {
-  return HitStrips(x, y, kBoardStrips);
+  return HitStrips(x, y, layout::board::kButtonStrips);
 }
 
 void BoardScreen::Enter() {

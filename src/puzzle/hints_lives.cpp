@@ -7,6 +7,7 @@
 
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
+#include "layout/board.h"
 #include "puzzle/board_model.h"
 #include "puzzle/play_loop.h"
 #include "shell/screen_machine.h"
@@ -15,29 +16,24 @@ namespace ostaveen {
 
 namespace {
 
-constexpr int kIconWidth = 28, kIconHeight = 14, kIconStep = 33, kIconTop = 445;
-constexpr int kLifeLeft = 86, kLifePieceLeft = 50;
-constexpr int kHintLeft = 460, kHintPieceLeft = 78;
-constexpr int kIcons = 3;
+namespace lay = layout::board;
 
 // Icon i is lit while it is below the count, spent otherwise.
-void DrawIconRow(Drawing& draw, int left, int pieceLeft, int count) {
-  for (int i = 0; i < kIcons; ++i) {
+void DrawIconRow(Drawing& draw, const ButtonStrip& icons, Rect (*face)(int frame), int count) {
+  for (int i = 0; i < icons.Count; ++i) {
     const int frame = i < count ? 0 : 1;
-    draw.CopyImageRect(RectWH(pieceLeft, kIconHeight * frame, kIconWidth, kIconHeight),
-                       RectWH(left + kIconStep * i, kIconTop, kIconWidth, kIconHeight),
-                       slot::kBoardParts, DrawTarget::Screen);
+    draw.CopyImageRect(face(frame), icons.Button(i, true), slot::kBoardParts, DrawTarget::Screen);
   }
 }
 
 }  // namespace
 
 void PlayLoop::DrawLifeIcons() {
-  DrawIconRow(draw_, kLifeLeft, kLifePieceLeft, Lives);
+  DrawIconRow(draw_, lay::kLifeIcons, lay::LifeIconFace, Lives);
 }
 
 void PlayLoop::DrawHintIcons() {
-  DrawIconRow(draw_, kHintLeft, kHintPieceLeft, Hints);
+  DrawIconRow(draw_, lay::kHintIcons, lay::HintIconFace, Hints);
 }
 
 // With exactly one life left, giving up offers no retry, although getting stuck would.

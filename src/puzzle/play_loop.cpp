@@ -6,6 +6,7 @@
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
 #include "assets/sound.h"
+#include "layout/board.h"
 #include "layout/screen.h"
 #include "puzzle/board_model.h"
 #include "screens/stage_model.h"
@@ -17,7 +18,7 @@ namespace ostaveen {
 
 namespace {
 
-constexpr Point kOutcomeMessage{163, 200};
+constexpr Point kOutcomeMessage = layout::board::kOutcomeBanner;
 constexpr int kLastShiTag = 100;
 constexpr int kStoryLives = 3, kFreeGameLives = 1;
 // The board screen's buttons as its hit test numbers them (1 give up, 2 undo, 3 HINT); a press
@@ -127,7 +128,8 @@ void PlayLoop::BoardDisplay(BoardDisplayStep step) {
   switch (step) {
     case BoardDisplayStep::Compose:
       draw_.DrawImage(0, 0, slot::kBoardBackground, DrawTarget::Back);
-      draw_.DrawImage(b.BoardLeft - 3, b.BoardTop - 3, b.FrameSlot(), DrawTarget::Back);
+      draw_.DrawImage(b.BoardLeft - layout::board::kFrameBorder,
+                      b.BoardTop - layout::board::kFrameBorder, b.FrameSlot(), DrawTarget::Back);
       for (BoardButton button : {BoardButton::GiveUp, BoardButton::Undo, BoardButton::Hint})
         b.DrawBoardButton(ButtonFrame::Pressed, button, DrawTarget::Back);
       break;

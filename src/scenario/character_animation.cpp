@@ -41,6 +41,10 @@ int FirstFrameOffset(int animation) {
   return sum;
 }
 
+int FramePicture(int animation, int frame) {
+  return kFirstFramePicture + FirstFrameOffset(animation) + frame;
+}
+
 int AnimFrameFor(int kind, int tick) {
   auto at = [tick](int cycle) { return ((tick % cycle) + cycle) % cycle; };
   switch (kind) {
@@ -150,7 +154,7 @@ void Animation::DrawAnimFrame(int track, int frame) {
   const AnimRecord* rec = AnimRecordOf(a);
   // A frame the animation does not have would be another animation's picture.
   if (rec == nullptr || frame < 1 || frame > rec->FrameCount) return;
-  const int picture = kFirstFramePicture + FirstFrameOffset(a) + frame;
+  const int picture = FramePicture(a, frame);
   draw_.DrawCG(rec->X, rec->Y, picture, DrawTarget::Screen);
   draw_.DrawCG(rec->X, rec->Y, picture, DrawTarget::Back);
 }

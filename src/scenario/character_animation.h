@@ -65,6 +65,8 @@ int AnimationOnTrack(int setNo, int track);
 // Frames of all animations lie one after the other in animation order: frame f of animation a
 // is image slot 45 + FirstFrameOffset(a) + f. 0 for animation 1 (and anything below it).
 int FirstFrameOffset(int animation);
+// The picture number of frame f (1-based) of animation a: image slot FramePicture + 39.
+int FramePicture(int animation, int frame);
 // The frame (1 or more) an animation of `kind` shows at `tick`; 0 for a kind with no cycle.
 int AnimFrameFor(int kind, int tick);
 

@@ -7,6 +7,7 @@
 
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
+#include "layout/story.h"
 #include "platform/errors.h"
 #include "platform/sjis.h"
 #include "platform/timer.h"
@@ -22,6 +23,8 @@
 namespace ostaveen {
 
 namespace {
+using namespace layout::story;
+
 const SpeechBox& BoxAt(int k) {
   return kSpeechBoxes[std::size_t(k - 1)];
 }
@@ -52,6 +55,7 @@ void StoryPlayer::EnterStory() {
   ClearSpeakers();
   lastPageFirst_ = 0;
   lastPageRows_ = 0;
+  Backlog.Clear();
   ScriptPos = script_.SceneStartLine(stages_.GroupNo, stages_.StageInGroup);
   // The opening line is consumed whatever it is; a text line there is never shown.
   RunStoryCommand(StoryCommand(CommandAtCursor()), true);
@@ -74,7 +78,10 @@ void StoryPlayer::Release() {
 // False when there is no scene to play: the missing label is shown as a notice instead.
 bool StoryPlayer::StartSceneIfNeeded() {
   const int scene = stages_.StageInGroup;
-  if (ScriptPos == 0 && scene > 0) ScriptPos = script_.SceneStartLine(stages_.GroupNo, scene);
+  if (ScriptPos == 0 && scene > 0) {
+    Backlog.Clear();
+    ScriptPos = script_.SceneStartLine(stages_.GroupNo, scene);
+  }
   if (ScriptPos != 0) return true;
   ShowNotice(0, ScriptStore::SceneLabel(stages_.GroupNo, scene));
   return false;
@@ -88,25 +95,29 @@ void StoryPlayer::AdvanceStory() {
   }
   ClearTextWindow();
   draw_.SetFont(FontPreset::White);
-  const int rows = DrawPage(ScriptPos, kNarrationText);
+  const int rows = DrawPage(ScriptPos, kNarrationText, 0);
   TextPrompt(PromptMode::StartNarration);
   EndPage(rows);
 }
 
 // The page loop. The first line is drawn whatever it is; a page stops before a name/value line
 // (whatever its Name's number), before "＜", or after three lines. Reading past the last line of
-// the script throws, leaving the cursor where it was, so the next click tries the page again.
-int StoryPlayer::DrawPage(int first, Point origin) {
+// the script throws, leaving the cursor where it was, so the next click tries the page again;
+// only a page shown whole goes into the backlog, with the face shown beside it.
+int StoryPlayer::DrawPage(int first, Point origin, int face) {
+  BacklogPage page{face, {}};
   int r = 0;
   for (;;) {
-    draw_.TextOut(DrawTarget::Screen, origin.X, origin.Y + kTextRowHeight * r,
-                  script_.Line(first + r));
+    const std::string& line = script_.Line(first + r);
+    draw_.TextOut(DrawTarget::Screen, origin.X, origin.Y + kTextRowHeight * r, line);
+    page.LinesSjis.push_back(line);
     ++r;
     const std::string& next = script_.Line(first + r);
     if (scenario::IsNameValueLine(next) || scenario::IsPageBreak(next) || r == kPageRows) break;
   }
   lastPageFirst_ = first;
   lastPageRows_ = r;
+  Backlog.Add(std::move(page));
   return r;
 }
 
@@ -254,7 +265,7 @@ void StoryPlayer::ShowSpeechPage(int box) {
     return;
   }
   draw_.SetFont(FontPreset::White);
-  const int rows = DrawPage(ScriptPos, BoxAt(box).Text);
+  const int rows = DrawPage(ScriptPos, BoxAt(box).Text, CurrentFace);
   TextPrompt(PromptMode::StartSpeech);
   EndPage(rows);
 }
@@ -265,10 +276,9 @@ void StoryPlayer::ClearTextWindow() {
 }
 
 void StoryPlayer::ShowNotice(int row, std::string_view textSjis) {
-  const int top = 100 + kTextRowHeight * row;
-  draw_.ShadeRect(ShadeMode::BackToScreen, Rect{50, top, 150, top + kTextRowHeight});
+  draw_.ShadeRect(ShadeMode::BackToScreen, NoticeBox(row));
   draw_.SetFont(FontPreset::White);
-  draw_.TextOut(DrawTarget::Screen, 60, top, textSjis);
+  draw_.TextOut(DrawTarget::Screen, NoticeText(row).X, NoticeText(row).Y, textSjis);
 }
 
 // After an animation frame drew over the narration window: the page shown last, again in the
@@ -298,7 +308,7 @@ void StoryPlayer::TextPrompt(PromptMode mode) {
       else
         draw_.RestoreFromBack(kPromptRect);
       draw_.SetFont(FontPreset::White);
-      const int y = kPromptRect.Top + 5 * (timer.Tag & 1);
+      const int y = kPromptRect.Top + kPromptDrop * (timer.Tag & 1);
       draw_.TextOut(DrawTarget::Screen, kPromptRect.Left, y, sjis::FromUtf8("▼"));
       break;
     }

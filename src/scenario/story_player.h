@@ -17,6 +17,7 @@
 
 #include "platform/geometry.h"
 #include "platform/one_based.h"
+#include "scenario/story_backlog.h"
 #include "shell/screen.h"
 
 namespace ostaveen {
@@ -51,25 +52,6 @@ enum class PromptMode {
   StartSpeech = 4,
 };
 
-constexpr Rect kNarrationWindow{25, 380, 615, 460};
-constexpr Point kNarrationText{45, 390};
-constexpr int kTextRowHeight = 20;
-constexpr int kPageRows = 3;
-constexpr Rect kPromptRect{560, 435, 575, 455};
-
-struct SpeechBox {
-  Rect Box;
-  Point Face;  // top-left of the 100 x 100 face
-  Point Text;  // first text row
-};
-
-// Boxes 1-4 ([0] is box 1). Character 1 always speaks in box 1, others in boxes 2-4.
-constexpr std::array<SpeechBox, 4> kSpeechBoxes{{{{25, 358, 465, 460}, {26, 359}, {147, 373}},
-                                                 {{175, 20, 615, 122}, {514, 21}, {195, 35}},
-                                                 {{25, 132, 465, 234}, {26, 133}, {147, 147}},
-                                                 {{175, 244, 615, 346}, {514, 245}, {195, 259}}}};
-constexpr int kFaceSize = 100;
-
 // The character a face belongs to: faces 1-5 character 1, faces 6-10 character 2; 0 for a face
 // number with no character.
 int FaceCharacter(int face);
@@ -102,6 +84,8 @@ class StoryPlayer : public Screen {
   // The animation's switch reads its command line again with the cursor on it.
   void StepCursorBack() { ScriptPos -= 1; }
   void StepCursorOn() { ScriptPos += 1; }
+  // The pages shown in the current scene, for a front end's read-back; the game never reads it.
+  StoryBacklog Backlog;
 
   void EnterStory();
   void AdvanceStory();
@@ -131,7 +115,7 @@ class StoryPlayer : public Screen {
 
  private:
   bool StartSceneIfNeeded();  // steps 1-2 shared by AdvanceStory and ShowSpeechPage
-  int DrawPage(int first, Point origin);
+  int DrawPage(int first, Point origin, int face);
   void EndPage(int rows);
   int BoxFor(int character) const;
   void DimSpeaker(int character);

@@ -8,7 +8,7 @@
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
 #include "assets/sound.h"
-#include "layout/button_strip.h"
+#include "layout/briefing.h"
 #include "platform/sjis.h"
 #include "puzzle/board_model.h"
 #include "puzzle/play_loop.h"
@@ -25,18 +25,13 @@ namespace ostaveen {
 
 namespace {
 
-constexpr int kBriefingBackSlot = 25;
 constexpr int kPortrait = 8;
-constexpr int kTextLeft = 180;
+namespace lay = layout::briefing;
 
 constexpr int kRetryButton = 1;
 constexpr int kUnavailableButton = 2;
 constexpr int kBackButton = 3;
 constexpr int kAnyClick = 4;  // the briefing's press, and the first of the hidden column's cells
-
-constexpr std::array kBriefingStrips{Strip{Orientation::Column, {340, 210, 103, 27, 0, 0, 1}},
-                                     Strip{Orientation::Column, {340, 250, 90, 27, 0, 13, 2}},
-                                     Strip{Orientation::Column, {266, 252, 42, 27, 0, 0, 3}}};
 
 using Outcome = PlayLoop::Outcome;
 
@@ -50,7 +45,7 @@ bool RetryOffered(Outcome outcome) {
 }  // namespace
 
 int BriefingScreen::HitButton(int x, int y) {
-  return HitStrips(x, y, kBriefingStrips);
+  return HitStrips(x, y, lay::kStrips);
 }
 
 // Every end of a free game, won or not, shows its message and goes back to the setup; it comes
@@ -63,11 +58,11 @@ void BriefingScreen::Enter() {
   const Outcome outcome = play_.PuzzleOutcome;
   Stages& st = stages_;
   if (FreeGameOutcome()) {
-    draw_.StretchImage(kBriefingBackSlot, DrawTarget::Back);
+    draw_.StretchImage(slot::kBriefingBackground, DrawTarget::Back);
     board_.BoardSetup(BoardSetupMode::SizeAndPlace);
   } else if (outcome == Outcome::None) {
-    draw_.StretchImage(kBriefingBackSlot, DrawTarget::Back);
-    draw_.CopyImageRect(RectWH(0, 0, 64, 48), RectWH(150, 200, 340, 200), slot::kPlainPicture,
+    draw_.StretchImage(slot::kBriefingBackground, DrawTarget::Back);
+    draw_.CopyImageRect(lay::kPanel.Source, lay::kPanel.Place, slot::kPlainPicture,
                         DrawTarget::Back);
     board_.BoardSetup(BoardSetupMode::SizeAndPlace);  // fixes the board size the briefing shows
   } else if (Lost(outcome) && st.GroupNo == 1) {
@@ -96,8 +91,8 @@ void BriefingScreen::Activate() {
   } else if (outcome == Outcome::None) {
     msg_.ShowMessageBlock(MessageKind::Info, kPortrait);
     draw_.SetFont(FontPreset::White);
-    DrawStageTitle(kTextLeft, 212, StageTitleMode::Title);
-    draw_.TextOut(DrawTarget::Screen, kTextLeft, 242, BoardSizeText());
+    DrawStageTitle(lay::kTextLeft, lay::kTitleTop, StageTitleMode::Title);
+    draw_.TextOut(DrawTarget::Screen, lay::kTextLeft, lay::kSizeTop, BoardSizeText());
     DrawConditions();
     // With a face set the prompt is drawn over the plain picture, not a narration window.
     story_.ShowPromptOverPicture();
@@ -105,17 +100,18 @@ void BriefingScreen::Activate() {
 }
 
 void BriefingScreen::DrawConditions() {
-  auto line = [&](int y, const char* utf8) {
-    draw_.TextOut(DrawTarget::Screen, kTextLeft, y, sjis::FromUtf8(utf8));
+  auto line = [&](int top, int row, const char* utf8) {
+    draw_.TextOut(DrawTarget::Screen, lay::kTextLeft, top + lay::kLineStep * row,
+                  sjis::FromUtf8(utf8));
   };
   if (stages_.GroupNo == 1) {
-    line(272, "＜条件＞");
-    line(292, "LIFE×３回…RETRY出来る回数です。");
-    line(312, "HINT×３回…HINTを押すと取れるコマを");
-    line(332, "　　　　　　明るく表示します。");
+    line(lay::kConditionsTop, 0, "＜条件＞");
+    line(lay::kConditionsTop, 1, "LIFE×３回…RETRY出来る回数です。");
+    line(lay::kConditionsTop, 2, "HINT×３回…HINTを押すと取れるコマを");
+    line(lay::kConditionsTop, 3, "　　　　　　明るく表示します。");
   } else if (stages_.GroupNo == kFreeGameGroup) {
-    line(312, "＜条件＞");
-    line(332, "LIFE×１・HINT×３");
+    line(lay::kFreeConditionsTop, 0, "＜条件＞");
+    line(lay::kFreeConditionsTop, 1, "LIFE×１・HINT×３");
   }
 }
 

@@ -6,20 +6,26 @@
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
 #include "assets/sound.h"
+#include "layout/demo_end.h"
 #include "platform/sjis.h"
 #include "shell/screen_machine.h"
 
 namespace ostaveen {
 
+namespace {
+namespace lay = layout::demo_end;
+}  // namespace
+
 void DemoEndScreen::Enter() {
   Drawing& d = draw_;
   d.StretchImage(slot::kPlainPicture, DrawTarget::Back);
-  d.CopyImageRect(RectWH(0, 0, 300, 40), RectWH(170, 420, 300, 40), slot::kLogo, DrawTarget::Back);
+  d.CopyImageRect(lay::kLogo.Source, lay::kLogo.Place, slot::kLogo, DrawTarget::Back);
 }
 
 void DemoEndScreen::Activate() {
   draw_.SetFont(FontPreset::White);
-  draw_.TextOut(DrawTarget::Screen, 220, 280, sjis::FromUtf8("この後は本編で・・・ねっ！"));
+  draw_.TextOut(DrawTarget::Screen, lay::kClosingLine.X, lay::kClosingLine.Y,
+                sjis::FromUtf8("この後は本編で・・・ねっ！"));
 }
 
 void DemoEndScreen::Press(int, int) {

@@ -7,7 +7,7 @@
 
 #include "assets/archive_layout.h"
 #include "assets/sound.h"
-#include "layout/button_strip.h"
+#include "layout/free_game.h"
 #include "puzzle/board_model.h"
 #include "screens/stage_model.h"
 #include "shell/buttons.h"
@@ -24,11 +24,7 @@ int SizeOfCode(int code) {
   return 2 * (code + 2);
 }
 
-constexpr std::array kFreeGameStrips{Strip{Orientation::Row, {266, 252, 42, 27, 0, 0, 3}},
-                                     Strip{Orientation::Row, {433, 236, 42, 27, 0, 0, 3}},
-                                     Strip{Orientation::Row, {433, 263, 42, 27, 0, 0, 3}},
-                                     Strip{Orientation::Row, {467, 324, 46, 17, 2, 0, 2}}};
-constexpr Rect kFreeGameBack = RectWH(500, 370, 103, 27);
+namespace lay = layout::free_game;
 
 // The free game's message blocks ("*free_" + n).
 constexpr int kNoButtonText = 0, kRowsText = 1, kColumnsText = 2, kStartText = 3, kClearText = 4,
@@ -37,8 +33,8 @@ constexpr int kNoButtonText = 0, kRowsText = 1, kColumnsText = 2, kStartText = 3
 }  // namespace
 
 int FreeGameScreen::HitButton(int x, int y) {
-  const int r = HitStrips(x, y, kFreeGameStrips);
-  if (r == 0 && kFreeGameBack.Contains(x, y)) return kBack;
+  const int r = HitStrips(x, y, lay::kStrips);
+  if (r == 0 && lay::kBack.Contains(x, y)) return kBack;
   return r;
 }
 
@@ -145,27 +141,20 @@ void FreeGameScreen::Hover(int x, int y) {
 }
 
 Rect FreeGameScreen::PieceRect(int piece) {
-  if (piece >= 1 && piece <= 3) return RectWH(266 + 42 * (piece - 1), 252, 42, 27);
-  if (piece >= 4 && piece <= 6) return RectWH(433 + 42 * (piece - 4), 236, 42, 27);
-  if (piece >= 7 && piece <= 9) return RectWH(433 + 42 * (piece - 7), 263, 42, 27);
-  if (piece == kStart || piece == kClear) return RectWH(467 + 48 * (piece - kStart), 324, 46, 17);
-  if (piece == kBack) return RectWH(500, 370, 103, 27);
-  return {};
+  return lay::ButtonPlace(piece);
 }
 
 void FreeGameScreen::FreeGamePart(Look state, int piece, DrawTarget target) {
   Drawing& d = draw_;
   if (piece == kPanel) {
-    d.CopyImageRect(RectWH(368, 402, 368, 166), RectWH(235, 190, 368, 166), slot::kInterfaceParts,
-                    target);
+    d.CopyImageRect(lay::kPanel.Source, lay::kPanel.Place, slot::kInterfaceParts, target);
     return;
   }
   const Rect dst = PieceRect(piece);
   if (dst.IsEmpty()) return;
   if (piece == kBack) {
     if (state == Look::Normal || state == Look::Lit)
-      d.CopyImageRect(RectWH(442 + 103 * int(state), 135, 103, 27), dst, slot::kInterfaceParts,
-                      target);
+      d.CopyImageRect(layout::sheet::BackFace(int(state)), dst, slot::kInterfaceParts, target);
     return;
   }
   if (state == Look::Normal) {
@@ -176,9 +165,9 @@ void FreeGameScreen::FreeGamePart(Look state, int piece, DrawTarget target) {
   Rect src;
   if (piece < kStart) {
     const int code = piece < kFirstColumns ? piece : piece - kFirstColumns + 1;
-    src = RectWH(387 + 42 * (code - 1), 367, 42, 27);
+    src = layout::sheet::SizeFace(code);
   } else {
-    src = RectWH(639 + 46 * (piece - kStart), 366, 46, 17);
+    src = layout::sheet::StartClearFace(piece - kStart);
   }
   d.CopyImageRect(src, dst, slot::kInterfaceParts, target);
 }

@@ -8,7 +8,7 @@
 
 #include "assets/archive_layout.h"
 #include "assets/sound.h"
-#include "layout/button_strip.h"
+#include "layout/gallery.h"
 #include "layout/screen.h"
 #include "scenario/character_animation.h"
 #include "scenario/story_player.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr int kViewPlace = 2;
 constexpr int kBackPlace = 4;
 constexpr int kUnlockableCGs = 6;
-constexpr ButtonStrip kGalleryItemPanel{476, 433, 29, 22, 1, 0, 4};
+namespace lay = layout::gallery;
 
 bool HasScrollStep(const CgRecord* cg) {
   return cg && (cg->StepX != 0 || cg->StepY != 0);
@@ -33,26 +33,13 @@ bool HasScrollStep(const CgRecord* cg) {
 }  // namespace
 
 int GalleryScreen::HitGalleryButton(int x, int y) {
-  std::array<Strip, 8> rows{};
-  for (int r = 1; r <= 8; ++r)
-    rows[std::size_t(r - 1)] =
-        Strip{Orientation::Row, {29, 145 + 27 * (r - 1), 52, 26, 1, 1, r == 7 ? 7 : 8}};
+  std::array<Strip, lay::kRows> rows{};
+  for (int r = 0; r < lay::kRows; ++r) rows[std::size_t(r)] = Strip{Orientation::Row, lay::Row(r)};
   return HitStrips(x, y, rows);
 }
 
-// Slots 1-55 fill the rows in order (row 6 holds 49-55); 56-63 are the W row.
 Rect GalleryScreen::SlotRect(int n) {
-  int row = 0, column = 0;
-  if (n >= 1 && n <= 55) {
-    row = (n - 1) / 8;
-    column = (n - 1) % 8;
-  } else if (n >= 56 && n <= 63) {
-    row = 7;
-    column = n - 56;
-  } else {
-    return {};
-  }
-  return RectWH(29 + 53 * column, 145 + 27 * row, 52, 26);
+  return lay::SlotRect(n);
 }
 
 // Only the six CGs of the table can ever be unlocked.
@@ -107,35 +94,32 @@ void GalleryScreen::Release() {
 void GalleryScreen::DrawLabels() {
   Drawing& d = draw_;
   d.SetFont(FontPreset::Black);
-  for (int n = 1; n <= 55; ++n) {
-    const int row = (n - 1) / 8, column = (n - 1) % 8;
-    const std::string label = (n < 10 ? " " : "") + std::to_string(n);
-    d.TextOut(DrawTarget::Back, 47 + 53 * column, 150 + 27 * row, label);
-  }
-  for (int n = 56; n <= 63; ++n)
-    d.TextOut(DrawTarget::Back, 47 + 53 * (n - 56), 339, "W" + std::to_string(n - 55));
-  for (int n = 64; n <= 67; ++n)
-    d.TextOut(DrawTarget::Back, 47 + 53 * (n - 64), 367, "S" + std::to_string(n - 63));
+  auto label = [&](int n, const std::string& text) {
+    const Point at = lay::LabelPoint(n);
+    d.TextOut(DrawTarget::Back, at.X, at.Y, text);
+  };
+  for (int n = 1; n <= 55; ++n) label(n, (n < 10 ? " " : "") + std::to_string(n));
+  for (int n = 56; n <= 63; ++n) label(n, "W" + std::to_string(n - 55));
+  for (int n = 64; n <= 67; ++n) label(n, "S" + std::to_string(n - 63));
 }
 
 void GalleryParts::GalleryPart(Look state, int piece, DrawTarget target) {
   Drawing& d = draw_;
-  const int s = int(state);
+  const int look = int(state);
   if (piece == gallery_part::kSlot) {
-    const Rect slot = GalleryScreen::SlotRect(stages_.CgNo);
+    const Rect slot = lay::SlotRect(stages_.CgNo);
     if (slot.IsEmpty() || stages_.CgNo > kUnlockableCGs) return;
-    d.CopyImageRect(RectWH(52 * s, 104, 52, 26), slot, slot::kGallerySlotFaces, target);
+    d.CopyImageRect(lay::SlotFace(look), slot, slot::kGallerySlotFaces, target);
   } else if (piece == gallery_part::kPanel) {
-    d.CopyImageRect(RectWH(0, 0, 142, 28), RectWH(465, 430, 142, 28), slot::kGalleryPanel, target);
+    d.CopyImageRect(lay::kItemPanel.Source, lay::kItemPanel.Place, slot::kGalleryPanel, target);
   } else if (piece > gallery_part::kPanel && piece <= gallery_part::kPanel + 4) {
-    const int k = piece - gallery_part::kPanel;
-    d.CopyImageRect(RectWH(29 * (k - 1), 28 + 22 * s, 29, 22),
-                    RectWH(476 + 30 * (k - 1), 433, 29, 22), slot::kGalleryPanel, target);
+    const Piece place = lay::ItemPlace(piece - gallery_part::kPanel, look);
+    d.CopyImageRect(place.Source, place.Place, slot::kGalleryPanel, target);
   }
 }
 
 int GalleryItemScreen::HitButton(int x, int y) {
-  return HitSingle(x, y, kGalleryItemPanel);
+  return HitSingle(x, y, lay::kItemPlaces);
 }
 
 // The last picture of a panning CG, or the CG itself, into the back buffer for the wipe.

@@ -4,6 +4,10 @@
 #include "screens/message_windows.h"
 
 #include "assets/archive_layout.h"
+#include "layout/briefing.h"
+#include "layout/message_windows.h"
+#include "layout/stage_select.h"
+#include "layout/story.h"
 #include "puzzle/play_loop.h"
 #include "scenario/script_store.h"
 #include "scenario/script_text.h"
@@ -13,12 +17,9 @@
 namespace ostaveen {
 
 namespace {
-
-constexpr int kPortraitMaskSlot = 29;
-constexpr int kLineStep = 20;
-constexpr Rect kBackButton = RectWH(462, 356, 103, 27);
-constexpr Rect kGroupList = RectWH(443, 120, 141, 217);
-
+namespace message = layout::message;
+namespace select = layout::select;
+namespace briefing = layout::briefing;
 }  // namespace
 
 std::string MessageWindows::MessageLabel(MessageKind kind, int n) const {
@@ -81,21 +82,20 @@ Point MessageWindows::DrawWindow(Style style, int portrait) {
     case Style::Portrait: {
       // Both portrait kinds stand at the top of the screen. The shade shows the back buffer's
       // picture darkened, so the window never reaches the back buffer itself.
-      constexpr int x = 50, y = 50;
-      d.ShadeRect(ShadeMode::BackToScreen, RectWH(x, y, 540, 102));
-      d.DrawMasked(x + 1, y + 1, kPortraitMaskSlot + portrait, kPortraitMaskSlot, d.Screen());
-      return {x + 122, y + 15};
+      d.ShadeRect(ShadeMode::BackToScreen, message::kPortraitWindow);
+      d.DrawMasked(message::kPortrait.X, message::kPortrait.Y, slot::kFaceBase + portrait,
+                   slot::kPortraitMask, d.Screen());
+      return message::kPortraitText;
     }
     case Style::SidePanel:
-      d.CopyImageRect(RectWH(0, 162, 219, 240), RectWH(200, 79, 219, 240), slot::kInterfaceParts,
-                      DrawTarget::Screen);
-      return {240, 109};
+      Copy(message::kSidePanel, DrawTarget::Screen);
+      return message::kSidePanelText;
     case Style::Narration:
       story_.ClearTextWindow();
-      return {45, 390};
+      return layout::story::kNarrationText;
     case Style::Small:
       DrawPart(Look::Lit, part::kSmallWindow, DrawTarget::Screen);
-      return {255, 90};
+      return message::kSmallWindowText;
     case Style::None:
       break;
   }
@@ -108,61 +108,53 @@ void MessageWindows::PrintBlock(const std::string& label, Point origin) {
   draw_.SetFont(FontPreset::White);
   const auto lines = scenario::MessageBlockLines(script_.Lines(), label);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    draw_.TextOut(DrawTarget::Screen, origin.X, origin.Y + kLineStep * int(i), lines[i]);
+    draw_.TextOut(DrawTarget::Screen, origin.X, origin.Y + message::kLineStep * int(i), lines[i]);
 }
 
-void MessageWindows::Copy(int srcLeft, int srcTop, int width, int height, int dstLeft, int dstTop,
-                          DrawTarget target) {
-  draw_.CopyImageRect(RectWH(srcLeft, srcTop, width, height),
-                      RectWH(dstLeft, dstTop, width, height), slot::kInterfaceParts, target);
+void MessageWindows::Copy(const Piece& piece, DrawTarget target) {
+  draw_.CopyImageRect(piece.Source, piece.Place, slot::kInterfaceParts, target);
 }
 
 void MessageWindows::DrawPart(Look state, int piece, DrawTarget target) {
   const bool plain = state == Look::Normal || state == Look::Lit;
-  const int s = int(state);
+  const int look = int(state);
   if (piece == part::kRetry) {
     if (plain) {
-      Copy(442 + 103 * s, 27, 103, 27, 340, 210, target);
+      Copy(briefing::Retry(look), target);
     } else if (state == Look::Inactive) {
-      Copy(376, 54, 105, 29, 339, 209, target);
-      Copy(648, 27, 103, 27, 340, 210, target);
+      Copy(briefing::InactiveFrame(briefing::kRetryPlace), target);
+      Copy(briefing::Retry(look), target);
     }
   } else if (piece == part::kOutcomeSecond || piece == part::kOutcomeBack) {
-    const int i = piece - part::kOutcomeSecond;
-    if (plain) {
-      Copy(481 + 90 * s, 54 + 27 * i, 90, 27, 340, 250 + 40 * i, target);
-    } else if (state == Look::Inactive) {
-      Copy(376, 54, 92, 29, 339, 249 + 40 * i, target);
-      Copy(481 + 90 * s, 54 + 27 * i, 90, 27, 340, 250 + 40 * i, target);
-    }
+    const Piece button = briefing::OutcomeButton(piece - part::kOutcomeSecond, look);
+    if (state == Look::Inactive) Copy(briefing::InactiveFrame(button.Place), target);
+    if (plain || state == Look::Inactive) Copy(button, target);
   } else if (piece == part::kBack) {
     if (plain)
-      Copy(442 + 103 * s, 135, 103, 27, 462, 356, target);
+      Copy(select::Back(look), target);
     else if (state == Look::Closed)
-      draw_.RestoreFromBack(kBackButton);  // erases the button, always on the screen
+      draw_.RestoreFromBack(select::kBack);  // erases the button, always on the screen
   } else if (piece == part::kGroupHeader) {
     if (state == Look::Normal)
-      Copy(219, 310, 157, 28, 432, 80, target);
+      Copy(select::kGroupHeader, target);
     else
-      draw_.RestoreFromBack(kGroupList);  // removes a highlight, always on the screen
+      draw_.RestoreFromBack(select::kGroupListArea);  // removes a highlight, always on the screen
   } else if (piece >= part::kFirstGroup && piece < part::kFirstGroup + 7) {
     const int k = piece - part::kFirstGroup;
-    const int y0 = k == 6 ? 676 : 27 * k;
     if (plain)
-      Copy(141 * s, y0, 141, 27, 443, 120 + 31 * k, target);
+      Copy(select::Group(k, look), target);
     else if (state == Look::Inactive)
-      Copy(2, y0 + 2, 137, 23, 445, 122 + 31 * k, target);  // the face without its border
+      Copy(select::GroupInactive(k), target);
     else if (state == Look::Closed)
-      Copy(282, 135, 141, 27, 443, 120 + 31 * k, target);
+      Copy(select::GroupClosed(k), target);
   } else if (piece == part::kDifficultyHeader) {
-    if (state == Look::Normal) Copy(219, 338, 125, 28, 227, 364, target);
+    if (state == Look::Normal) Copy(select::kDifficultyHeader, target);
   } else if (piece >= part::kFirstDifficulty && piece < part::kFirstDifficulty + 3) {
-    const int k = piece - part::kFirstDifficulty;
-    if (plain) Copy(282 + 80 * s, 18 * k, 80, 18, 373 + 84 * k, 368, target);
+    if (plain) Copy(select::Difficulty(piece - part::kFirstDifficulty, look), target);
   } else if (piece >= part::kFirstStage && piece < part::kFirstStage + 5) {
     DrawStagePart(state, piece, target);
   } else if (piece == part::kSmallWindow) {
-    if (state == Look::Lit) Copy(282, 676, 394, 75, 210, 80, target);
+    if (state == Look::Lit) Copy(message::kSmallWindow, target);
   }
 }
 
@@ -170,26 +162,22 @@ void MessageWindows::DrawPart(Look state, int piece, DrawTarget target) {
 // the player got in the group: cleared, the next stage to play, or still closed.
 void MessageWindows::DrawStagePart(Look state, int piece, DrawTarget target) {
   const int k = piece - part::kFirstStage;
-  const int column = k % 3;
-  const bool firstRow = k < 3;
   if (state == Look::Inactive) {
-    Copy(282, 108, 20, 25, 316 + 117 * column, firstRow ? 219 : 303, target);
+    Copy(Piece{layout::sheet::kStageMarker, select::StageMarkerPlace(k)}, target);
     return;
   }
   if (state != Look::Normal && state != Look::Lit) return;
-  const int s = int(state);
+  const int look = int(state);
   const int n = k + 1;
   const int progress = stages_.GroupProgress.Get(stages_.GroupNo);
-  int srcLeft = 219, srcTop = 162 + 74 * s;  // closed
+  Rect face = layout::sheet::StageClosed(look);
   if (n <= progress) {
-    srcLeft = 367;
-    srcTop = 162 + 74 * s;
+    face = layout::sheet::StageCleared(look);
   } else if (n == progress + 1) {
     // Only group 1 has stages in this edition; any other group would show the same face.
-    srcLeft = s == 0 ? 602 : 219;
-    srcTop = s == 0 ? 602 : 236;
+    face = layout::sheet::StageNext(look);
   }
-  Copy(srcLeft, srcTop, 74, 74, 230 + 117 * column, firstRow ? 194 : 278, target);
+  Copy(Piece{face, select::StagePlace(k)}, target);
 }
 
 }  // namespace ostaveen

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "assets/drawing.h"
+#include "layout/piece.h"
 #include "platform/geometry.h"
 
 namespace ostaveen {
@@ -78,8 +79,7 @@ class MessageWindows {
   Point DrawWindow(Style style, int portrait);
   void PrintBlock(const std::string& label, Point origin);
   void DrawStagePart(Look state, int piece, DrawTarget target);
-  void Copy(int srcLeft, int srcTop, int width, int height, int dstLeft, int dstTop,
-            DrawTarget target);
+  void Copy(const Piece& piece, DrawTarget target);
   Drawing& draw_;
   const ScriptStore& script_;
   StoryPlayer& story_;

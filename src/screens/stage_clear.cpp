@@ -5,7 +5,7 @@
 
 #include "assets/archive_layout.h"
 #include "assets/sound.h"
-#include "layout/button_strip.h"
+#include "layout/stage_clear.h"
 #include "platform/sjis.h"
 #include "screens/stage_model.h"
 #include "shell/buttons.h"
@@ -14,11 +14,11 @@
 namespace ostaveen {
 
 namespace {
-constexpr ButtonStrip kResultColumn{280, 203, 90, 27, 0, 8, 3};
+namespace lay = layout::result;
 }  // namespace
 
 int ResultScreen::HitButton(int x, int y) {
-  return HitSingle(x, y, kResultColumn);
+  return HitSingle(x, y, lay::kColumn);
 }
 
 void ResultScreen::Enter() {
@@ -38,9 +38,9 @@ void ResultScreen::Activate() {
   ShowButtonMessage(0);
   Drawing& d = draw_;
   d.SetFont(FontPreset::White);
-  d.TextOut(DrawTarget::Screen, 391, 244, sjis::FromUtf8("選択に戻る"));
-  d.TextOut(DrawTarget::Screen, 391, 279, sjis::FromUtf8("次へ進む"));
-  d.TextOut(DrawTarget::Screen, 310, 325, ClearedText());
+  d.TextOut(DrawTarget::Screen, lay::kBackLabel.X, lay::kBackLabel.Y, sjis::FromUtf8("選択に戻る"));
+  d.TextOut(DrawTarget::Screen, lay::kNextLabel.X, lay::kNextLabel.Y, sjis::FromUtf8("次へ進む"));
+  d.TextOut(DrawTarget::Screen, lay::kClearedText.X, lay::kClearedText.Y, ClearedText());
   ResultPart(Look::Normal, result_part::kBackToSelect, DrawTarget::Screen);
   buttons_.ButtonEnabled[result_part::kBackToSelect] = 1;
   ResultPart(Look::Normal, result_part::kNext, DrawTarget::Screen);
@@ -81,18 +81,17 @@ void ResultScreen::Release() {
 }
 
 void ResultScreen::ResultPart(Look state, int piece, DrawTarget target) {
-  auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
-    draw_.CopyImageRect(RectWH(sx, sy, w, h), RectWH(dx, dy, w, h), slot::kInterfaceParts, target);
+  auto copy = [&](const Piece& p) {
+    draw_.CopyImageRect(p.Source, p.Place, slot::kInterfaceParts, target);
   };
   if (piece >= result_part::kSave && piece <= result_part::kNext) {
     if (state != Look::Normal && state != Look::Lit && state != Look::Inactive) return;
-    const int k = piece - 1;
-    copy(481 + 90 * int(state), 54 + 27 * k, 90, 27, 280, 203 + 35 * k);
+    copy(lay::Button(piece, int(state)));
   } else if (piece == result_part::kPanel) {
-    copy(441, 162, 314, 205, 260, 185);
+    copy(lay::kPanel);
     for (int k = 0; k < 3; ++k) {
-      copy(376, 54, 92, 29, 279, 202 + 35 * k);
-      copy(219, 366, 168, 29, 381, 202 + 35 * k);
+      copy(lay::Frame(k));
+      copy(lay::LabelBox(k));
     }
   }
 }

@@ -9,7 +9,7 @@
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
 #include "assets/sound.h"
-#include "layout/button_strip.h"
+#include "layout/stage_select.h"
 #include "screens/message_windows.h"
 #include "screens/stage_model.h"
 #include "shell/buttons.h"
@@ -24,22 +24,18 @@ constexpr int kDifficultyPieces = part::kDifficultyHeader;  // difficulties are 
 constexpr int kStagePieces = part::kFirstStage - 1;         // stages are pieces 41-45
 constexpr int kMaxStageButtons = 5;
 
-constexpr ButtonStrip kGroupList{443, 120, 141, 27, 0, 4, 7};
-constexpr ButtonStrip kDifficultyRow{373, 368, 80, 18, 4, 0, 3};
-constexpr Rect kSelectBack = RectWH(462, 356, 103, 27);
-constexpr std::array kStageStrips{Strip{Orientation::Row, {230, 194, 74, 74, 43, 0, 3}},
-                                  Strip{Orientation::Row, {230, 278, 74, 74, 43, 0, 2}}};
+namespace lay = layout::select;
 }  // namespace
 
 // The back button answers only while the group list is shown.
 int StageSelectScreen::HitButton(int groupNo, int difficulty, int x, int y) {
   if (groupNo == 0) {
-    const int r = HitSingle(x, y, kGroupList);
-    if (r == 0 && kSelectBack.Contains(x, y)) return kBackButton;
+    const int r = HitSingle(x, y, lay::kGroupList);
+    if (r == 0 && lay::kBack.Contains(x, y)) return kBackButton;
     return r;
   }
-  if (difficulty == 0) return HitSingle(x, y, kDifficultyRow);
-  return HitStrips(x, y, kStageStrips);
+  if (difficulty == 0) return HitSingle(x, y, lay::kDifficultyRow);
+  return HitStrips(x, y, lay::kStageRows);
 }
 
 void StageSelectScreen::Enter() {

@@ -5,7 +5,7 @@
 
 #include "assets/archive_layout.h"
 #include "assets/sound.h"
-#include "layout/button_strip.h"
+#include "layout/title.h"
 #include "scenario/character_animation.h"
 #include "screens/stage_model.h"
 #include "shell/buttons.h"
@@ -15,22 +15,21 @@
 namespace ostaveen {
 
 namespace {
-constexpr ButtonStrip kTitleMain{461, 170, 98, 23, 0, 4, 3};
-constexpr ButtonStrip kTitleConfirm{397, 373, 66, 21, 50, 0, 2};
+namespace lay = layout::title;
 constexpr int kConfirmOffset = 6;  // the confirmation's strip buttons 1 and 2 are pieces 7 and 8
 constexpr int kTitleAnimationSet = 1;
 }  // namespace
 
 void OpeningScreen::Enter() {
   draw_.StretchImage(slot::kPlainPicture, DrawTarget::Screen);
-  draw_.DrawImage(170, 220, slot::kLogo, DrawTarget::Screen);
+  draw_.DrawImage(lay::kLogo.X, lay::kLogo.Y, slot::kLogo, DrawTarget::Screen);
   draw_.SetFont(FontPreset::White);
   // The wipe that follows shows this title picture without running the title's enter phase.
   title_.Enter();
 }
 
 int TitleScreen::HitButton(int titleMode, int x, int y) {
-  return HitSingle(x, y, titleMode == 0 ? kTitleMain : kTitleConfirm);
+  return HitSingle(x, y, titleMode == 0 ? lay::kMain : lay::kConfirm);
 }
 
 void TitleScreen::Enter() {
@@ -126,29 +125,24 @@ void TitleScreen::Confirmed() {
 }
 
 void TitleScreen::DrawTitlePart(Look state, int piece, DrawTarget target) {
-  auto copy = [&](const Rect& src, const Rect& dst) {
-    draw_.CopyImageRect(src, dst, slot::kTitleParts, target);
+  auto copy = [&](const Piece& p) {
+    draw_.CopyImageRect(p.Source, p.Place, slot::kTitleParts, target);
   };
-  const int mode = TitleMode;
   const bool plain = state == Look::Normal || state == Look::Lit;
-  const int s = int(state);
+  const int look = int(state);
   if (piece == title_part::kErase) {
-    // The erase is as large as what the current page may have covered.
-    const Rect r = mode == 0 ? RectWH(377, 164, 232, 239) : RectWH(461, 134, 98, 117);
+    const Rect r = TitleMode == 0 ? lay::kMainMenuErase : lay::kConfirmErase;
     draw_.CopyImageRect(r, r, slot::kTitleBackground, target);
   } else if (piece >= title_part::kNewGame && piece <= title_part::kQuit) {
-    if (plain)
-      copy(RectWH(98 * s, 23 * (piece - 1), 98, 23), RectWH(461, 170 + 27 * (piece - 1), 98, 23));
+    if (plain) copy(lay::MainButton(piece, look));
   } else if (piece == title_part::kHeader) {
-    copy(RectWH(132, 244, 98, 23), RectWH(461, 134, 98, 23));
+    copy(lay::kHeader);
   } else if (piece == title_part::kPrompt) {
-    if (mode < 1 || mode > 3) return;  // no choice is pending: no prompt to show
-    copy(RectWH(0, 69 + 45 * (mode - 1), 230, 45), RectWH(377, 164, 230, 45));
-    copy(RectWH(0, 204, 223, 40), RectWH(386, 363, 223, 40));
+    if (TitleMode < 1 || TitleMode > 3) return;  // no choice is pending: no prompt to show
+    copy(lay::Prompt(TitleMode));
+    copy(lay::kAnswerPanel);
   } else if (piece == title_part::kYes || piece == title_part::kNo) {
-    if (plain)
-      copy(RectWH(66 * s, 244 + 21 * (piece - 7), 66, 21),
-           RectWH(397 + 116 * (piece - 7), 373, 66, 21));
+    if (plain) copy(lay::Answer(piece - title_part::kYes, look));
   }
 }
 

@@ -7,6 +7,10 @@
 // Most screens turn the pointer position into a button number with the hit tests of
 // layout/button_strip.h; the button found at the press stays in PressedButton until the release,
 // so a screen acts on release only for the button that was pressed.
+// Presses and releases reach the screens in turn: a left press while an earlier one is still held
+// (its release lost, or a second pointing device) first completes the held one with its release,
+// as if that had come just before. So a take on the board, made at the press, always gets the
+// release that starts its removal.
 #pragma once
 
 namespace ostaveen {
@@ -27,9 +31,11 @@ class Input {
   void ImageBaMouseMove(int x, int y);
 
  private:
+  void ReleaseToScreen();
   const Form& form_;
   ScreenMachine& screen_;
   Buttons& buttons_;
+  bool leftHeld_ = false;  // a left press reached a screen and its release has not come
 };
 
 }  // namespace ostaveen

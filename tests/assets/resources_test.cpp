@@ -224,5 +224,21 @@ TEST(Resources, FreeingTwiceOrBeforeCreationDoesNothing) {
   EXPECT_EQ(h.game.res.TileSheet.Width(), 380);
 }
 
+// Games that share their pictures decode each one once; a changed archive is read again.
+TEST(Resources, SharedPicturesAreDecodedOnceUntilTheArchiveChanges) {
+  DataDir dir;
+  auto shared = std::make_shared<Resources::PictureCache>();
+  GameHarness first(dir.Root()), second(dir.Root());
+  first.game.res.SharePictures(shared);
+  second.game.res.SharePictures(shared);
+  const Bitmap* logo = &first.game.res.ArchiveImage(0);
+  EXPECT_EQ(&second.game.res.ArchiveImage(0), logo);
+  Bitmap small(2, 2);
+  small.Fill(RGB(4, 5, 6));
+  dir.SetImageBytes(0, DataDir::Bmp24(small));
+  EXPECT_EQ(second.game.res.ArchiveImage(0).PixelAt(1, 1), RGB(4, 5, 6));
+  EXPECT_EQ(first.game.res.ArchiveImage(0).Width(), 2);
+}
+
 }  // namespace
 }  // namespace ostaveen

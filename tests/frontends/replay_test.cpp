@@ -27,7 +27,6 @@ ReplayRun RunScript(const DataDir& dir, const std::string& script,
   std::ostringstream out, err;
   ReplayOptions options;
   options.DataRoot = dir.Root();
-  options.DrawText = false;
   options.Seed = seed;
   options.Timings = timings;
   int code = RunReplay(in, out, err, options);

@@ -17,16 +17,20 @@ namespace {
 // waits for the title itself (at most 30 s on a slow machine), not for a time.
 TEST(WindowSmoke, OpensWithItsMenuAndReachesTheTitle) {
   if (!EnsureWidgetApplication()) GTEST_SKIP() << "another Qt application object exists";
+  ClearViewSettings();
   DataDir dir;
   MainWindow window(std::nullopt, dir.Root());
+  window.setScreen(ScreenNamed("wide"));
   window.StartGame();
   window.show();
 
   QStringList captions;
   for (QAction* a : window.menuBar()->actions())
     if (a->isVisible()) captions << a->text();
+  // The game's own menus, then the window's "表示".
   EXPECT_EQ(captions,
-            (QStringList{"GAME", QString::fromUtf8("設定"), QString::fromUtf8("バージョン情報")}));
+            (QStringList{"GAME", QString::fromUtf8("設定"), QString::fromUtf8("バージョン情報"),
+                         QString::fromUtf8("表示")}));
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Ostaveen　Belmarra番外編 体験版"));
   EXPECT_EQ(window.centralWidget()->size(), QSize(640, 480));
 

@@ -12,6 +12,7 @@
 #include "assets/archive_layout.h"
 #include "demo/demo_data.h"
 #include "demo/demo_internal.h"
+#include "frontends/qt/support/text_painter.h"
 #include "platform/sjis.h"
 
 namespace ostaveen::testing {
@@ -159,7 +160,7 @@ void DataDir::RemoveSounds() {
 
 GameHarness::GameHarness(const std::filesystem::path& root, std::optional<std::uint64_t> seed,
                          bool drawText)
-    : host(out, seed, drawText), game(host, root) {
+    : host(out, seed, drawText ? TextPainter(qt::DrawText) : nullptr), game(host, root) {
   host.Attach(game);
 }
 

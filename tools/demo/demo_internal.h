@@ -3,7 +3,8 @@
 
 // Pieces of the demo data generator shared by its files: the picture size of every image slot,
 // the BMP and WAV encoders, the painting helpers and the entry points of the picture groups.
-// Uses Qt Gui (QImage, QPainter) and the core's archive layout; nothing here touches a file.
+// Uses Qt Gui (QImage, QPainter), the core's archive layout and the game's layout tables, so
+// every piece is painted where the game cuts it; nothing here touches a file.
 #pragma once
 
 #include <QColor>
@@ -18,7 +19,18 @@
 #include <string>
 #include <vector>
 
+#include "layout/piece.h"
+#include "platform/geometry.h"
+
 namespace ostaveen::demo {
+
+// The game's rectangles as Qt's (left, top, width, height).
+inline QRect ToQRect(const Rect& r) {
+  return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+inline QRectF ToQRectF(const Rect& r) {
+  return QRectF(r.Left, r.Top, r.Width(), r.Height());
+}
 
 // The size of each picture; masks are 8-bit grey pictures whose values are opacities.
 struct SlotPicture {
@@ -63,14 +75,9 @@ void LogoTile(QPainter& p, QColor dot);
 // A four-pointed twinkle.
 void Sparkle(QPainter& p, QPointF c, double r, QColor colour);
 
-// The twelve character animations: where their frames lie and which picture lies beneath them.
-struct AnimationPlace {
-  int firstSlot;
-  int frames;
-  int x, y, width, height;
-  int picture;  // the CG picture number (1-6) whose drawing the frames are cut from
-};
-const std::array<AnimationPlace, 12>& AnimationPlaces();
+// The CG picture (1-6) whose drawing the frames of animation a (1-12) are cut from; where the
+// frames lie and where they are pasted is the game's animation table.
+int AnimationPicture(int animation);
 
 // Which animated detail of a CG shows which of its frames (0 = the resting look).
 struct CgPose {

@@ -9,6 +9,15 @@
 
 #include "demo/characters.h"
 #include "demo/demo_internal.h"
+#include "layout/board.h"
+#include "layout/briefing.h"
+#include "layout/free_game.h"
+#include "layout/gallery.h"
+#include "layout/message_windows.h"
+#include "layout/screen.h"
+#include "layout/stage_clear.h"
+#include "layout/stage_select.h"
+#include "layout/title.h"
 
 namespace ostaveen::demo {
 namespace {
@@ -57,9 +66,11 @@ void Gradient(QPainter& p, const QRectF& r, QColor top, QColor bottom) {
   p.fillRect(r, g);
 }
 
-// Pastes the background beneath a piece's destination into the sheet at the piece's source.
-void Under(QPainter& p, const QImage& background, int sx, int sy, int w, int h, int dx, int dy) {
-  p.drawImage(QPoint(sx, sy), background.copy(dx, dy, w, h));
+// Pastes the background beneath a piece's place into the sheet at the piece's source.
+void Under(QPainter& p, const QImage& background, const Piece& piece) {
+  const Rect& s = piece.Source;
+  p.drawImage(QPoint(s.Left, s.Top),
+              background.copy(piece.Place.Left, piece.Place.Top, s.Width(), s.Height()));
 }
 
 QImage Mask(int w, int h) {
@@ -87,18 +98,20 @@ void TileSilhouettes(QPainter& p, int count, int seed, QColor colour) {
 }
 
 QImage MenuBackground() {
-  QImage image = NewPicture(640, 480);
+  QImage image = NewPicture(kScreenWidth, kScreenHeight);
   QPainter p(&image);
-  Gradient(p, QRectF(0, 0, 640, 480), QColor(255, 236, 214), QColor(236, 214, 246));
+  Gradient(p, ToQRectF(kWholeScreen), QColor(255, 236, 214), QColor(236, 214, 246));
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 60));
-  for (int x = -480; x < 640; x += 48)
-    p.drawPolygon(QPolygonF() << QPointF(x, 480) << QPointF(x + 24, 480) << QPointF(x + 504, 0)
-                              << QPointF(x + 480, 0));
+  for (int x = -kScreenHeight; x < kScreenWidth; x += 48)
+    p.drawPolygon(QPolygonF() << QPointF(x, kScreenHeight) << QPointF(x + 24, kScreenHeight)
+                              << QPointF(x + kScreenHeight + 24, 0)
+                              << QPointF(x + kScreenHeight, 0));
   TileSilhouettes(p, 14, 3, QColor(255, 255, 255, 110));
   // the two friends keep the player company on the left
-  Gradient(p, QRectF(0, 0, 196, 480), QColor(255, 214, 190, 120), QColor(220, 200, 250, 120));
+  Gradient(p, QRectF(0, 0, 196, kScreenHeight), QColor(255, 214, 190, 120),
+           QColor(220, 200, 250, 120));
   const HeadPlacement sora{QPointF(98, 150), 20, 0, 38, -6};
   DrawHairBack(p, Who::Sora, sora);
   DrawTorso(p, Who::Sora, sora, 1.0);
@@ -115,7 +128,7 @@ QImage MenuBackground() {
   haruLook.blush = true;
   DrawHead(p, Who::Haru, haru, haruLook);
   p.setPen(QPen(QColor(255, 255, 255, 180), 3));
-  p.drawLine(QPointF(196, 0), QPointF(196, 480));
+  p.drawLine(QPointF(196, 0), QPointF(196, kScreenHeight));
   QFont logo(QStringLiteral("IPAPGothic"));
   logo.setPixelSize(26);
   logo.setBold(true);
@@ -125,7 +138,7 @@ QImage MenuBackground() {
 }
 
 QImage FreeGameOverlay() {
-  QImage image = MenuBackground().copy(0, 0, 640, 203);
+  QImage image = MenuBackground().copy(0, 0, kScreenWidth, 203);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath ribbon;
@@ -142,9 +155,9 @@ QImage FreeGameOverlay() {
 }
 
 QImage GalleryBackground() {
-  QImage image = NewPicture(640, 480);
+  QImage image = NewPicture(kScreenWidth, kScreenHeight);
   QPainter p(&image);
-  Gradient(p, QRectF(0, 0, 640, 480), QColor(222, 232, 255), QColor(250, 226, 240));
+  Gradient(p, ToQRectF(kWholeScreen), QColor(222, 232, 255), QColor(250, 226, 240));
   TileSilhouettes(p, 12, 7, QColor(255, 255, 255, 120));
   p.setRenderHint(QPainter::Antialiasing);
   QFont logo(QStringLiteral("IPAPGothic"));
@@ -159,17 +172,16 @@ QImage GalleryBackground() {
   p.setBrush(QColor(255, 255, 255, 150));
   p.drawRoundedRect(QRectF(20, 136, 442, 260), 10, 10);
   p.setRenderHint(QPainter::Antialiasing, false);
-  for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 8; ++c) {
-      if (r == 6 && c == 7) continue;
-      const QRect cell(29 + 53 * c, 145 + 27 * r, 52, 26);
+  for (int r = 0; r < layout::gallery::kRows; ++r)
+    for (int c = 0; c < layout::gallery::Row(r).Count; ++c) {
+      const QRect cell = ToQRect(layout::gallery::Row(r).Button(c, true));
       Gradient(p, cell, QColor(236, 234, 244), QColor(214, 210, 228));
       p.setPen(QColor(176, 170, 200));
       p.setBrush(Qt::NoBrush);
       p.drawRect(cell.adjusted(0, 0, -1, -1));
     }
   for (int n = 0; n < 4; ++n) {
-    const QRect label(29 + 53 * n, 364, 52, 24);
+    const QRect label = ToQRect(layout::gallery::SLabelBox(n));
     p.fillRect(label, QColor(246, 240, 210));
     p.setPen(QColor(200, 186, 140));
     p.drawRect(label.adjusted(0, 0, -1, -1));
@@ -187,9 +199,10 @@ QImage GalleryBackground() {
 }
 
 QImage BoardBackground() {
-  QImage image = NewPicture(640, 480);
+  namespace board = layout::board;
+  QImage image = NewPicture(kScreenWidth, kScreenHeight);
   QPainter p(&image);
-  Gradient(p, QRectF(0, 0, 640, 480), QColor(190, 226, 214), QColor(244, 226, 196));
+  Gradient(p, ToQRectF(kWholeScreen), QColor(190, 226, 214), QColor(244, 226, 196));
   TileSilhouettes(p, 10, 11, QColor(255, 255, 255, 100));
   p.setRenderHint(QPainter::Antialiasing);
   // header
@@ -223,27 +236,41 @@ QImage BoardBackground() {
   DarkPanel(p, QRectF(24, 404, 592, 70), 14);
   const QFont caption = DemoFont(13, true);
   const QColor capColour(255, 240, 200);
-  CenteredText(p, QRectF(34, 440, 50, 22), QStringLiteral("LIFE"), caption, kGold);
-  CenteredText(p, QRectF(86, 418, 94, 20), QStringLiteral("RETRY"), DemoFont(11, true),
+  // captions above the buttons and the icon rows, and the word LIFE left of its icons
+  auto above = [](const Rect& r, int width) {
+    return QRectF(r.Left + r.Width() / 2 - width / 2, 418, width, 20);
+  };
+  auto rowOf = [](const ButtonStrip& icons) {
+    const Rect last = icons.Button(icons.Count - 1, true);
+    return Rect{icons.Left, icons.Top, last.Right, last.Bottom};
+  };
+  const Rect lifeRow = rowOf(board::kLifeIcons), hintRow = rowOf(board::kHintIcons);
+  CenteredText(p, QRectF(lifeRow.Left - 52, 440, 50, 22), QStringLiteral("LIFE"), caption, kGold);
+  CenteredText(p, above(lifeRow, lifeRow.Width()), QStringLiteral("RETRY"), DemoFont(11, true),
                QColor(200, 206, 230));
-  CenteredText(p, QRectF(180, 418, 66, 20), QStringLiteral("ギブアップ"), caption, capColour);
-  CenteredText(p, QRectF(256, 414, 72, 20), QStringLiteral("のこり"), caption, capColour);
-  CenteredText(p, QRectF(317, 418, 66, 20), QStringLiteral("もどす"), caption, capColour);
-  CenteredText(p, QRectF(394, 418, 66, 20), QStringLiteral("HINT"), caption, capColour);
-  CenteredText(p, QRectF(460, 418, 94, 20), QStringLiteral("HINT"), DemoFont(11, true),
+  CenteredText(p, above(board::ButtonPlace(1), 66), QStringLiteral("ギブアップ"), caption,
+               capColour);
+  CenteredText(p, QRectF(board::kMoveCount.X - 36, 414, 72, 20), QStringLiteral("のこり"), caption,
+               capColour);
+  CenteredText(p, above(board::ButtonPlace(2), 66), QStringLiteral("もどす"), caption, capColour);
+  CenteredText(p, above(board::ButtonPlace(3), 66), QStringLiteral("HINT"), caption, capColour);
+  CenteredText(p, above(hintRow, hintRow.Width()), QStringLiteral("HINT"), DemoFont(11, true),
                QColor(200, 206, 230));
   // empty digit boxes under the move count, so a missing tens digit shows as an empty box
   p.setRenderHint(QPainter::Antialiasing, false);
-  for (int x : {271, 292}) {
-    p.fillRect(QRect(x, 437, 21, 21), QColor(20, 24, 44));
+  const Point ones = board::kMoveCount;
+  for (int x : {ones.X - board::kDigit, ones.X}) {
+    p.fillRect(QRect(x, ones.Y, board::kDigit, board::kDigit), QColor(20, 24, 44));
     p.setPen(QColor(90, 100, 140));
-    p.drawRect(QRect(x, 437, 20, 20));
+    p.drawRect(QRect(x, ones.Y, board::kDigit - 1, board::kDigit - 1));
   }
-  // sockets under the buttons and icons
+  // sockets under the buttons and icons, a pixel wider all round
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(20, 24, 44));
-  for (int x : {188, 325, 402}) p.drawRect(QRect(x - 1, 444, 52, 16));
-  for (int x : {86, 119, 152, 460, 493, 526}) p.drawRect(QRect(x - 1, 444, 30, 16));
+  for (int b = 1; b <= 3; ++b) p.drawRect(ToQRect(board::ButtonPlace(b)).adjusted(-1, -1, 1, 1));
+  for (const ButtonStrip& icons : {board::kLifeIcons, board::kHintIcons})
+    for (int i = 0; i < icons.Count; ++i)
+      p.drawRect(ToQRect(icons.Button(i, true)).adjusted(-1, -1, 1, 1));
   return image;
 }
 
@@ -257,31 +284,33 @@ QImage TitleParts() {
                            QStringLiteral("おわる")};
   for (int n = 0; n < 3; ++n)
     for (int s = 0; s < 2; ++s) {
-      Under(p, title, 98 * s, 23 * n, 98, 23, 461, 170 + 27 * n);
-      Button(p, QRectF(98 * s, 23 * n, 98, 23), s ? kLit : kNormal, names[n], 14, 8);
+      const Piece button = layout::title::MainButton(n + 1, s);
+      Under(p, title, button);
+      Button(p, ToQRectF(button.Source), s ? kLit : kNormal, names[n], 14, 8);
     }
   const QString prompts[] = {QStringLiteral("ゲームをはじめますか？"),
                              QStringLiteral("ギャラリーを見ますか？"),
                              QStringLiteral("ゲームをおわりますか？")};
   for (int m = 0; m < 3; ++m) {
-    const QRectF r(0, 69 + 45 * m, 230, 45);
-    Under(p, title, 0, 69 + 45 * m, 230, 45, 377, 164);
+    const Piece prompt = layout::title::Prompt(m + 1);
+    const QRectF r = ToQRectF(prompt.Source);
+    Under(p, title, prompt);
     DarkPanel(p, r, 12);
     CenteredText(p, r, prompts[m], DemoFont(17, true), QColor(255, 255, 255));
   }
-  Under(p, title, 0, 204, 223, 40, 386, 363);
-  DarkPanel(p, QRectF(0, 204, 223, 40), 12, false);
-  Under(p, title, 132, 244, 98, 23, 461, 134);
+  Under(p, title, layout::title::kAnswerPanel);
+  DarkPanel(p, ToQRectF(layout::title::kAnswerPanel.Source), 12, false);
+  const QRectF header = ToQRectF(layout::title::kHeader.Source);
+  Under(p, title, layout::title::kHeader);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(255, 255, 255), 2));
   p.setBrush(QColor(236, 120, 90));
-  p.drawRoundedRect(QRectF(133, 245, 96, 21), 10, 10);
-  CenteredText(p, QRectF(132, 244, 98, 23), QStringLiteral("MENU"), DemoFont(14, true),
-               QColor(255, 255, 255));
+  p.drawRoundedRect(header.adjusted(1, 1, -1, -1), 10, 10);
+  CenteredText(p, header, QStringLiteral("MENU"), DemoFont(14, true), QColor(255, 255, 255));
   const QString answers[] = {QStringLiteral("はい"), QStringLiteral("いいえ")};
   for (int n = 0; n < 2; ++n)
     for (int s = 0; s < 2; ++s) {
-      const QRectF r(66 * s, 244 + 21 * n, 66, 21);
+      const QRectF r = ToQRectF(layout::title::Answer(n, s).Source);
       p.fillRect(r, kPanelBottom.lighter(120));
       Button(p, r, s ? kLit : kNormal, answers[n], 13, 6);
     }
@@ -308,155 +337,182 @@ void GroupFace(QPainter& p, const QRectF& r, const QString& name, int state, boo
 }
 
 QImage InterfaceParts() {
+  namespace sheet = layout::sheet;
+  namespace select = layout::select;
   const QImage menu = MenuBackground();
-  QImage sheet = NewPicture(762, 776, QColor(255, 240, 224));
-  QPainter p(&sheet);
+  QImage sheetImage = NewPicture(762, 776, QColor(255, 240, 224));
+  QPainter p(&sheetImage);
   // group list faces 21-26, the closed face, and 27 (the free game)
   const QString groups[] = {QStringLiteral("≪ Daily Life.１≫"), QStringLiteral("≪ Daily Life.２≫"),
                             QStringLiteral("≪ Daily Life.３≫"), QStringLiteral("≪ Daily Life.４≫"),
                             QStringLiteral("≪SPECIAL.１≫"),     QStringLiteral("≪SPECIAL.２≫"),
                             QStringLiteral("≪TRAINING≫")};
   for (int k = 0; k < 7; ++k) {
-    const int y0 = k < 6 ? 27 * k : 676;
     for (int s = 0; s < 2; ++s) {
-      Under(p, menu, 141 * s, y0, 141, 27, 443, 120 + 31 * k);
-      GroupFace(p, QRectF(141 * s, y0, 141, 27), groups[k], s, k == 6);
+      Under(p, menu, select::Group(k, s));
+      GroupFace(p, ToQRectF(sheet::GroupFace(k, s)), groups[k], s, k == 6);
     }
   }
-  Under(p, menu, 282, 135, 141, 27, 443, 120);
-  Button(p, QRectF(282, 135, 141, 27), kClosed, QStringLiteral("？？？"), 14, 5);
+  Under(p, menu, select::GroupClosed(0));
+  Button(p, ToQRectF(sheet::kClosedGroupFace), kClosed, QStringLiteral("？？？"), 14, 5);
   // difficulty buttons 31-33
   const QString levels[] = {QStringLiteral("EASY"), QStringLiteral("NORMAL"),
                             QStringLiteral("HARD")};
   for (int k = 0; k < 3; ++k)
     for (int s = 0; s < 2; ++s) {
-      Under(p, menu, 282 + 80 * s, 18 * k, 80, 18, 373 + 84 * k, 368);
-      Button(p, QRectF(282 + 80 * s, 18 * k, 80, 18), s ? kLit : kNormal, levels[k], 12, 5);
+      Under(p, menu, select::Difficulty(k, s));
+      Button(p, ToQRectF(sheet::DifficultyFace(k, s)), s ? kLit : kNormal, levels[k], 12, 5);
     }
   // outcome button 1 (retry) in its three looks
   const Look looks[] = {kNormal, kLit, kInactive};
   for (int s = 0; s < 3; ++s) {
-    Under(p, menu, 442 + 103 * s, 27, 103, 27, 340, 210);
-    Button(p, QRectF(442 + 103 * s, 27, 103, 27), looks[s], QStringLiteral("リトライ"), 14);
+    Under(p, menu, layout::briefing::Retry(s));
+    Button(p, ToQRectF(sheet::RetryFace(s)), looks[s], QStringLiteral("リトライ"), 14);
   }
   // the frame drawn round inactive buttons: one colour, so any width of it is a frame
-  p.fillRect(QRect(376, 54, 105, 29), QColor(120, 90, 70));
+  const Rect retryFrame = layout::briefing::InactiveFrame(layout::briefing::kRetryPlace).Source;
+  p.fillRect(ToQRect(retryFrame), QColor(120, 90, 70));
   // button column: never-available save, back to the select, on to the next stage
   const QString actions[] = {QStringLiteral("セーブ"), QStringLiteral("選択に戻る"),
                              QStringLiteral("次へ進む")};
   for (int i = 0; i < 3; ++i)
     for (int s = 0; s < 3; ++s) {
-      Under(p, menu, 481 + 90 * s, 54 + 27 * i, 90, 27, 340, 250);
-      Button(p, QRectF(481 + 90 * s, 54 + 27 * i, 90, 27), looks[s], actions[i], 13);
+      // every face over the place of the outcome's second button
+      const Rect place = layout::briefing::OutcomeButton(0, 0).Place;
+      Under(p, menu, Piece{sheet::ColumnFace(i, s), place});
+      Button(p, ToQRectF(sheet::ColumnFace(i, s)), looks[s], actions[i], 13);
     }
   // back button 8 (also the free game's back)
   for (int s = 0; s < 2; ++s) {
-    Under(p, menu, 442 + 103 * s, 135, 103, 27, 462, 356);
-    Button(p, QRectF(442 + 103 * s, 135, 103, 27), s ? kLit : kNormal, QStringLiteral("戻る"), 14);
+    Under(p, menu, select::Back(s));
+    Button(p, ToQRectF(sheet::BackFace(s)), s ? kLit : kNormal, QStringLiteral("戻る"), 14);
   }
   // the marker between stage buttons
-  Under(p, menu, 282, 108, 20, 25, 316, 219);
+  Under(p, menu, Piece{sheet::kStageMarker, select::StageMarkerPlace(0)});
   {
+    const QPointF at(sheet::kStageMarker.Left, sheet::kStageMarker.Top);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 110, 60), 1.5));
     p.setBrush(QColor(255, 170, 90));
-    p.drawPolygon(QPolygonF() << QPointF(285, 112) << QPointF(299, 120.5) << QPointF(285, 129));
+    p.drawPolygon(QPolygonF() << at + QPointF(3, 4) << at + QPointF(17, 12.5)
+                              << at + QPointF(3, 21));
     p.restore();
   }
   // side panel
-  Under(p, menu, 0, 162, 219, 240, 200, 79);
-  DarkPanel(p, QRectF(0, 162, 219, 240), 12);
+  Under(p, menu, layout::message::kSidePanel);
+  DarkPanel(p, ToQRectF(sheet::kSidePanel), 12);
   // header 20, difficulty header 30, result label box
-  Under(p, menu, 219, 310, 157, 28, 432, 80);
+  const QRectF groupHeader = ToQRectF(sheet::kGroupHeader);
+  Under(p, menu, select::kGroupHeader);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(255, 255, 255), 2));
   p.setBrush(QColor(236, 120, 90));
-  p.drawRoundedRect(QRectF(220, 311, 155, 26), 13, 13);
+  p.drawRoundedRect(groupHeader.adjusted(1, 1, -1, -1), 13, 13);
   p.restore();
-  CenteredText(p, QRectF(219, 310, 157, 28), QStringLiteral("ステージ選択"), DemoFont(16, true),
+  CenteredText(p, groupHeader, QStringLiteral("ステージ選択"), DemoFont(16, true),
                QColor(255, 255, 255));
-  Under(p, menu, 219, 338, 125, 28, 227, 364);
+  const QRectF difficultyHeader = ToQRectF(sheet::kDifficultyHeader);
+  Under(p, menu, select::kDifficultyHeader);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(255, 255, 255), 2));
   p.setBrush(QColor(110, 140, 210));
-  p.drawRoundedRect(QRectF(220, 339, 123, 26), 13, 13);
+  p.drawRoundedRect(difficultyHeader.adjusted(1, 1, -1, -1), 13, 13);
   p.restore();
-  CenteredText(p, QRectF(219, 338, 125, 28), QStringLiteral("難易度"), DemoFont(15, true),
+  CenteredText(p, difficultyHeader, QStringLiteral("難易度"), DemoFont(15, true),
                QColor(255, 255, 255));
-  p.fillRect(QRect(219, 366, 168, 29), kPanelBottom);
-  p.fillRect(QRect(220, 367, 166, 27), kPanelTop);
+  const QRect labelBox = ToQRect(sheet::kResultLabelBox);
+  p.fillRect(labelBox, kPanelBottom);
+  p.fillRect(labelBox.adjusted(1, 1, -1, -1), kPanelTop);
   // stage buttons: cleared, next and closed looks
-  auto stage = [&](int sx, int sy, const Look& look, const QString& mark, const QString& sub) {
-    Under(p, menu, sx, sy, 74, 74, 230, 194);
-    Button(p, QRectF(sx + 1, sy + 1, 72, 72), look, QString(), 14, 12);
-    CenteredText(p, QRectF(sx, sy + 8, 74, 40), mark, DemoFont(30, true), look.text);
-    CenteredText(p, QRectF(sx, sy + 46, 74, 20), sub, DemoFont(11, true), look.text);
+  auto stage = [&](const Rect& face, const Look& look, const QString& mark, const QString& sub) {
+    Under(p, menu, Piece{face, select::StagePlace(0)});
+    const QRectF r = ToQRectF(face);
+    Button(p, r.adjusted(1, 1, -1, -1), look, QString(), 14, 12);
+    CenteredText(p, QRectF(r.x(), r.y() + 8, r.width(), 40), mark, DemoFont(30, true), look.text);
+    CenteredText(p, QRectF(r.x(), r.y() + 46, r.width(), 20), sub, DemoFont(11, true), look.text);
   };
   const Look cleared{QColor(220, 246, 226), QColor(140, 206, 160), QColor(60, 140, 90),
                      QColor(30, 90, 50)};
   const Look clearedLit{QColor(240, 255, 200), QColor(170, 230, 120), QColor(70, 150, 60),
                         QColor(30, 90, 30)};
-  stage(367, 162, cleared, QStringLiteral("★"), QStringLiteral("CLEAR"));
-  stage(367, 236, clearedLit, QStringLiteral("★"), QStringLiteral("CLEAR"));
-  stage(602, 602, kNormal, QStringLiteral("？"), QStringLiteral("NEXT"));
-  stage(219, 236, kLit, QStringLiteral("？"), QStringLiteral("NEXT"));
-  stage(219, 162, kClosed, QStringLiteral("×"), QStringLiteral("LOCK"));
+  stage(sheet::StageCleared(0), cleared, QStringLiteral("★"), QStringLiteral("CLEAR"));
+  stage(sheet::StageCleared(1), clearedLit, QStringLiteral("★"), QStringLiteral("CLEAR"));
+  stage(sheet::StageNext(0), kNormal, QStringLiteral("？"), QStringLiteral("NEXT"));
+  // the lit face of the next stage is also the lit face of a closed one
+  stage(sheet::StageNext(1), kLit, QStringLiteral("？"), QStringLiteral("NEXT"));
+  stage(sheet::StageClosed(0), kClosed, QStringLiteral("×"), QStringLiteral("LOCK"));
   // the stage clear panel with its three frames and label boxes
-  Under(p, menu, 441, 162, 314, 205, 260, 185);
-  DarkPanel(p, QRectF(441, 162, 314, 205), 14);
-  CenteredText(p, QRectF(441, 330, 314, 30), QStringLiteral("ＳＴＡＧＥ　ＣＬＥＡＲ"),
-               DemoFont(13, true), QColor(200, 206, 230));
+  const QRectF resultPanel = ToQRectF(sheet::kResultPanel);
+  Under(p, menu, layout::result::kPanel);
+  DarkPanel(p, resultPanel, 14);
+  CenteredText(p, QRectF(resultPanel.x(), resultPanel.y() + 168, resultPanel.width(), 30),
+               QStringLiteral("ＳＴＡＧＥ　ＣＬＥＡＲ"), DemoFont(13, true), QColor(200, 206, 230));
   // size faces and start/clear (the top row of start/clear is the panel's last row)
   for (int m = 1; m <= 6; ++m) {
-    const QRectF r(387 + 42 * (m - 1), 367, 42, 27);
+    const QRectF r = ToQRectF(sheet::SizeFace(m));
     p.fillRect(r, QColor(250, 240, 230));
     Button(p, r.adjusted(1, 1, -1, -1), kLit, QString::number(2 * (m + 2)), 16, 5);
   }
   const QString ops[] = {QStringLiteral("開始"), QStringLiteral("クリア")};
   for (int i = 0; i < 2; ++i) {
-    const QRectF r(639 + 46 * i, 366, 46, 17);
+    const QRectF r = ToQRectF(sheet::StartClearFace(i));
     p.fillRect(r, kGold);
     Button(p, r.adjusted(1, 1, -1, 0), kLit, ops[i], 12, 4);
   }
   // the free game panel, with the unselected looks of every button in place
   {
-    const QRectF panel(368, 402, 368, 166);
-    Under(p, menu, 368, 402, 368, 166, 235, 190);
+    namespace free_game = layout::free_game;
+    const Piece panelPiece = free_game::kPanel;
+    const QRectF panel = ToQRectF(panelPiece.Source);
+    // A point of the setup screen where the panel shows it in the sheet.
+    auto inSheet = [&](int x, int y) {
+      return QPointF(x - panelPiece.Place.Left + panelPiece.Source.Left,
+                     y - panelPiece.Place.Top + panelPiece.Source.Top);
+    };
+    auto buttonInSheet = [&](int b) {
+      const Rect place = free_game::ButtonPlace(b);
+      return QRectF(inSheet(place.Left, place.Top), QSizeF(place.Width(), place.Height()));
+    };
+    Under(p, menu, panelPiece);
     DarkPanel(p, panel, 14);
-    CenteredText(p, QRectF(368, 403, 368, 24), QStringLiteral("ボードの大きさ"), DemoFont(15, true),
-                 kGold);
-    CenteredText(p, QRectF(368 + 31, 402 + 40, 126, 20), QStringLiteral("縦（行）"),
+    CenteredText(p, QRectF(panel.x(), panel.y() + 1, panel.width(), 24),
+                 QStringLiteral("ボードの大きさ"), DemoFont(15, true), kGold);
+    const QRectF rows1 = buttonInSheet(1), cols1 = buttonInSheet(4);
+    CenteredText(p, QRectF(rows1.x(), rows1.y() - 22, 126, 20), QStringLiteral("縦（行）"),
                  DemoFont(13, true), QColor(255, 255, 255));
-    CenteredText(p, QRectF(368 + 198, 402 + 26, 126, 20), QStringLiteral("横（列）"),
+    CenteredText(p, QRectF(cols1.x(), cols1.y() - 20, 126, 20), QStringLiteral("横（列）"),
                  DemoFont(13, true), QColor(255, 255, 255));
+    // the unselected faces: the sizes offered in this edition normal, the others inactive
     for (int m = 1; m <= 3; ++m)
-      Button(p, QRectF(368 + 31 + 42 * (m - 1) + 1, 402 + 62 + 1, 40, 25),
-             m == 1 ? kNormal : kInactive, QString::number(2 * (m + 2)), 16, 5);
-    for (int m = 1; m <= 6; ++m) {
-      const double x = 368 + 198 + 42 * ((m - 1) % 3) + 1, y = 402 + (m <= 3 ? 46 : 73) + 1;
-      Button(p, QRectF(x, y, 40, 25), m <= 2 ? kNormal : kInactive, QString::number(2 * (m + 2)),
-             16, 5);
-    }
-    for (int i = 0; i < 2; ++i)
-      Button(p, QRectF(368 + 232 + 48 * i, 402 + 134, 46, 17), kNormal, ops[i], 12, 4);
+      Button(p, buttonInSheet(m).adjusted(1, 1, -1, -1), m == 1 ? kNormal : kInactive,
+             QString::number(2 * (m + 2)), 16, 5);
+    for (int m = 1; m <= 6; ++m)
+      Button(p, buttonInSheet(3 + m).adjusted(1, 1, -1, -1), m <= 2 ? kNormal : kInactive,
+             QString::number(2 * (m + 2)), 16, 5);
+    for (int i = 0; i < 2; ++i) Button(p, buttonInSheet(10 + i), kNormal, ops[i], 12, 4);
     // the chosen size: rows x columns, shown with the digit pieces
-    CenteredText(p, QRectF(368 + 12, 402 + 131, 60, 21), QStringLiteral("大きさ"),
+    const QPointF rowsOnes = inSheet(free_game::kRowsNumber.X, free_game::kRowsNumber.Y);
+    const QPointF colsOnes = inSheet(free_game::kColumnsNumber.X, free_game::kColumnsNumber.Y);
+    const int digit = layout::board::kDigit;
+    CenteredText(p, QRectF(panel.x() + 12, rowsOnes.y(), 60, digit), QStringLiteral("大きさ"),
                  DemoFont(12, true), QColor(255, 255, 255));
-    for (int x : {97, 118, 176, 197}) {
-      p.fillRect(QRect(368 + x, 402 + 131, 21, 21), QColor(20, 24, 44));
+    for (double x : {rowsOnes.x() - digit, rowsOnes.x(), colsOnes.x() - digit, colsOnes.x()}) {
+      p.fillRect(QRect(int(x), int(rowsOnes.y()), digit, digit), QColor(20, 24, 44));
       p.setPen(QColor(90, 100, 140));
-      p.drawRect(QRect(368 + x, 402 + 131, 20, 20));
+      p.drawRect(QRect(int(x), int(rowsOnes.y()), digit - 1, digit - 1));
     }
-    CenteredText(p, QRectF(368 + 139, 402 + 131, 37, 21), QStringLiteral("×"), DemoFont(16, true),
-                 QColor(255, 255, 255));
+    CenteredText(p,
+                 QRectF(rowsOnes.x() + digit, rowsOnes.y(),
+                        colsOnes.x() - digit - rowsOnes.x() - digit, digit),
+                 QStringLiteral("×"), DemoFont(16, true), QColor(255, 255, 255));
   }
   // the small window
-  Under(p, menu, 282, 676, 394, 75, 210, 80);
-  DarkPanel(p, QRectF(282, 676, 394, 75), 12);
-  return sheet;
+  Under(p, menu, layout::message::kSmallWindow);
+  DarkPanel(p, ToQRectF(sheet::kSmallWindow), 12);
+  return sheetImage;
 }
 
 // --- Gallery pieces (slots 15, 16) -------------------------------------------------------------
@@ -486,12 +542,21 @@ void GalleryIcon(QPainter& p, const QRectF& r, int k, QColor ink) {
 QImage GalleryPanel() {
   QImage sheet = NewPicture(142, 72, kPanelBottom);
   QPainter p(&sheet);
-  DarkPanel(p, QRectF(0, 0, 142, 28), 8, true);
-  for (int k = 1; k <= 4; ++k)
-    GalleryIcon(p, QRectF(11 + 30 * (k - 1), 3, 29, 22), k, QColor(110, 116, 150));
+  namespace gallery = layout::gallery;
+  const Piece panel = gallery::kItemPanel;
+  DarkPanel(p, ToQRectF(panel.Source), 8, true);
+  // the panel's own picture of each place, where the place stands on it
+  for (int k = 1; k <= 4; ++k) {
+    const Rect place = gallery::ItemPlace(k, 0).Place;
+    GalleryIcon(
+        p,
+        QRectF(place.Left - panel.Place.Left + panel.Source.Left,
+               place.Top - panel.Place.Top + panel.Source.Top, place.Width(), place.Height()),
+        k, QColor(110, 116, 150));
+  }
   for (int k = 1; k <= 4; ++k)
     for (int s = 0; s < 2; ++s) {
-      const QRectF r(29 * (k - 1), 28 + 22 * s, 29, 22);
+      const QRectF r = ToQRectF(gallery::ItemPlace(k, s).Source);
       p.fillRect(r, kPanelTop);
       const Look& look = s ? kLit : kNormal;
       ButtonFace(p, r.adjusted(0.5, 0.5, -0.5, -0.5), look.top, look.bottom, look.border, QString(),
@@ -508,7 +573,7 @@ QImage GalleryFaces() {
   Gradient(p, QRectF(0, 0, 104, 104), QColor(255, 240, 250), QColor(226, 220, 250));
   Sparkle(p, QPointF(52, 50), 34, QColor(255, 214, 90));
   for (int s = 0; s < 2; ++s) {
-    const QRectF r(52 * s, 104, 52, 26);
+    const QRectF r = ToQRectF(layout::gallery::SlotFace(s));
     p.fillRect(r, QColor(214, 210, 228));
     ButtonFace(p, r, s ? QColor(255, 236, 150) : QColor(255, 226, 236),
                s ? QColor(255, 170, 80) : QColor(250, 170, 200),
@@ -521,30 +586,33 @@ QImage GalleryFaces() {
 // --- Board pieces --------------------------------------------------------------------------------
 
 QImage BoardParts() {
+  namespace board = layout::board;
   QImage sheet = NewPicture(128, 80, QColor(20, 24, 44));
   QPainter p(&sheet);
   for (int f = 0; f < 2; ++f) {
     const Look& look = f ? kInactive : kNormal;
-    ButtonFace(p, QRectF(0, 14 * f, 50, 14), look.top, look.bottom, look.border, QString(),
-               DemoFont(10), look.text, 5);
+    const QRectF face = ToQRectF(board::ButtonFace(f));
+    ButtonFace(p, face, look.top, look.bottom, look.border, QString(), DemoFont(10), look.text, 5);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(f ? QColor(160, 150, 146) : QColor(236, 120, 90));
-    p.drawEllipse(QPointF(25, 7 + 14 * f), 3.5, 3.5);
+    p.drawEllipse(QPointF(face.center().x(), face.top() + 7), 3.5, 3.5);
     p.restore();
     // LIFE: a heart; HINT: a light bulb star
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath heart;
-    const QPointF c(64, 7.5 + 14 * f);
+    const QRectF life = ToQRectF(board::LifeIconFace(f)), hint = ToQRectF(board::HintIconFace(f));
+    const QPointF c(life.center().x(), life.top() + 7.5);
     heart.moveTo(c + QPointF(0, 5));
     heart.cubicTo(c + QPointF(-9, -1), c + QPointF(-4, -8), c + QPointF(0, -3));
     heart.cubicTo(c + QPointF(4, -8), c + QPointF(9, -1), c + QPointF(0, 5));
     p.setPen(QPen(f ? QColor(90, 90, 110) : QColor(170, 30, 60), 1));
     p.setBrush(f ? QColor(70, 72, 90) : QColor(240, 80, 110));
     p.drawPath(heart);
-    Sparkle(p, QPointF(92, 7 + 14 * f), 6.5, f ? QColor(70, 72, 90) : QColor(255, 220, 80));
+    Sparkle(p, QPointF(hint.center().x(), hint.top() + 7), 6.5,
+            f ? QColor(70, 72, 90) : QColor(255, 220, 80));
     p.restore();
   }
   Gradient(p, QRectF(106, 0, 7, 22), QColor(255, 200, 90), QColor(236, 120, 60));
@@ -555,7 +623,7 @@ QImage Digits() {
   QImage image = NewPicture(210, 21, QColor(20, 24, 44));
   QPainter p(&image);
   for (int d = 0; d < 10; ++d) {
-    const QRect cell(21 * d, 0, 21, 21);
+    const QRect cell = ToQRect(layout::board::DigitPiece(d));
     p.fillRect(cell, QColor(20, 24, 44));
     p.setPen(QColor(90, 100, 140));
     p.drawRect(cell.adjusted(0, 0, -1, -1));
@@ -674,8 +742,8 @@ QImage TileSheet() {
   QImage sheet = NewPicture(380, 380, kMat);
   QPainter p(&sheet);
   for (int look = 0; look < 2; ++look)
-    for (int kind = 1; kind <= 50; ++kind) {
-      const QRectF cell(38 * ((kind - 1) % 10), 38 * ((kind - 1) / 10) + 190 * look, 38, 38);
+    for (int kind = 1; kind <= layout::board::kTileKinds; ++kind) {
+      const QRectF cell = ToQRectF(layout::board::TilePiece(kind, look == 1));
       p.save();
       p.setRenderHint(QPainter::Antialiasing);
       p.setPen(Qt::NoPen);
@@ -702,20 +770,24 @@ QImage TileSheet() {
   return sheet;
 }
 
+// The frame reaches kFrameBorder pixels round the cells, which lie at the game's cell size.
 QImage BoardFrame(int cols, int rows) {
-  QImage image = NewPicture(38 * cols + 6, 38 * rows + 6, kMat);
+  constexpr int cell = layout::board::kCell, border = layout::board::kFrameBorder;
+  QImage image = NewPicture(cell * cols + 2 * border, cell * rows + 2 * border, kMat);
   QPainter p(&image);
   p.fillRect(QRect(0, 0, image.width(), image.height()), QColor(150, 96, 56));
   p.fillRect(QRect(1, 1, image.width() - 2, image.height() - 2), QColor(210, 150, 96));
-  p.fillRect(QRect(3, 3, 38 * cols, 38 * rows), kMat);
+  p.fillRect(QRect(border, border, cell * cols, cell * rows), kMat);
   p.setPen(QColor(60, 122, 96));
-  for (int c = 1; c < cols; ++c) p.drawLine(3 + 38 * c, 3, 3 + 38 * c, 2 + 38 * rows);
-  for (int r = 1; r < rows; ++r) p.drawLine(3, 3 + 38 * r, 2 + 38 * cols, 3 + 38 * r);
+  for (int c = 1; c < cols; ++c)
+    p.drawLine(border + cell * c, border, border + cell * c, border - 1 + cell * rows);
+  for (int r = 1; r < rows; ++r)
+    p.drawLine(border, border + cell * r, border - 1 + cell * cols, border + cell * r);
   return image;
 }
 
 QImage ClearedPicture(int cols, int rows) {
-  const int w = 38 * cols, h = 38 * rows;
+  const int w = layout::board::kCell * cols, h = layout::board::kCell * rows;
   QImage image = NewPicture(w, h);
   QPainter p(&image);
   QRadialGradient g(QPointF(w / 2.0, h / 2.0), w * 0.75);
@@ -798,10 +870,11 @@ QImage ContinuePrompt() {
     p.setPen(QColor(255, 255, 255));
     // The two frames alternate while the prompt blinks: bright, then clearly dimmed.
     p.setBrush(f ? QColor(130, 62, 52) : QColor(240, 120, 80));
-    p.drawRoundedRect(QRect(1, 20 * f + 1, 50, 17), 8, 8);
-    CenteredText(p, QRectF(0, 20 * f, 53, 19), QStringLiteral("つぎへ"), DemoFont(12, true),
-                 f ? QColor(205, 160, 150) : QColor(255, 255, 255));
-    image.setPixel(0, 20 * f, qRgb(255, 0, 255));
+    const QRect frame = ToQRect(layout::board::ContinuePromptFrame(f));
+    p.drawRoundedRect(frame.adjusted(1, 1, -2, -2), 8, 8);
+    CenteredText(p, QRectF(frame).adjusted(0, 0, 0, -1), QStringLiteral("つぎへ"),
+                 DemoFont(12, true), f ? QColor(205, 160, 150) : QColor(255, 255, 255));
+    image.setPixel(frame.left(), frame.top(), qRgb(255, 0, 255));
   }
   return image;
 }
@@ -834,8 +907,8 @@ QImage PlainPicture() {
 }
 
 QImage WipeMask() {
-  QImage mask = Mask(32, 480);
-  for (int y = 0; y < 480; ++y)
+  QImage mask = Mask(32, kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < 32; ++x) {
       const double edge = x + 3.0 * std::sin(y / 23.0);
       const double a = 255.0 * (1.0 - edge / 30.0);

@@ -7,8 +7,10 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "assets/archive_layout.h"
 #include "demo/characters.h"
 #include "demo/demo_internal.h"
+#include "scenario/character_animation.h"
 
 namespace ostaveen::demo {
 namespace {
@@ -649,12 +651,16 @@ QImage DrawStoryPicture(int slot) {
   if (slot == 28 || slot == 29) return DrawFaceMask(slot == 28);
   if (slot >= 30 && slot <= 39) return DrawFace(slot - 29);
   if (slot >= 40 && slot <= 45) return DrawCg(slot - 39, CgPose{});
-  for (std::size_t i = 0; i < AnimationPlaces().size(); ++i) {
-    const AnimationPlace& a = AnimationPlaces()[i];
-    if (slot < a.firstSlot || slot >= a.firstSlot + a.frames) continue;
+  // A frame is the animation's picture in that pose, cut where the game pastes the frame.
+  for (int a = 1; a <= int(kAnimTable.size()); ++a) {
+    const AnimRecord& animation = *AnimRecordOf(a);
+    const int firstSlot = slot::kPictureBase + FramePicture(a, 1);
+    if (slot < firstSlot || slot >= firstSlot + animation.FrameCount) continue;
     CgPose pose;
-    pose.frame[i] = slot - a.firstSlot;
-    return DrawCg(a.picture, pose).copy(a.x, a.y, a.width, a.height);
+    pose.frame[std::size_t(a - 1)] = slot - firstSlot;
+    const SlotPicture& size = SlotPictureOf(slot);
+    return DrawCg(AnimationPicture(a), pose)
+        .copy(animation.X, animation.Y, size.width, size.height);
   }
   return NewPicture(SlotPictureOf(slot).width, SlotPictureOf(slot).height);
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ostaveen {
@@ -32,7 +33,9 @@ class HandlerTimings {
   struct TimerKey {
     std::string Name;
     int IntervalMs = 0;
-    auto operator<=>(const TimerKey&) const = default;
+    friend bool operator<(const TimerKey& a, const TimerKey& b) {
+      return std::tie(a.Name, a.IntervalMs) < std::tie(b.Name, b.IntervalMs);
+    }
   };
   std::map<TimerKey, std::vector<Clock::duration>> ticks_;
   std::map<std::string, std::vector<Clock::duration>> events_;

@@ -5,8 +5,10 @@
 
 #include "frontends/headless/handler_timings.h"
 
-#include "frontends/qt/support/front_end.h"
+#include <chrono>
+
 #include "platform/sjis.h"
+#include "puzzle/deal_random.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -26,10 +28,14 @@ std::string EscapeLine(std::string_view utf8) {
   return out;
 }
 
-HeadlessHost::HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, bool drawText)
-    : out_(out), seed_(seed), drawText_(drawText) {
-  if (drawText_) text_.Prepare();
+std::uint64_t ClockDealSeed(std::uint64_t& dealCounter) {
+  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter);
 }
+
+HeadlessHost::HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed,
+                           TextPainter painter)
+    : out_(out), seed_(seed), painter_(std::move(painter)) {}
 
 void HeadlessHost::Emit(std::string line) {
   out_ << line << '\n';
@@ -84,7 +90,7 @@ void HeadlessHost::RunTick(Timer& timer) {
 
 void HeadlessHost::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
                            const FontState& font) {
-  if (drawText_) text_.Draw(target, x, y, textSjis, font);
+  if (painter_) painter_(target, x, y, textSjis, font);
   if (OnText) OnText(x, y, textSjis);
 }
 
@@ -103,7 +109,7 @@ void HeadlessHost::ReportError(std::string_view textUtf8) {
 
 std::uint64_t HeadlessHost::DealSeed() {
   if (seed_) return *seed_;
-  return qt::ClockDealSeed(dealCounter_);
+  return ClockDealSeed(dealCounter_);
 }
 
 void HeadlessHost::FormClosed() {

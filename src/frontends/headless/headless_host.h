@@ -4,7 +4,9 @@
 // The game with no window, on a virtual clock: the form's timers tick exactly when the clock is
 // advanced past their due times, in time order (ties in the order the timers were created);
 // sounds, message boxes and errors become lines of output; message boxes are answered at once.
-// Tests drive a game through this host directly; the replay language is built on it.
+// Tests drive a game through this host directly; the replay language is built on it. Plain C++
+// (no Qt), so the web page runs the same clock: text reaches the pictures through the painter a
+// front end hands in.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "frontends/qt/support/text_painter.h"
 #include "platform/host.h"
 
 namespace ostaveen {
@@ -23,12 +24,15 @@ namespace ostaveen {
 class Game;
 class HandlerTimings;
 
+// Draws one line of CP932 text with its top-left corner at (x, y), as Host::TextOut does.
+using TextPainter = std::function<void(Bitmap& target, int x, int y, std::string_view textSjis,
+                                       const FontState& font)>;
+
 class HeadlessHost : public Host {
  public:
-  // `out` receives the output lines; `seed` fixes every deal (--seed); text is drawn with Qt
-  // when `drawText` is true (a QGuiApplication must exist; the fonts are then made ready here,
-  // before the game starts), otherwise skipped.
-  HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, bool drawText);
+  // `out` receives the output lines; `seed` fixes every deal (--seed); text is drawn with
+  // `painter` (e.g. qt::DrawText), or not at all when it is empty.
+  HeadlessHost(std::ostream& out, std::optional<std::uint64_t> seed, TextPainter painter);
 
   // The game whose timers this host ticks (set once, before the game starts).
   void Attach(Game& game) { game_ = &game; }
@@ -71,8 +75,7 @@ class HeadlessHost : public Host {
   };
   std::ostream& out_;
   std::optional<std::uint64_t> seed_;
-  bool drawText_;
-  qt::TextPainter text_;
+  TextPainter painter_;
   Game* game_ = nullptr;
   std::int64_t now_ = 0;
   std::map<Timer*, Due> due_;
@@ -84,5 +87,9 @@ class HeadlessHost : public Host {
 
 // Escapes line feeds as \n (and backslashes as \\), as the output lines write them.
 std::string EscapeLine(std::string_view utf8);
+
+// The seed of a deal without --seed: the clock's nanoseconds mixed with a per-deal counter that
+// the caller keeps, so two deals within one clock step still differ.
+std::uint64_t ClockDealSeed(std::uint64_t& dealCounter);
 
 }  // namespace ostaveen

@@ -3,26 +3,36 @@
 
 // The replay language: one command a line (wait, press, release, move, click, menu, call, close,
 // state, screenshot, backbuffer; blank lines and # comments ignored) driving a game on the
-// virtual clock of the headless host. A bug report can be a replay file.
+// virtual clock of the headless host. A bug report can be a replay file. Plain C++: the front
+// end that runs a replay (the Qt program, or the web page) hands in how text is drawn and how a
+// picture is written as PNG.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
+#include "frontends/headless/headless_host.h"
+
 namespace ostaveen {
+
+// Writes a picture as a PNG file; false when the file cannot be written.
+using PictureWriter = std::function<bool(const Bitmap& picture, const std::filesystem::path& file)>;
 
 struct ReplayOptions {
   std::optional<std::uint64_t> Seed;
   std::filesystem::path DataRoot = ".";
-  bool DrawText = true;  // needs a QGuiApplication
-  bool Timings = false;  // --timings
+  TextPainter Painter;        // e.g. qt::DrawText; empty: no text is drawn
+  PictureWriter SavePicture;  // e.g. qt::SavePng; empty: screenshots cannot be written
+  bool Timings = false;       // --timings
 };
 
 // Runs the replay read from `in`; output lines go to `out`, a malformed line is reported on
 // `err` as "replay: line N: why". Returns the exit code: 0 at the end of the input or when the
-// form has closed, 2 on a malformed line.
+// form has closed, 2 on a malformed line. With `Timings`, the wall time of every handler goes to
+// `err` at exit as one line, `timings ` and a JSON object (docs/replay.md).
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err, const ReplayOptions& options);
 
 }  // namespace ostaveen

@@ -100,14 +100,18 @@ void BoardArray(JsonWriter& w, const BoardModel& b, CellValue value) {
 
 }  // namespace
 
-std::string StateJson(Game& g, const HeadlessHost& host) {
+std::string StateJson(Game& game, const HeadlessHost& host) {
+  return StateJson(game, host.Now());
+}
+
+std::string StateJson(Game& g, std::int64_t timeMs) {
   JsonWriter w;
   const ScreenMachine& s = g.screen;
   const BoardModel& b = g.board;
   const PlayLoop& p = g.play;
   const Stages& st = g.stages;
   w.Open('{');
-  w.Key("Time").Int(host.Now());
+  w.Key("Time").Int(timeMs);
   w.Key("FormTag").Int(g.form.Tag);
   w.Key("Caption").Str(sjis::ToUtf8(g.form.CaptionSjis));
   w.Key("ImageBaVisible").Bool(g.form.ImageBa.Visible);

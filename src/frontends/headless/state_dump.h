@@ -5,6 +5,7 @@
 // and the menu, for tests and tools to read.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ostaveen {
@@ -12,6 +13,8 @@ namespace ostaveen {
 class Game;
 class HeadlessHost;
 
+// `timeMs` is the game's clock (the virtual clock of a replay, or the time since the start).
+std::string StateJson(Game& game, std::int64_t timeMs);
 std::string StateJson(Game& game, const HeadlessHost& host);
 
 }  // namespace ostaveen

@@ -16,6 +16,7 @@
 #include "frontends/qt/data_lookup.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/support/front_end.h"
+#include "frontends/qt/support/qt_image.h"
 #include "frontends/qt/support/text_painter.h"
 
 namespace {
@@ -28,6 +29,12 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   options.Seed = line.Seed;
   options.DataRoot = dataRoot;
   options.Timings = line.Timings;
+  options.Painter = ostaveen::qt::DrawText;
+  // Screenshots are test artefacts: written quickly rather than small.
+  options.SavePicture = [](const ostaveen::Bitmap& picture, const std::filesystem::path& file) {
+    return ostaveen::qt::SavePng(picture, file, ostaveen::qt::PngCompression::Fast);
+  };
+  ostaveen::qt::PrepareText();  // before the opening's first tick
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {

@@ -6,20 +6,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QTimer>
-#include <cmath>
+#include <QWindow>
 
-#include "frontends/qt/sound/sound_channel.h"
+#include "frontends/qt/backlog_overlay.h"
+#include "frontends/qt/key_map.h"
+#include "frontends/qt/screen_view.h"
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/text_painter.h"
+#include "frontends/qt/view_controller.h"
 #include "shell/game.h"
 
 namespace ostaveen {
@@ -32,103 +31,7 @@ QString MenuText(const MenuItem& item) {
   return qt::FromSjis(item.Caption()).replace("&", "&&");
 }
 
-// Only the left button plays; right and middle still reach the game, which ignores them. The
-// side buttons and any other are dropped here: the game has no such button.
-std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return std::nullopt;
-  }
-}
 }  // namespace
-
-ScreenView::ScreenView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-  setFixedSize(640, 480);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-bool ScreenView::Showing() const {
-  const Bitmap& pic = game_.form.ImageBa.Picture;
-  return game_.form.ImageBa.Visible && !pic.Empty() && pic.Format() == PixelFormat::Bgrx32;
-}
-
-// The picture's pixels to the widget's, rounded outwards so that a changed pixel is never left
-// out at any scale.
-QRect ScreenView::ToWidget(const Rect& r) const {
-  const Bitmap& pic = game_.form.ImageBa.Picture;
-  const QRect area = PictureArea();
-  const double sx = double(area.width()) / pic.Width(), sy = double(area.height()) / pic.Height();
-  const int left = area.left() + int(std::floor(r.Left * sx));
-  const int top = area.top() + int(std::floor(r.Top * sy));
-  const int right = area.left() + int(std::ceil(r.Right * sx));
-  const int bottom = area.top() + int(std::ceil(r.Bottom * sy));
-  return QRect(left, top, right - left, bottom - top);
-}
-
-QRectF ScreenView::ToPicture(const QRect& r) const {
-  const Bitmap& pic = game_.form.ImageBa.Picture;
-  const QRect area = PictureArea();
-  const double sx = pic.Width() / double(area.width()), sy = pic.Height() / double(area.height());
-  return QRectF((r.left() - area.left()) * sx, (r.top() - area.top()) * sy, r.width() * sx,
-                r.height() * sy);
-}
-
-void ScreenView::ShowChanges() {
-  Bitmap& pic = game_.form.ImageBa.Picture;
-  const bool showing = Showing();
-  const QSize size(pic.Width(), pic.Height());
-  if (showing != shownShowing_ || size != shownSize_) {
-    shownShowing_ = showing;
-    shownSize_ = size;
-    update();
-  } else if (showing) {
-    for (const Rect& r : pic.Changes()) update(ToWidget(r));
-  }
-  pic.ForgetChanges();
-}
-
-void ScreenView::paintEvent(QPaintEvent* e) {
-  QPainter painter(this);
-  if (!Showing()) {
-    painter.fillRect(e->rect(), Qt::black);
-    return;
-  }
-  const Bitmap& pic = game_.form.ImageBa.Picture;
-  // The picture as it is, without smoothing, and only where it is asked for: it is opaque, so
-  // nothing is filled behind it; any part of the widget beside it is black.
-  const QImage image(pic.Data(), pic.Width(), pic.Height(), int(pic.Stride()),
-                     QImage::Format_RGB32);
-  const QRect area = PictureArea();
-  for (const QRect& asked : e->region()) {
-    const QRect part = asked & area;
-    if (!part.isEmpty()) painter.drawImage(QRectF(part), image, ToPicture(part));
-    if (part != asked) {
-      for (const QRect& beside : QRegion(asked).subtracted(QRegion(area)))
-        painter.fillRect(beside, Qt::black);
-    }
-  }
-}
-
-void ScreenView::mousePressEvent(QMouseEvent* e) {
-  if (auto button = ButtonOf(e->button()))
-    game_.MouseDown(*button, int(e->position().x()), int(e->position().y()));
-}
-
-void ScreenView::mouseReleaseEvent(QMouseEvent* e) {
-  if (auto button = ButtonOf(e->button()))
-    game_.MouseUp(*button, int(e->position().x()), int(e->position().y()));
-}
-
-void ScreenView::mouseMoveEvent(QMouseEvent* e) {
-  game_.MouseMove(int(e->position().x()), int(e->position().y()));
-}
 
 MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path dataRoot,
                        TimerScheduler* clock)
@@ -138,9 +41,15 @@ MainWindow::MainWindow(std::optional<std::uint64_t> seed, std::filesystem::path 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  view_ = new ScreenView(*game_, this);
+  backlog_ = std::make_unique<BacklogOverlay>(*game_);
+  view_ = new ScreenView(*game_, *backlog_, this);
   setCentralWidget(view_);
+  view_->setFocus();
   for (MenuItem* item : game_->form.MenuBar()) BuildMenu(nullptr, *item);
+  viewController_ = new ViewController(*this, *view_);
+  viewController_->AddMenu();
+  view_->OnPointerMoved = [this](QPoint at) { viewController_->PointerMoved(at); };
+  view_->OnWheelSteps = [this](int steps) { Wheel(steps); };
   for (Timer* t : game_->form.Timers()) {
     auto* qtimer = new QTimer(this);
     qtimer->setTimerType(Qt::PreciseTimer);
@@ -155,15 +64,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::StartGame() {
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
-  text_.Prepare();  // before the opening's first tick, not in the player's first event
+  qt::PrepareText();  // before the opening's first tick, not in the player's first event
   game_->Start();
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
-  // A single border that does not resize: the picture's 640 x 480 plus the menu bar.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  adjustSize();
-  setFixedSize(size());
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  viewController_->Restore();
 }
 
 void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
@@ -178,10 +82,7 @@ void MainWindow::BuildMenu(QMenu* parent, MenuItem& item) {
     // A checkable action has already flipped its own mark when this runs, also when the game
     // then refuses the command (an item already checked, a wipe under way): so every action is
     // brought back to the game's items afterwards.
-    connect(action, &QAction::triggered, this, [this, &item] {
-      game_->MenuClick(item);
-      SyncAllActions();
-    });
+    connect(action, &QAction::triggered, this, [this, &item] { Choose(item); });
   }
   SyncAction(item);
 }
@@ -201,6 +102,16 @@ void MainWindow::SyncAction(MenuItem& item) {
     a->setEnabled(item.Enabled());
     a->setVisible(item.Visible());
   }
+}
+
+// While the backlog is open the game has no input: a menu command closes it first.
+void MainWindow::Choose(MenuItem& item) {
+  if (backlog_->IsOpen()) {
+    backlog_->Close();
+    view_->update();
+  }
+  game_->MenuClick(item);
+  SyncAllActions();
 }
 
 QAction* MainWindow::ActionFor(const MenuItem& item) const {
@@ -234,7 +145,7 @@ void MainWindow::MenuChanged(MenuItem& item) {
 
 void MainWindow::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,
                          const FontState& font) {
-  text_.Draw(target, x, y, textSjis, font);
+  qt::DrawText(target, x, y, textSjis, font);
 }
 
 void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_view) {
@@ -253,18 +164,6 @@ void MainWindow::ShowMessage(std::string_view textSjis) {
     return;
   }
   QMessageBox::information(this, QGuiApplication::applicationName(), qt::FromSjis(textSjis));
-}
-
-void MainWindow::showEvent(QShowEvent* e) {
-  QMainWindow::showEvent(e);
-  if (heldMessages_.empty()) return;
-  // After the window has been laid out and painted, not inside its show.
-  QTimer::singleShot(0, this, [this] {
-    std::vector<QString> messages;
-    messages.swap(heldMessages_);
-    for (const QString& text : messages)
-      QMessageBox::information(this, QGuiApplication::applicationName(), text);
-  });
 }
 
 void MainWindow::ReportError(std::string_view textUtf8) {
@@ -287,7 +186,122 @@ void MainWindow::FormClosed() {
 }
 
 void MainWindow::ScreenChanged() {
+  // The backlog belongs to a story page; should the game ever leave it by itself, so does the
+  // backlog.
+  if (backlog_ && backlog_->IsOpen() && !OnStoryPage(*game_)) {
+    backlog_->Close();
+    if (view_) view_->update();
+  }
   if (view_) view_->ShowChanges();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  const KeyCommand command = KeyCommandOf(e->key(), e->modifiers());
+  if (command == KeyCommand::None) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  RunKey(command, e->isAutoRepeat());
+}
+
+void MainWindow::RunKey(KeyCommand command, bool autoRepeat) {
+  switch (command) {
+    case KeyCommand::Click:
+      // A held key is one click, not a stream of them that would run through the pages.
+      if (autoRepeat) return;
+      if (backlog_->IsOpen()) {
+        backlog_->Close();
+        view_->update();
+      } else if (ClickAnywhereScreen(*game_)) {
+        ClickAtCentre();
+      }
+      break;
+    case KeyCommand::Older:
+      if (backlog_->IsOpen())
+        backlog_->Older();
+      else if (!autoRepeat)
+        OpenBacklog();
+      view_->update();
+      break;
+    case KeyCommand::Newer:
+      backlog_->Newer();
+      view_->update();
+      break;
+    case KeyCommand::Escape:
+      if (backlog_->IsOpen()) {
+        backlog_->Close();
+        view_->update();
+      } else if (viewController_->FullScreen()) {
+        viewController_->SetFullScreen(false);
+      }
+      break;
+    case KeyCommand::FullScreen:
+      if (!autoRepeat) viewController_->SetFullScreen(!viewController_->FullScreen());
+      break;
+    case KeyCommand::MenuBar:
+      if (!autoRepeat) viewController_->ToggleMenuBar();
+      break;
+    case KeyCommand::About:
+      if (!autoRepeat && game_->form.About_Btn.Reachable()) Choose(game_->form.About_Btn);
+      break;
+    case KeyCommand::CloseWindow:
+      close();
+      break;
+    case KeyCommand::None:
+      break;
+  }
+}
+
+// As a left click at the picture's centre, press and release, each through the game's boundary.
+void MainWindow::ClickAtCentre() {
+  constexpr int kCentreX = 320, kCentreY = 240;
+  game_->MouseDown(MouseButton::Left, kCentreX, kCentreY);
+  game_->MouseUp(MouseButton::Left, kCentreX, kCentreY);
+}
+
+void MainWindow::Wheel(int steps) {
+  if (!backlog_->IsOpen()) {
+    if (steps <= 0) return;
+    OpenBacklog();
+    --steps;  // the step that opened it
+  }
+  for (; steps > 0 && backlog_->IsOpen(); --steps) backlog_->Older();
+  for (; steps < 0 && backlog_->IsOpen(); ++steps) backlog_->Newer();
+  view_->update();
+}
+
+void MainWindow::OpenBacklog() {
+  if (OnStoryPage(*game_)) backlog_->Open();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && viewController_)
+    viewController_->WindowStateChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (viewController_) viewController_->WindowMoved();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  viewController_->Shown();
+  if (!screenHooked_ && windowHandle()) {
+    screenHooked_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this,
+            [this] { viewController_->MovedToScreen(); });
+  }
+  if (heldMessages_.empty()) return;
+  // After the window has been laid out and painted, not inside its show.
+  QTimer::singleShot(0, this, [this] {
+    std::vector<QString> messages;
+    messages.swap(heldMessages_);
+    for (const QString& text : messages)
+      QMessageBox::information(this, QGuiApplication::applicationName(), text);
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -4,11 +4,10 @@
 #include "frontends/qt/support/front_end.h"
 
 #include <QtGlobal>
-#include <chrono>
 #include <iostream>
 
+#include "frontends/headless/headless_host.h"
 #include "platform/sjis.h"
-#include "puzzle/deal_random.h"
 
 namespace ostaveen::qt {
 
@@ -17,8 +16,7 @@ QString FromSjis(std::string_view textSjis) {
 }
 
 std::uint64_t ClockDealSeed(std::uint64_t& dealCounter) {
-  const auto nanos = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return puzzle::MixSeed(std::uint64_t(nanos), ++dealCounter);
+  return ostaveen::ClockDealSeed(dealCounter);
 }
 
 void KeepQtNotesOffStderr() {

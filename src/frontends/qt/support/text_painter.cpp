@@ -3,12 +3,13 @@
 
 #include "frontends/qt/support/text_painter.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include "frontends/qt/support/front_end.h"
-#include "platform/sjis.h"
 
 namespace ostaveen::qt {
 
@@ -23,6 +24,13 @@ const QStringList kGothicSubstitutes{"IPAGothic",        "IPAexGothic",        "
 // The sizes of the game's font presets (SetFont), in points.
 constexpr int kPresetSizesPt[] = {10, 12, 18};
 
+QFont GameFont(const QString& name, int sizePt) {
+  QFont font(name);
+  font.setPixelSize(std::max(1, (sizePt * 96 + 36) / 72));
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
 QColor ToQColor(Color c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
@@ -34,46 +42,39 @@ void InstallFontSubstitutes() {
   if (QFont::substitutes(game).isEmpty()) QFont::insertSubstitutions(game, kGothicSubstitutes);
 }
 
-const TextPainter::Face& TextPainter::FaceOf(const std::string& nameSjis, int sizePt) {
-  const auto key = std::make_pair(nameSjis, sizePt);
-  if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-  InstallFontSubstitutes();
-  QFont font(FromSjis(nameSjis));
-  font.setPixelSize(std::max(1, (sizePt * 96 + 36) / 72));
-  font.setStyleHint(QFont::TypeWriter);
-  return faces_.emplace(key, Face{font, QFontMetrics(font)}).first->second;
-}
-
-void TextPainter::Prepare() {
-  const std::string game = sjis::FromUtf8("ＭＳ ゴシック");
-  const QString sample = QString::fromUtf8("あいうアイウ漢字テスト、。「」▼Aa1");
-  QImage scratch(64, 32, QImage::Format_RGB32);
-  QPainter painter(&scratch);
-  for (int size : kPresetSizesPt) {
-    const Face& face = FaceOf(game, size);
-    painter.setFont(face.Font);
-    painter.drawText(QPoint(0, face.Metrics.ascent()), sample);
-    (void)face.Metrics.horizontalAdvance(sample);
-  }
-}
-
-void TextPainter::Draw(Bitmap& target, int x, int y, std::string_view textSjis,
-                       const FontState& font) {
+void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font) {
   if (target.Empty() || target.Format() != PixelFormat::Bgrx32 || textSjis.empty()) return;
-  const Face& face = FaceOf(font.NameSjis, font.SizePt);
+  InstallFontSubstitutes();
   // The bitmap's own memory, seen as a 32-bit RGB image: no copy, the text lands in the picture.
   QImage image(target.Data(), target.Width(), target.Height(), int(target.Stride()),
                QImage::Format_RGB32);
+  const QFont qfont = GameFont(FromSjis(font.NameSjis), font.SizePt);
   QPainter painter(&image);
-  painter.setFont(face.Font);
+  painter.setFont(qfont);
   const QString text = FromSjis(textSjis);
+  const QFontMetrics metrics(qfont);
   if (font.SolidBrush) {
-    painter.fillRect(QRect(x, y, face.Metrics.horizontalAdvance(text), face.Metrics.height()),
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
                      ToQColor(font.BrushColor));
   }
   painter.setPen(ToQColor(font.TextColor));
   // A text point is the top-left corner of the text; QPainter takes the baseline.
-  painter.drawText(QPoint(x, y + face.Metrics.ascent()), text);
+  painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void PrepareText() {
+  InstallFontSubstitutes();
+  const QString game = QString::fromUtf8("ＭＳ ゴシック");
+  const QString sample = QString::fromUtf8("あいうアイウ漢字テスト、。「」▼Aa1");
+  QImage scratch(64, 32, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  for (int size : kPresetSizesPt) {
+    const QFont font = GameFont(game, size);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.drawText(QPoint(0, metrics.ascent()), sample);
+    (void)metrics.horizontalAdvance(sample);
+  }
 }
 
 }  // namespace ostaveen::qt

@@ -6,12 +6,7 @@
 // window and the headless front end; a QGuiApplication must exist.
 #pragma once
 
-#include <QFont>
-#include <QFontMetrics>
-#include <map>
-#include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/bitmap.h"
 #include "platform/host.h"
@@ -21,23 +16,13 @@ namespace ostaveen::qt {
 // Registers the substitutes for the game's font (once per process; harmless to repeat).
 void InstallFontSubstitutes();
 
-// One front end's text: the fonts it has made, one per face and pixel size, with their metrics.
-class TextPainter {
- public:
-  // Finds the game's face at every size the font presets use and draws a line of kana, kanji
-  // and Latin letters with each, so that the game's first text pays nothing for finding and
-  // loading the font: the front ends call it before the opening's first tick.
-  void Prepare();
-  // One line of text with its top-left corner at (x, y) on a Bgrx32 bitmap. Points are at 96 dpi.
-  void Draw(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font);
+// One line of text with its top-left corner at (x, y) on a Bgrx32 bitmap. Points are at 96 dpi.
+void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font);
 
- private:
-  struct Face {
-    QFont Font;
-    QFontMetrics Metrics;
-  };
-  const Face& FaceOf(const std::string& nameSjis, int sizePt);
-  std::map<std::pair<std::string, int>, Face> faces_;
-};
+// Finds the game's face at every size the font presets use and draws a line of kana, kanji and
+// Latin letters with each (into a scratch picture), so that Qt has found and loaded the font
+// before the game draws its first text: the front ends call it before the opening's first
+// tick, not in a player's first event.
+void PrepareText();
 
 }  // namespace ostaveen::qt

@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Large blocks kept for the next run, in the libFuzzer programs only. AddressSanitizer gives
+// every block of 128 KB or more fresh pages from the system and returns them when it is freed,
+// so each 640 x 480 picture a run makes (the screen, the back buffer, a decoded background) costs
+// its pages' first touch again; on a virtual machine that is about 2 ms a picture, more than
+// whole runs should take. These operators keep freed large blocks by size, poisoned while they
+// wait, so a read or write through a stale pointer is still reported (as use-after-poison), and
+// hand them out again for a block of the same size; deleting one twice still ends the run.
+// Smaller blocks, and blocks with a larger
+// alignment, go to the sanitizer's allocator as before; a block in use is the program's alone,
+// so the leak checker still sees a large block that nobody frees.
+#include <sanitizer/allocator_interface.h>
+#include <sanitizer/asan_interface.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kLarge = 128 * 1024;
+constexpr int kSizes = 32;  // distinct sizes kept
+constexpr int kBlocksPerSize = 8;
+constexpr std::size_t kMostKept = std::size_t(256) << 20;  // bytes waiting in the pool at most
+
+struct Size {
+  std::size_t Bytes = 0;
+  int Count = 0;
+  void* Blocks[kBlocksPerSize] = {};
+};
+
+struct Pool {
+  std::mutex Lock;
+  Size Sizes[kSizes];
+  std::size_t Kept = 0;
+};
+
+Pool& ThePool() {
+  static Pool* pool = new (std::malloc(sizeof(Pool))) Pool;  // never freed: outlives every block
+  return *pool;
+}
+
+void* Take(std::size_t bytes) {
+  Pool& p = ThePool();
+  std::lock_guard<std::mutex> hold(p.Lock);
+  for (Size& s : p.Sizes) {
+    if (s.Bytes != bytes || s.Count == 0) continue;
+    void* block = s.Blocks[--s.Count];
+    p.Kept -= bytes;
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+    return block;
+  }
+  return nullptr;
+}
+
+bool Keep(void* block, std::size_t bytes) {
+  Pool& p = ThePool();
+  std::lock_guard<std::mutex> hold(p.Lock);
+  if (p.Kept + bytes > kMostKept) return false;
+  Size* slot = nullptr;
+  for (Size& s : p.Sizes) {
+    if (s.Bytes == bytes && s.Count < kBlocksPerSize) {
+      slot = &s;
+      break;
+    }
+    if (!slot && s.Count == 0) slot = &s;
+  }
+  if (!slot || (slot->Bytes != bytes && slot->Count != 0)) return false;
+  slot->Bytes = bytes;
+  slot->Blocks[slot->Count++] = block;
+  p.Kept += bytes;
+  ASAN_POISON_MEMORY_REGION(block, bytes);
+  return true;
+}
+
+void* Allocate(std::size_t bytes) {
+  if (bytes >= kLarge) {
+    if (void* block = Take(bytes)) return block;
+  }
+  return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void Release(void* block) noexcept {
+  if (!block) return;
+  // A block waiting in the pool is poisoned: deleting it again is a double delete.
+  if (__asan_address_is_poisoned(block)) {
+    std::fprintf(stderr, "block pool: a large block deleted twice at %p\n", block);
+    std::abort();
+  }
+  const std::size_t bytes = __sanitizer_get_allocated_size(block);
+  if (bytes >= kLarge && Keep(block, bytes)) return;
+  std::free(block);
+}
+
+void* AllocateOrThrow(std::size_t bytes) {
+  void* block = Allocate(bytes);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void* AllocateAligned(std::size_t bytes, std::align_val_t align) noexcept {
+  const std::size_t a = static_cast<std::size_t>(align);
+  return std::aligned_alloc(a, (bytes + a - 1) / a * a);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+  return AllocateOrThrow(n);
+}
+void* operator new[](std::size_t n) {
+  return AllocateOrThrow(n);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  return Allocate(n);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  return Allocate(n);
+}
+void operator delete(void* p) noexcept {
+  Release(p);
+}
+void operator delete[](void* p) noexcept {
+  Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  Release(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  Release(p);
+}
+
+void* operator new(std::size_t n, std::align_val_t a) {
+  if (void* p = AllocateAligned(n, a)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+  return operator new(n, a);
+}
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return AllocateAligned(n, a);
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return AllocateAligned(n, a);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
