@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 
+#include "frontends/qt/screen_view.h"
 #include "frontends/window_fixture.h"
 
 namespace ostaveen::testing {
@@ -60,11 +61,21 @@ TEST_F(WindowRepaint, AnEventThatChangesNothingPaintsNothing) {
   EXPECT_EQ(Log().Paints, 0);
 }
 
+// At every zoom the repaint covers the highlighted button, at its place on the widget, and not
+// much more.
 TEST_F(WindowRepaint, AHighlightPaintsItsButtonsNotTheScreen) {
-  SendMouse(QEvent::MouseMove, QPointF(470, 180), Qt::NoButton);  // over the first title button
-  const QRect painted = Log().Painted.boundingRect();
-  EXPECT_TRUE(painted.contains(QPoint(470, 180))) << painted.x() << "," << painted.y();
-  EXPECT_LT(painted.width() * painted.height(), 640 * 480 / 4);
+  auto* view = dynamic_cast<ScreenView*>(window().centralWidget());
+  ASSERT_NE(view, nullptr);
+  for (int factor : {1, 2, 3}) {
+    view->ShowInWindow(factor);
+    SendMouse(QEvent::MouseMove, QPointF(20 * factor, 20 * factor), Qt::NoButton);  // off it
+    Settle();
+    const QPointF button(470.0 * factor, 180.0 * factor);  // the first title button
+    SendMouse(QEvent::MouseMove, button, Qt::NoButton);
+    const QRect painted = Log().Painted.boundingRect();
+    EXPECT_TRUE(painted.contains(button.toPoint())) << "x" << factor;
+    EXPECT_LT(painted.width() * painted.height(), 640 * 480 * factor * factor / 4) << "x" << factor;
+  }
 }
 
 TEST_F(WindowRepaint, AWipePaintsItsStripsAndTheWholePictureInTheEnd) {
