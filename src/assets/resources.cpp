@@ -26,7 +26,7 @@ namespace ostaveen {
 // One question to the file system: is the archive a file, and of what size and time.
 std::optional<Resources::ArchiveStamp> Resources::LookUpArchive() {
   if (eventLookup_) return *eventLookup_;
-  const auto path = ArchivePath();
+  const auto& path = ArchivePath();
   std::optional<ArchiveStamp> found;
 #if OSTAVEEN_POSIX_STAT
   struct stat st;

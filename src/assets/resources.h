@@ -36,7 +36,7 @@ enum class ResourceMode {
 class Resources {
  public:
   Resources(std::filesystem::path dataRoot, ScriptStore& script)
-      : dataRoot_(std::move(dataRoot)), script_(script) {}
+      : archivePath_(std::move(dataRoot) / kArchiveName), script_(script) {}
 
   Bitmap BackBuffer;  // 640x480; empty before SetupResources(0) and after SetupResources(1)
   Bitmap TileSheet;   // image slot 18
@@ -106,8 +106,9 @@ class Resources {
   Bitmap DecodeSlot(int slot);
   void CheckSlot(int slot) const;  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
-  std::filesystem::path ArchivePath() const { return dataRoot_ / kArchiveName; }
-  const std::filesystem::path dataRoot_;
+  // Made once: the look-up of every event needs no path built.
+  const std::filesystem::path& ArchivePath() const { return archivePath_; }
+  const std::filesystem::path archivePath_;
   ScriptStore& script_;
   std::shared_ptr<PictureCache> pictures_ = std::make_shared<PictureCache>();
   // Backgrounds and CGs read during the event under way (outside events: the last one read).
