@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The per-pixel work of every frame: our BMP decoder beside Qt's own reader on the same bytes,
-// the wipe's soft edge (one 32 x 480 strip through its mask) beside a plain copy of as many bytes,
-// and the shade of the narration window.
+// The per-pixel work of every frame, each beside a plain memory copy of the bytes it writes (the
+// limit such work can reach): our BMP decoder beside Qt's own reader on the same bytes, an 8-bit
+// picture decoded and turned into 32 bits beside Qt doing the same, the wipe's soft edge (one
+// 32 x 480 strip through its mask), the shade of the narration window, the stretch of the plain
+// picture to the whole screen; and whole timer ticks of a wipe into the title, on the demo data.
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
 
 #include <QImage>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "assets/archive_layout.h"
@@ -26,6 +31,46 @@ std::span<const std::uint8_t> Slot(int slot) {
   return std::span(archive).subspan(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
 }
 
+// Copies `bytes` bytes from one buffer to another on every iteration: the yardstick.
+void CopyBytes(benchmark::State& state, std::size_t bytes) {
+  std::vector<std::uint8_t> from(bytes, 7), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+}
+
+std::size_t DecodedBytes(std::span<const std::uint8_t> bmp) {
+  const BmpInfo info = ReadBmpInfo(bmp);
+  return std::size_t(info.Width) * std::size_t(info.Height) * 4;
+}
+
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
+}
+
+// A 640 x 480 background stored with a 256-colour palette, as another data set may hold one.
+std::span<const std::uint8_t> Background8() {
+  static const std::vector<std::uint8_t> file = [] {
+    const std::size_t pixelOffset = 54 + 1024;
+    std::vector<std::uint8_t> b(pixelOffset + 640 * 480);
+    b[0] = 'B';
+    b[1] = 'M';
+    Put32(b, 2, std::uint32_t(b.size()));
+    Put32(b, 10, std::uint32_t(pixelOffset));
+    Put32(b, 14, 40);
+    Put32(b, 18, 640);
+    Put32(b, 22, 480);
+    b[26] = 1;
+    b[28] = 8;
+    for (std::size_t i = 0; i < 1024; ++i) b[54 + i] = std::uint8_t(i * 13);
+    for (std::size_t i = pixelOffset; i < b.size(); ++i) b[i] = std::uint8_t(i * 7 + i / 640);
+    return b;
+  }();
+  return file;
+}
+
 void BM_DecodeOurs(benchmark::State& state) {
   auto bytes = Slot(int(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(DecodeBmp(bytes));
@@ -33,6 +78,11 @@ void BM_DecodeOurs(benchmark::State& state) {
 }
 // Slot 19 is a 640 x 480 background, slot 40 the 640 x 1000 CG.
 BENCHMARK(BM_DecodeOurs)->Arg(19)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeOutputMemcpy(benchmark::State& state) {
+  CopyBytes(state, DecodedBytes(Slot(int(state.range(0)))));
+}
+BENCHMARK(BM_DecodeOutputMemcpy)->Arg(19)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeQt(benchmark::State& state) {
   auto bytes = Slot(int(state.range(0)));
@@ -44,6 +94,35 @@ void BM_DecodeQt(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
 BENCHMARK(BM_DecodeQt)->Arg(19)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// An 8-bit picture decoded and turned into 32-bit pixels through its palette. Slot 5 is the
+// outcome banner's mask, 306 x 62.
+void BM_Decode8To32Ours(benchmark::State& state, std::span<const std::uint8_t> bytes) {
+  for (auto _ : state) {
+    Bitmap picture = DecodeBmp(bytes);
+    picture.ConvertTo32();
+    benchmark::DoNotOptimize(picture);
+  }
+}
+BENCHMARK_CAPTURE(BM_Decode8To32Ours, slot5, Slot(5))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Decode8To32Ours, background640, Background8())->Unit(benchmark::kMicrosecond);
+
+void BM_Decode8To32Qt(benchmark::State& state, std::span<const std::uint8_t> bytes) {
+  for (auto _ : state) {
+    QImage image;
+    image.loadFromData(bytes.data(), int(bytes.size()), "BMP");
+    benchmark::DoNotOptimize(image.convertToFormat(QImage::Format_RGB32));
+  }
+}
+BENCHMARK_CAPTURE(BM_Decode8To32Qt, slot5, Slot(5))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Decode8To32Qt, background640, Background8())->Unit(benchmark::kMicrosecond);
+
+void BM_Decode8To32OutputMemcpy(benchmark::State& state, std::span<const std::uint8_t> bytes) {
+  CopyBytes(state, DecodedBytes(bytes));
+}
+BENCHMARK_CAPTURE(BM_Decode8To32OutputMemcpy, slot5, Slot(5))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Decode8To32OutputMemcpy, background640, Background8())
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SoftEdgeBlend(benchmark::State& state) {
   Bitmap dest(640, 480);
@@ -81,5 +160,76 @@ void BM_ShadeNarrationWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShadeNarrationWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_ShadeOutputMemcpy(benchmark::State& state) {
+  CopyBytes(state, std::size_t(615 - 25) * (460 - 380) * 4);
+}
+BENCHMARK(BM_ShadeOutputMemcpy)->Unit(benchmark::kMicrosecond);
+
+// The plain picture (slot 1, 64 x 48) stretched over the whole screen, as the opening, the
+// briefing and the story scenes draw it.
+void BM_StretchImage(benchmark::State& state) {
+  const Bitmap picture = DecodeBmp(Slot(1));
+  Bitmap screen(640, 480);
+  for (auto _ : state) {
+    CopyRect(screen, Rect{0, 0, 640, 480}, picture, Rect{0, 0, picture.Width(), picture.Height()});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_StretchImage)->Unit(benchmark::kMicrosecond);
+
+void BM_StretchOutputMemcpy(benchmark::State& state) {
+  CopyBytes(state, 640 * 480 * 4);
+}
+BENCHMARK(BM_StretchOutputMemcpy)->Unit(benchmark::kMicrosecond);
+
+// The demo data set in a folder of its own for as long as the benchmarks run.
+class DemoFolder {
+ public:
+  DemoFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostaveen-bench-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+    demo::WriteDemoData(root_);
+  }
+  ~DemoFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  const std::filesystem::path& Root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// A game on the demo data, run up to its idle title.
+struct TitleGame {
+  std::ostringstream out;
+  HeadlessHost host{out, 1, nullptr};
+  Game game;
+  explicit TitleGame(const std::filesystem::path& root) : game(host, root) {
+    host.Attach(game);
+    game.Start();
+    host.Advance(3000);
+  }
+};
+
+// One whole tick of the wipe into the title, as the timer runs it through the event boundary:
+// tick 0 composes the title in the back buffer and draws the first soft edge, tick 10 reveals a
+// strip and draws the next edge, tick 21 activates the title (buttons, animation).
+void BM_TitleWipeTick(benchmark::State& state) {
+  static const DemoFolder folder;
+  TitleGame t(folder.Root());
+  Timer& cha = t.game.form.Cha_Timer;
+  const int tick = int(state.range(0));
+  for (auto _ : state) {
+    t.game.screen.ChangeScreen(ScreenId::Title);
+    cha.Tag = tick;
+    t.game.Tick(cha);
+    benchmark::ClobberMemory();
+  }
+  if (!t.host.Lines().empty()) state.SkipWithError(t.host.Lines().front().c_str());
+}
+BENCHMARK(BM_TitleWipeTick)->Arg(0)->Arg(10)->Arg(21)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,24 +8,35 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/pixel_rows.h"
+
 namespace ostaveen {
 
 namespace {
 
-// One source pixel as its colour, through the palette for Indexed8 pictures.
-inline Color SourceColor(const Bitmap& from, const std::uint8_t* row, int x) {
-  if (from.Format() == PixelFormat::Indexed8) {
-    std::uint8_t i = row[x];
-    return i < from.Palette().size() ? from.Palette()[i] & 0xFFFFFFu : 0;
-  }
-  const std::uint8_t* p = row + std::size_t(x) * 4;
-  return RGB(p[2], p[1], p[0]);
+// Nearest neighbour: destination column x takes source column
+// src.Left + (x - dst.Left) * sw / dw, and the same for rows.
+inline int SourceIndex(int x, int dstStart, int srcStart, int srcSize, int dstSize) {
+  return srcStart + int((std::int64_t(x - dstStart) * srcSize) / dstSize);
 }
 
-inline void Store(std::uint8_t* p, Color c) {
-  p[0] = std::uint8_t(BlueOf(c));
-  p[1] = std::uint8_t(GreenOf(c));
-  p[2] = std::uint8_t(RedOf(c));
+// The key colour test of a colour-keyed copy, pixel by pixel; the rest like GatherColumns.
+void GatherKeyed(const std::uint8_t* srow, const int* columns, const pixels::PixelTable* table,
+                 std::uint8_t* drow, int n, Color key) {
+  for (int x = 0; x < n; ++x) {
+    std::uint32_t c;
+    if (table) {
+      c = (*table)[srow[columns[x]]];
+    } else {
+      std::memcpy(&c, srow + std::size_t(columns[x]) * 4, 4);
+      c &= 0xFFFFFFu;
+    }
+    if (c == key) continue;
+    std::uint8_t* d = drow + std::size_t(x) * 4;
+    d[0] = std::uint8_t(BlueOf(c));
+    d[1] = std::uint8_t(GreenOf(c));
+    d[2] = std::uint8_t(RedOf(c));
+  }
 }
 
 }  // namespace
@@ -45,66 +56,100 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     const Rect fromBounds =
         OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
     const Rect v = IntersectRect(visible, fromBounds);
-    for (int y = v.Top; y < v.Bottom; ++y) {
-      const std::uint8_t* s =
-          from.Row(y - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4;
-      std::memcpy(to.Row(y) + std::size_t(v.Left) * 4, s, std::size_t(v.Width()) * 4);
-    }
+    if (v.IsEmpty()) return;
+    to.NoteChange(v);
+    pixels::CopyRows(pixels::Rows{
+        to.Row(v.Top) + std::size_t(v.Left) * 4, std::ptrdiff_t(to.Stride()),
+        from.Row(v.Top - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4,
+        std::ptrdiff_t(from.Stride()), v.Width(), v.Height()});
     return;
   }
-  // Nearest neighbour: destination column x takes source column
-  // src.Left + (x - dst.Left) * sw / dw, and the same for rows.
-  std::vector<int> columns(std::size_t(visible.Width()));
-  for (int x = visible.Left; x < visible.Right; ++x)
-    columns[std::size_t(x - visible.Left)] = src.Left + int((std::int64_t(x - dst.Left) * sw) / dw);
-
-  for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const int sy = src.Top + int((std::int64_t(y - dst.Top) * sh) / dh);
-    if (sy < 0 || sy >= from.Height()) continue;
-    const std::uint8_t* srow = from.Row(sy);
-    std::uint8_t* drow = to.Row(y);
-    for (int x = visible.Left; x < visible.Right; ++x) {
-      const int sx = columns[std::size_t(x - visible.Left)];
-      if (sx < 0 || sx >= from.Width()) continue;
-      const Color c = SourceColor(from, srow, sx);
-      if (transparent && c == *transparent) continue;
-      Store(drow + std::size_t(x) * 4, c);
-    }
+  // The source columns rise with the destination's, so those inside the source are one run.
+  std::vector<int> columns;
+  columns.reserve(std::size_t(visible.Width()));
+  int first = visible.Right;  // the run's first destination column
+  for (int x = visible.Left; x < visible.Right; ++x) {
+    const int sx = SourceIndex(x, dst.Left, src.Left, sw, dw);
+    if (sx < 0 || sx >= from.Width()) continue;
+    if (columns.empty()) first = x;
+    columns.push_back(sx);
   }
+  if (columns.empty()) return;
+  const int count = int(columns.size());
+
+  pixels::PixelTable table;
+  const pixels::PixelTable* palette = nullptr;
+  if (from.Format() == PixelFormat::Indexed8) {
+    from.PaletteTable(table);
+    palette = &table;
+  }
+  // A row whose source row is the previous one's takes that row's colours whole; not when the
+  // picture copies onto itself, where the source may have changed under the copy.
+  const bool reuseRows = !transparent && &from != &to;
+  int lastSource = -1;
+  std::uint8_t* lastRow = nullptr;
+  int topWritten = visible.Bottom, bottomWritten = visible.Top;
+  for (int y = visible.Top; y < visible.Bottom; ++y) {
+    const int sy = SourceIndex(y, dst.Top, src.Top, sh, dh);
+    if (sy < 0 || sy >= from.Height()) continue;
+    topWritten = std::min(topWritten, y);
+    bottomWritten = y + 1;
+    std::uint8_t* drow = to.Row(y) + std::size_t(first) * 4;
+    if (transparent) {
+      GatherKeyed(from.Row(sy), columns.data(), palette, drow, count, *transparent);
+    } else if (reuseRows && sy == lastSource) {
+      pixels::MergeColour(lastRow, drow, count);
+    } else {
+      pixels::GatherColumns(from.Row(sy), columns.data(), palette, drow, count);
+    }
+    lastSource = sy;
+    lastRow = drow;
+  }
+  to.NoteChange(Rect{first, topWritten, first + count, bottomWritten});
 }
 
-void BlendMasked(Bitmap& dest, Point pos, Bitmap& image, const Bitmap& mask) {
-  const Rect placed = OffsetRect(Rect{0, 0, image.Width(), image.Height()}, pos.X, pos.Y);
+void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mask) {
+  BlendMaskedPart(dest, pos, image, Rect{0, 0, image.Width(), image.Height()}, mask);
+}
+
+void BlendMaskedPart(Bitmap& dest, Point pos, const Bitmap& source, const Rect& part,
+                     const Bitmap& mask) {
+  if (IntersectRect(part, Rect{0, 0, source.Width(), source.Height()}) != part) return;
+  const Rect placed = Rect{pos.X, pos.Y, pos.X + part.Width(), pos.Y + part.Height()};
   const Rect r = IntersectRect(placed, Rect{0, 0, dest.Width(), dest.Height()});
   if (r.IsEmpty()) return;
   dest.ConvertTo32();
-  image.ConvertTo32();
+  if (source.Format() != PixelFormat::Bgrx32 || &source == &dest) {
+    // An 8-bit picture is blended as its 32-bit copy, and so is one blended onto itself (whose
+    // pixels would otherwise change while they are read).
+    Bitmap copy = source;
+    copy.ConvertTo32();
+    BlendMaskedPart(dest, pos, copy, part, mask);
+    return;
+  }
   if (mask.Format() != PixelFormat::Indexed8) return;  // only 8-bit masks carry opacities
   // The same area in the image's own coordinates, limited to what the mask covers.
   Rect own = IntersectRect(OffsetRect(r, -pos.X, -pos.Y), Rect{0, 0, mask.Width(), mask.Height()});
-  for (int y = own.Top; y < own.Bottom; ++y) {
-    const std::uint8_t* arow = mask.Row(y);
-    const std::uint8_t* srow = image.Row(y);
-    std::uint8_t* drow = dest.Row(y + pos.Y);
-    for (int x = own.Left; x < own.Right; ++x) {
-      const unsigned a = arow[x];
-      if (a == 0) continue;
-      const std::uint8_t* s = srow + std::size_t(x) * 4;
-      std::uint8_t* d = drow + std::size_t(x + pos.X) * 4;
-      for (int c = 0; c < 3; ++c) d[c] = std::uint8_t(((255 - a) * d[c] + a * s[c]) / 255);
-    }
-  }
+  if (own.IsEmpty()) return;
+  const pixels::Rows rows{dest.Row(own.Top + pos.Y) + std::size_t(own.Left + pos.X) * 4,
+                          std::ptrdiff_t(dest.Stride()),
+                          source.Row(own.Top + part.Top) + std::size_t(own.Left + part.Left) * 4,
+                          std::ptrdiff_t(source.Stride()),
+                          own.Width(),
+                          own.Height()};
+  pixels::BlendMasked(rows, mask.Row(own.Top) + own.Left, std::ptrdiff_t(mask.Stride()));
+  dest.NoteChange(OffsetRect(own, pos.X, pos.Y));
 }
 
 void ShadePixels(Bitmap& pic, const Rect& r, int grey) {
   pic.ConvertTo32();
   const Rect v = IntersectRect(r, Rect{0, 0, pic.Width(), pic.Height()});
-  const unsigned g = unsigned(std::clamp(grey, 0, 255));
-  for (int y = v.Top; y < v.Bottom; ++y) {
-    std::uint8_t* p = pic.Row(y) + std::size_t(v.Left) * 4;
-    for (int x = v.Left; x < v.Right; ++x, p += 4)
-      for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(p[c] * g / 255);
-  }
+  const auto g = std::uint8_t(std::clamp(grey, 0, 255));
+  if (v.IsEmpty()) return;
+  std::uint8_t* first = pic.Row(v.Top) + std::size_t(v.Left) * 4;
+  const auto stride = std::ptrdiff_t(pic.Stride());
+  pixels::Shade(pixels::Rows{first, stride, first, stride, v.Width(), v.Height()}, g);
+  pic.NoteChange(v);
 }
 
 }  // namespace ostaveen

@@ -26,9 +26,14 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
 // `pos`: d := ((255 - a) * d + a * s) div 255 for blue, green and red; a = 0 leaves d alone; the
 // fourth byte of d is never changed. The mask is read in the image's coordinates; pixels the mask
 // does not cover are left alone, so a mask smaller than the image never causes a read outside
-// it, and a mask that is not 8-bit blends nothing.
-// When the image lies wholly outside dest nothing changes, not even the pixel formats.
-void BlendMasked(Bitmap& dest, Point pos, Bitmap& image, const Bitmap& mask);
+// it, and a mask that is not 8-bit blends nothing. Dest becomes 32-bit; an 8-bit image is read
+// through its palette and itself left as it is. When the image lies wholly outside dest nothing
+// changes, not even dest's pixel format.
+void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mask);
+// The same with rectangle `part` of `source` as the image (the part must lie inside `source`,
+// or nothing is blended): a piece of a picture blended as it is, without copying it out first.
+void BlendMaskedPart(Bitmap& dest, Point pos, const Bitmap& source, const Rect& part,
+                     const Bitmap& mask);
 
 // Multiplies blue, green and red of every pixel of rectangle `r` (clipped) of `pic` by
 // grey / 255, truncating: with grey 80 a channel of 255 becomes 80 and 100 becomes 31.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/pixel_rows.h"
 
 namespace ostaveen {
 namespace {
@@ -178,7 +179,7 @@ void CheckFormat(const Layout& layout) {
 }
 
 // The colour masks, and where the headers (with masks that follow a 40-byte header) end.
-std::size_t ReadMasks(std::span<const std::uint8_t> data, Layout& layout) {
+std::size_t ReadMasks(std::span<const std::uint8_t> data, std::size_t size, Layout& layout) {
   const BmpInfo& info = layout.Info;
   std::size_t headersEnd = kFileHeaderSize + std::size_t(info.HeaderSize);
   const bool bitfields =
@@ -191,14 +192,15 @@ std::size_t ReadMasks(std::span<const std::uint8_t> data, Layout& layout) {
   std::size_t masksAt = kFileHeaderSize + 40;
   if (info.HeaderSize == 40) {
     headersEnd += info.Compression == kBmpAlphaBitfields ? 16 : 12;
-    if (data.size() < headersEnd) Fail("bit-field masks are truncated");
+    if (size < headersEnd) Fail("bit-field masks are truncated");
   }
   for (int i = 0; i < 3; ++i) layout.Masks[i] = U32(data.data() + masksAt + 4 * i);
   CheckMasks(layout.Masks, info.BitsPerPixel);
   return headersEnd;
 }
 
-void ReadPaletteExtent(std::span<const std::uint8_t> data, std::size_t headersEnd, Layout& layout) {
+void ReadPaletteExtent(std::span<const std::uint8_t> data, std::size_t size, std::size_t headersEnd,
+                       Layout& layout) {
   const BmpInfo& info = layout.Info;
   layout.PaletteOffset = headersEnd;
   layout.PaletteEntrySize = info.HeaderSize == 12 ? 3 : 4;
@@ -213,32 +215,68 @@ void ReadPaletteExtent(std::span<const std::uint8_t> data, std::size_t headersEn
   }
   std::uint64_t declared = U32(data.data() + kFileHeaderSize + 32);
   if (declared == 0) declared = full;
-  if (headersEnd + declared * layout.PaletteEntrySize > data.size()) {
+  if (headersEnd + declared * layout.PaletteEntrySize > size) {
     Fail("colour table of " + std::to_string(declared) + " entries runs past the end");
   }
   layout.PaletteCount = std::min<std::size_t>(full, declared);
 }
 
-Layout ReadLayout(std::span<const std::uint8_t> data) {
-  if (data.size() < kFileHeaderSize) Fail("file header is truncated");
+// The headers' checks, for a picture of `size` bytes of which `data` holds at least the first
+// kBmpHeadBytes (or all): the headers end within them.
+Layout ReadLayout(std::span<const std::uint8_t> data, std::size_t size) {
+  if (size < kFileHeaderSize) Fail("file header is truncated");
   if (data[0] != 'B' || data[1] != 'M') Fail("no BM signature");
-  if (data.size() < kFileHeaderSize + 4) Fail("info header is truncated");
+  if (size < kFileHeaderSize + 4) Fail("info header is truncated");
   Layout layout;
   const std::uint32_t headerSize = U32(data.data() + kFileHeaderSize);
   if (!IsKnownHeaderSize(headerSize))
     Fail("unknown info header size " + std::to_string(headerSize));
-  if (data.size() < kFileHeaderSize + headerSize) Fail("info header is truncated");
+  if (size < kFileHeaderSize + headerSize) Fail("info header is truncated");
   layout.Info.HeaderSize = int(headerSize);
   layout.Os2 = headerSize == 12 || headerSize == 16 || headerSize == 64;
   ReadDimensions(data, layout);
   CheckFormat(layout);
-  const std::size_t headersEnd = ReadMasks(data, layout);
+  const std::size_t headersEnd = ReadMasks(data, size, layout);
 
   layout.PixelOffset = U32(data.data() + 10);
   if (layout.PixelOffset < headersEnd) Fail("pixel data offset points into the headers");
-  if (layout.PixelOffset > data.size()) Fail("pixel data offset lies past the end");
-  ReadPaletteExtent(data, headersEnd, layout);
+  if (layout.PixelOffset > size) Fail("pixel data offset lies past the end");
+  ReadPaletteExtent(data, size, headersEnd, layout);
   return layout;
+}
+
+Layout ReadLayout(std::span<const std::uint8_t> data) {
+  return ReadLayout(data, data.size());
+}
+
+// Bytes a stored row takes, and bytes all rows take (the last row's padding is not needed, so
+// a picture that ends at its last pixel byte will do); refused when `size` holds fewer.
+struct RowExtent {
+  std::uint64_t Stride = 0;
+  std::uint64_t RowBytes = 0;
+};
+
+RowExtent CheckRowsPresent(const Layout& layout, std::size_t size) {
+  const BmpInfo& info = layout.Info;
+  RowExtent e;
+  e.Stride = (std::uint64_t(info.Width) * info.BitsPerPixel + 31) / 32 * 4;
+  e.RowBytes = (std::uint64_t(info.Width) * info.BitsPerPixel + 7) / 8;
+  const std::uint64_t needed = e.Stride * std::uint64_t(info.Height - 1) + e.RowBytes;
+  const std::uint64_t available = size - layout.PixelOffset;
+  if (needed > available) {
+    Fail("pixel data is truncated (" + std::to_string(available) + " of " + std::to_string(needed) +
+         " bytes)");
+  }
+  return e;
+}
+
+bool IsPlainRows(const Layout& layout) {
+  const BmpInfo& info = layout.Info;
+  const bool stored = info.Compression == kBmpRgb || info.Compression == kBmpBitfields ||
+                      info.Compression == kBmpAlphaBitfields;
+  return stored && (info.BitsPerPixel == 24 ||
+                    (info.BitsPerPixel == 32 &&
+                     layout.Masks == std::array<std::uint32_t, 3>{0xFF0000, 0x00FF00, 0x0000FF}));
 }
 
 std::array<Color, 256> ReadPalette(std::span<const std::uint8_t> data, const Layout& layout) {
@@ -310,21 +348,11 @@ class RowConverter {
     }
   }
   void Convert24(const std::uint8_t* src, std::uint8_t* dst) const {
-    for (int x = 0; x < width_; ++x, src += 3, dst += 4) {
-      dst[0] = src[0];
-      dst[1] = src[1];
-      dst[2] = src[2];
-      dst[3] = 0;
-    }
+    pixels::Expand24(src, dst, width_);
   }
   void Convert32(const std::uint8_t* src, std::uint8_t* dst) const {
     if (plain32_) {
-      for (int x = 0; x < width_; ++x, src += 4, dst += 4) {
-        dst[0] = src[0];
-        dst[1] = src[1];
-        dst[2] = src[2];
-        dst[3] = 0;
-      }
+      pixels::CopyColour(src, dst, width_, 0);
       return;
     }
     for (int x = 0; x < width_; ++x, src += 4, dst += 4) {
@@ -346,17 +374,11 @@ class RowConverter {
 Bitmap DecodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout,
                           const std::array<Color, 256>& palette) {
   const BmpInfo& info = layout.Info;
-  const std::uint64_t stride = (std::uint64_t(info.Width) * info.BitsPerPixel + 31) / 32 * 4;
-  // The last row's padding is not needed, so a span that ends at the last pixel byte will do.
-  const std::uint64_t lastRow = (std::uint64_t(info.Width) * info.BitsPerPixel + 7) / 8;
-  const std::uint64_t needed = stride * std::uint64_t(info.Height - 1) + lastRow;
-  const std::uint64_t available = data.size() - layout.PixelOffset;
-  if (needed > available) {
-    Fail("pixel data is truncated (" + std::to_string(available) + " of " + std::to_string(needed) +
-         " bytes)");
-  }
-  Bitmap bitmap(info.Width, info.Height,
-                info.BitsPerPixel == 8 ? PixelFormat::Indexed8 : PixelFormat::Bgrx32);
+  const std::uint64_t stride = CheckRowsPresent(layout, data.size()).Stride;
+  // Every row is written below, so the picture's bytes are not cleared first.
+  Bitmap bitmap =
+      Bitmap::Uninitialized(info.Width, info.Height,
+                            info.BitsPerPixel == 8 ? PixelFormat::Indexed8 : PixelFormat::Bgrx32);
   const RowConverter converter(layout, palette);
   const std::uint8_t* pixels = data.data() + layout.PixelOffset;
   for (int y = 0; y < info.Height; ++y) {
@@ -456,6 +478,23 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> data) {
     bitmap.Palette().assign(palette.begin(), palette.end());
   }
   return bitmap;
+}
+
+std::optional<BmpRowLayout> PlainRowLayout(std::span<const std::uint8_t> head, std::size_t size) {
+  if (head.size() < std::min(size, kBmpHeadBytes)) return std::nullopt;
+  const Layout layout = ReadLayout(head, size);
+  if (!IsPlainRows(layout)) return std::nullopt;
+  const RowExtent extent = CheckRowsPresent(layout, size);
+  return BmpRowLayout{layout.Info, layout.PixelOffset, std::size_t(extent.Stride),
+                      std::size_t(extent.RowBytes)};
+}
+
+void ConvertPlainRow(const BmpRowLayout& layout, const std::uint8_t* storedRow, int first,
+                     int count, std::uint8_t* dst) {
+  if (layout.Info.BitsPerPixel == 24)
+    pixels::Expand24(storedRow + std::size_t(first) * 3, dst, count);
+  else
+    pixels::CopyColour(storedRow + std::size_t(first) * 4, dst, count, 0);
 }
 
 const char* CompressionName(int compression) {

@@ -6,7 +6,9 @@
 // access, no Qt. Bad input raises InvalidBitmapError; nothing outside the span is ever read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/bitmap.h"
@@ -53,6 +55,24 @@ BmpInfo ReadBmpInfo(std::span<const std::uint8_t> data);
 // embedded JPEG/PNG, OS/2 Huffman and RLE24; bit counts and masks that do not fit together.
 // Colour profiles are not applied: colours come out as stored.
 Bitmap DecodeBmp(std::span<const std::uint8_t> data);
+
+// Reading a picture row by row, for a reader that fetches its bytes in pieces instead of whole:
+// `head` holds the picture's first kBmpHeadBytes bytes (or all of them, if it has fewer) and
+// `size` is the number of bytes it has in all. For a picture stored as plain rows of 24- or
+// 32-bit pixels the answer says where its rows lie, after every check DecodeBmp makes (the same
+// InvalidBitmapError for the same faults); the other kinds answer none and are decoded whole.
+constexpr std::size_t kBmpHeadBytes = 256;
+struct BmpRowLayout {
+  BmpInfo Info;
+  std::size_t PixelOffset = 0;  // of the first stored row, from the picture's first byte
+  std::size_t Stride = 0;    // from one stored row to the next (rows are bottom-up unless TopDown)
+  std::size_t RowBytes = 0;  // of pixels in a row; the last stored row may end right there
+};
+std::optional<BmpRowLayout> PlainRowLayout(std::span<const std::uint8_t> head, std::size_t size);
+// Pixels [first, first + count) of one stored row as 32-bit pixels (fourth byte 0), as
+// DecodeBmp gives them.
+void ConvertPlainRow(const BmpRowLayout& layout, const std::uint8_t* storedRow, int first,
+                     int count, std::uint8_t* dst);
 
 // "RGB", "RLE8", "BITFIELDS", ... for listings; "unknown" for codes no BMP uses.
 const char* CompressionName(int compression);

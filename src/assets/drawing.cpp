@@ -6,6 +6,7 @@
 #include "assets/blend.h"
 #include "assets/resources.h"
 #include "layout/screen.h"
+#include "platform/pixel_rows.h"
 #include "platform/sjis.h"
 
 namespace ostaveen {
@@ -28,9 +29,7 @@ Bitmap& Drawing::Back() {
 
 void Drawing::DrawImage(int x, int y, int slot, DrawTarget target) {
   if (!res_.ArchiveExists()) return;
-  const Bitmap& pic = res_.ArchiveImage(slot);
-  CopyRect(TargetBitmap(target), RectWH(x, y, pic.Width(), pic.Height()), pic,
-           Rect{0, 0, pic.Width(), pic.Height()});
+  res_.DrawImagePiece(slot, TargetBitmap(target), std::nullopt, Point{x, y});
 }
 
 void Drawing::StretchImage(int slot, DrawTarget target) {
@@ -41,7 +40,10 @@ void Drawing::StretchImage(int slot, DrawTarget target) {
 
 void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
   if (!res_.ArchiveExists()) return;
-  CopyRect(TargetBitmap(target), dst, res_.ArchiveImage(slot), src);
+  if (src.Width() == dst.Width() && src.Height() == dst.Height())
+    res_.DrawImagePiece(slot, TargetBitmap(target), src, Point{dst.Left, dst.Top});
+  else
+    CopyRect(TargetBitmap(target), dst, res_.ArchiveImage(slot), src);
 }
 
 // The piece is first cut out at the destination's size; its own top-left pixel then names the
@@ -58,9 +60,10 @@ void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, DrawTa
 
 void Drawing::DrawMasked(int x, int y, int imageSlot, int maskSlot, Bitmap& dest) {
   if (!res_.ArchiveExists()) return;
-  Bitmap image = res_.ArchiveImage(imageSlot);
-  const Bitmap& mask = res_.ArchiveImage(maskSlot);
-  BlendMasked(dest, Point{x, y}, image, mask);
+  // Both held: reading the second may drop the kept pictures when the archive has changed.
+  const auto image = res_.SharedArchiveImage(imageSlot);
+  const auto mask = res_.SharedArchiveImage(maskSlot);
+  BlendMasked(dest, Point{x, y}, *image, *mask);
 }
 
 // Shown onto the screen, the back buffer keeps the clean picture, so restoring removes the
@@ -69,6 +72,20 @@ void Drawing::ShadeRect(ShadeMode mode, const Rect& r) {
   if (r.IsEmpty()) return;
   Bitmap& source = mode == ShadeMode::ScreenInPlace ? Screen() : Back();
   Bitmap& dest = mode == ShadeMode::BackInPlace ? Back() : Screen();
+  if (source.Format() == PixelFormat::Bgrx32 && dest.Format() == PixelFormat::Bgrx32 &&
+      source.Width() == dest.Width() && source.Height() == dest.Height()) {
+    // The two pictures line up: each row is shaded straight from one into the other.
+    const Rect v = IntersectRect(r, Rect{0, 0, dest.Width(), dest.Height()});
+    if (v.IsEmpty()) return;
+    const std::size_t at = std::size_t(v.Left) * 4;
+    pixels::Shade(
+        pixels::Rows{dest.Row(v.Top) + at, std::ptrdiff_t(dest.Stride()), source.Row(v.Top) + at,
+                     std::ptrdiff_t(source.Stride()), v.Width(), v.Height()},
+        kShadeGrey);
+    dest.NoteChange(v);
+    return;
+  }
+  // Otherwise through a work picture, black where the source has no pixels.
   Bitmap work(r.Width(), r.Height());
   CopyRect(work, Rect{0, 0, r.Width(), r.Height()}, source, r);
   ShadePixels(work, Rect{0, 0, work.Width(), work.Height()}, kShadeGrey);
@@ -119,7 +136,13 @@ void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis
   Bitmap& bitmap = TargetBitmap(target);
   if (bitmap.Empty()) return;
   bitmap.ConvertTo32();
-  host_.TextOut(bitmap, x, y, textSjis, target == DrawTarget::Back ? BackFont : ScreenFont);
+  const FontState& font = target == DrawTarget::Back ? BackFont : ScreenFont;
+  host_.TextOut(bitmap, x, y, textSjis, font);
+  // The front end draws the text and does not say how wide it came out: the change noted is the
+  // band of the line from a little left of its point to the right edge, with room above and
+  // below for the glyphs that reach past the font's own box.
+  const int pixels = std::max(1, (font.SizePt * 96 + 36) / 72);
+  bitmap.NoteChange(Rect{x - pixels, y - pixels / 2, bitmap.Width(), y + 2 * pixels});
 }
 
 void Drawing::RestoreFromBack(const Rect& r) {

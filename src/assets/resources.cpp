@@ -6,6 +6,15 @@
 #include <fstream>
 #include <system_error>
 
+// One stat() gives the type, size and time of the archive; elsewhere std::filesystem asks thrice.
+#if __has_include(<sys/stat.h>) && __has_include(<unistd.h>)
+#include <sys/stat.h>
+#define OSTAVEEN_POSIX_STAT 1
+#else
+#define OSTAVEEN_POSIX_STAT 0
+#endif
+
+#include "assets/blend.h"
 #include "assets/bmp_decoder.h"
 #include "layout/screen.h"
 #include "platform/errors.h"
@@ -14,55 +23,225 @@
 
 namespace ostaveen {
 
-bool Resources::ArchiveExists() const {
+// One question to the file system: is the archive a file, and of what size and time.
+std::optional<Resources::ArchiveStamp> Resources::LookUpArchive() {
+  if (eventLookup_) return *eventLookup_;
+  const auto& path = ArchivePath();
+  std::optional<ArchiveStamp> found;
+#if OSTAVEEN_POSIX_STAT
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    found = ArchiveStamp{std::uintmax_t(st.st_size),
+                         std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  }
+#else
   std::error_code ec;
-  return std::filesystem::is_regular_file(ArchivePath(), ec);
+  if (std::filesystem::is_regular_file(path, ec)) {
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (!ec) found = ArchiveStamp{size, std::int64_t(time.time_since_epoch().count())};
+  }
+#endif
+  if (eventDepth_ > 0) eventLookup_ = found;
+  return found;
+}
+
+bool Resources::ArchiveExists() {
+  return LookUpArchive().has_value();
 }
 
 Resources::ArchiveStamp Resources::OpenStamp() {
-  std::error_code ec;
-  const auto path = ArchivePath();
-  ArchiveStamp stamp;
-  stamp.size = std::filesystem::file_size(path, ec);
-  if (!ec) stamp.time = std::filesystem::last_write_time(path, ec);
-  if (ec) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
-  return stamp;
+  const auto stamp = LookUpArchive();
+  if (!stamp) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
+  return *stamp;
 }
 
-std::vector<std::uint8_t> Resources::ReadBytes(std::uint64_t offset, std::uint64_t maxBytes) {
+void Resources::CheckStamp() {
+  const ArchiveStamp stamp = OpenStamp();
+  if (pictures_->stamp != stamp) {
+    pictures_->pictures.clear();
+    heldForEvent_.clear();
+    pictures_->stamp = stamp;
+  }
+}
+
+// The buffer is not cleared first: the read fills it, or fails.
+std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> Resources::ReadBytes(
+    std::uint64_t offset, std::uint64_t maxBytes) {
   std::ifstream in(ArchivePath(), std::ios::binary);
   if (!in) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
   in.seekg(0, std::ios::end);
   const std::uint64_t size = std::uint64_t(in.tellg());
   if (offset >= size) return {};
   const std::uint64_t count = std::min<std::uint64_t>(size - offset, maxBytes);
-  std::vector<std::uint8_t> bytes(count);
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes(count);
   in.seekg(std::streamoff(offset));
   in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
   if (!in) throw FileError("Read error on file \"" + std::string(kArchiveName) + "\"");
   return bytes;
 }
 
-const Bitmap& Resources::ArchiveImage(int slot) {
+namespace {
+
+// The full-screen backgrounds (title, menus, gallery, free game, board, story) and the CGs: each
+// is drawn whole into the back buffer once when its screen is composed, so keeping them would
+// only hold a megabyte or two apiece for the next visit.
+bool DrawnOncePerScreen(int slot) {
+  return (slot >= slot::kTitleBackground && slot <= slot::kFreeGameOverlay) ||
+         slot == slot::kBoardBackground ||
+         (slot > slot::kStoryBackgroundBase && slot <= slot::kStoryBackgroundBase + 4) ||
+         (slot > slot::kPictureBase && slot <= slot::kPictureBase + 6);
+}
+
+// A picture stored as plain rows, open for reading its rows straight from the file.
+struct StoredRows {
+  std::ifstream In;
+  std::uint64_t Offset = 0;  // of the picture in the archive
+  BmpRowLayout Layout;
+
+  // Picture rows [top, bottom), each handed to `row` (its picture row, its stored bytes) in the
+  // order they are stored, read in blocks of about 64 kB (at least one row) through one buffer.
+  template <typename Row>
+  void Read(int top, int bottom, Row&& row) {
+    const BmpInfo& info = Layout.Info;
+    const int firstStored = info.TopDown ? top : info.Height - bottom;
+    const int storedRows = bottom - top;
+    if (storedRows <= 0) return;
+    const int rowsPerBlock = int(std::max<std::size_t>(1, (std::size_t(64) << 10) / Layout.Stride));
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(
+        std::size_t(std::min(rowsPerBlock, storedRows)) * Layout.Stride);
+    In.seekg(
+        std::streamoff(Offset + Layout.PixelOffset + std::uint64_t(firstStored) * Layout.Stride));
+    for (int done = 0; done < storedRows; done += rowsPerBlock) {
+      const int rows = std::min(rowsPerBlock, storedRows - done);
+      // The picture's last stored row may end without its padding.
+      const bool last = firstStored + done + rows == info.Height;
+      const std::size_t bytes =
+          std::size_t(rows - 1) * Layout.Stride + (last ? Layout.RowBytes : Layout.Stride);
+      if (!In.read(reinterpret_cast<char*>(block.data()), std::streamsize(bytes))) {
+        throw FileError("Read error on file \"" + std::string(Resources::kArchiveName) + "\"");
+      }
+      for (int i = 0; i < rows; ++i) {
+        const int stored = firstStored + done + i;
+        row(info.TopDown ? stored : info.Height - 1 - stored,
+            block.data() + std::size_t(i) * Layout.Stride);
+      }
+    }
+  }
+};
+
+// Reads the picture's headers, with every check DecodeBmp makes; none for a picture that is not
+// stored as plain rows (it is decoded whole).
+std::optional<StoredRows> OpenStoredRows(const std::filesystem::path& archive, int slot) {
+  StoredRows rows;
+  rows.In.open(archive, std::ios::binary);
+  if (!rows.In)
+    throw FileError("Cannot open file \"" + std::string(Resources::kArchiveName) + "\"");
+  rows.In.seekg(0, std::ios::end);
+  const std::uint64_t fileSize = std::uint64_t(rows.In.tellg());
+  rows.Offset = kImageOffsets[std::size_t(slot)];
+  // The bytes the picture has, as a whole read would take them.
+  const std::size_t size =
+      rows.Offset >= fileSize
+          ? 0
+          : std::size_t(std::min<std::uint64_t>(fileSize - rows.Offset, ImageSlotSpan(slot)));
+  std::uint8_t head[kBmpHeadBytes];
+  const std::size_t headBytes = std::min(size, kBmpHeadBytes);
+  rows.In.seekg(std::streamoff(rows.Offset));
+  if (headBytes > 0 && !rows.In.read(reinterpret_cast<char*>(head), std::streamsize(headBytes)))
+    throw FileError("Read error on file \"" + std::string(Resources::kArchiveName) + "\"");
+  const auto layout = PlainRowLayout(std::span(head, headBytes), size);
+  if (!layout) return std::nullopt;
+  rows.Layout = *layout;
+  return rows;
+}
+
+}  // namespace
+
+void Resources::CheckSlot(int slot) const {
   if (slot < 0 || slot >= kImageSlotCount)
     throw GameError("No image slot " + std::to_string(slot) + " in the archive");
-  const ArchiveStamp stamp = OpenStamp();
-  PictureCache& cache = *pictures_;
-  if (cache.stamp != stamp) {
-    cache.pictures.clear();
-    cache.stamp = stamp;
+}
+
+// The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
+// reading its span is enough, and a broken header cannot pull in more.
+// A picture of plain rows is decoded row by row straight from the file, without first reading
+// all of its bytes into a buffer; the other kinds are read whole and decoded.
+Bitmap Resources::DecodeSlot(int slot) {
+  if (auto rows = OpenStoredRows(ArchivePath(), slot)) {
+    const BmpInfo& info = rows->Layout.Info;
+    Bitmap picture = Bitmap::Uninitialized(info.Width, info.Height);
+    rows->Read(0, info.Height, [&](int y, const std::uint8_t* stored) {
+      ConvertPlainRow(rows->Layout, stored, 0, info.Width, picture.Row(y));
+    });
+    return picture;
   }
-  auto it = cache.pictures.find(slot);
-  if (it != cache.pictures.end()) return it->second;
-  // The pictures lie back to back, so a picture ends where the next slot (or the script) begins:
-  // reading its span is enough, and a broken header cannot pull in more.
-  auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
-  Bitmap picture = DecodeBmp(bytes);
-  return cache.pictures.emplace(slot, std::move(picture)).first->second;
+  const auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
+  return DecodeBmp(bytes);
+}
+
+std::shared_ptr<const Bitmap> Resources::Held(int slot) const {
+  if (auto it = pictures_->pictures.find(slot); it != pictures_->pictures.end()) return it->second;
+  if (auto it = heldForEvent_.find(slot); it != heldForEvent_.end()) return it->second;
+  return nullptr;
+}
+
+std::shared_ptr<const Bitmap> Resources::SharedArchiveImage(int slot) {
+  CheckSlot(slot);
+  CheckStamp();
+  if (auto held = Held(slot)) return held;
+  auto picture = std::make_shared<const Bitmap>(DecodeSlot(slot));
+  if (!DrawnOncePerScreen(slot)) {
+    pictures_->pictures.emplace(slot, picture);
+  } else {
+    if (eventDepth_ == 0) heldForEvent_.clear();
+    heldForEvent_.emplace(slot, picture);
+  }
+  return picture;
 }
 
 void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
-  bitmap = ArchiveImage(slot);
+  CheckSlot(slot);
+  CheckStamp();
+  if (auto held = Held(slot)) {
+    bitmap = *held;
+    return;
+  }
+  bitmap = DecodeSlot(slot);
+}
+
+void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> piece, Point at) {
+  CheckSlot(slot);
+  CheckStamp();
+  const auto copy = [&](const Bitmap& pic) {
+    const Rect src = piece.value_or(Rect{0, 0, pic.Width(), pic.Height()});
+    CopyRect(target, RectWH(at.X, at.Y, src.Width(), src.Height()), pic, src);
+  };
+  if (!DrawnOncePerScreen(slot) || Held(slot)) {
+    copy(*SharedArchiveImage(slot));
+    return;
+  }
+  auto rows = OpenStoredRows(ArchivePath(), slot);
+  if (!rows) {
+    copy(*SharedArchiveImage(slot));
+    return;
+  }
+  // As CopyRect: nothing for an empty piece or target; the part of the piece that lies inside
+  // both the target and the picture, from the rows that show.
+  const BmpInfo& info = rows->Layout.Info;
+  const Rect src = piece.value_or(Rect{0, 0, info.Width, info.Height});
+  if (src.Width() <= 0 || src.Height() <= 0 || target.Empty()) return;
+  target.ConvertTo32();
+  const Rect shown = IntersectRect(RectWH(at.X, at.Y, src.Width(), src.Height()),
+                                   Rect{0, 0, target.Width(), target.Height()});
+  const int dx = at.X - src.Left, dy = at.Y - src.Top;
+  const Rect v = IntersectRect(shown, OffsetRect(Rect{0, 0, info.Width, info.Height}, dx, dy));
+  if (v.IsEmpty()) return;
+  target.NoteChange(v);
+  rows->Read(v.Top - dy, v.Bottom - dy, [&](int y, const std::uint8_t* stored) {
+    ConvertPlainRow(rows->Layout, stored, v.Left - dx, v.Width(),
+                    target.Row(y + dy) + std::size_t(v.Left) * 4);
+  });
 }
 
 void Resources::SetupResources(ResourceMode mode) {
@@ -77,6 +256,7 @@ void Resources::SetupResources(ResourceMode mode) {
     TileSheet.Release();
     script_.SetLines({});
     pictures_->pictures.clear();
+    heldForEvent_.clear();
     pictures_->stamp.reset();
   }
 }

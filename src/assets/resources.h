@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The data archive data/pela_t.red and the objects made from it that live for the whole run:
-// the back buffer in which screens are composed, the tile sheet, and the script, which it hands
-// to the script store. Every picture is read by its slot from the compiled-in offset table;
-// decoded pictures are kept between draws, but every draw still tests that the archive exists,
-// and a changed archive is read again. Files are named relative to the game's data folder.
+// the back buffer in which screens are composed, and the tile sheet. Every picture is read by
+// its slot from the compiled-in offset table. The pieces sheets, faces, masks and frames, which
+// the screens cut or draw many times, are kept decoded between draws; the backgrounds and CGs,
+// drawn whole once per screen, are read again each time (drawn straight from the file's rows
+// where they can be) and held no longer than the event that reads them. Every event still tests
+// that the archive exists (once, however many pictures it draws), and a changed archive is read
+// again. The script is read here too and handed to the script store. Files are named relative to
+// the game's data folder.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,7 @@
 
 #include "assets/archive_layout.h"
 #include "platform/bitmap.h"
+#include "platform/geometry.h"
 
 namespace ostaveen {
 
@@ -31,44 +36,85 @@ enum class ResourceMode {
 class Resources {
  public:
   Resources(std::filesystem::path dataRoot, ScriptStore& script)
-      : dataRoot_(std::move(dataRoot)), script_(script) {}
+      : archivePath_(std::move(dataRoot) / kArchiveName), script_(script) {}
 
   Bitmap BackBuffer;  // 640x480; empty before SetupResources(0) and after SetupResources(1)
   Bitmap TileSheet;   // image slot 18
 
   static constexpr std::string_view kArchiveName = "data/pela_t.red";
 
-  bool ArchiveExists() const;
+  bool ArchiveExists();
   // Reads image slot `slot` into `bitmap` (its own size and format). Throws FileError when the
   // archive cannot be opened, InvalidBitmapError when the slot holds no readable BMP, GameError
-  // for a slot outside the table.
+  // for a slot outside the table. A picture read this way is not kept (the tile sheet is kept
+  // by its owner) unless a draw has kept it already.
   void LoadArchiveImage(int slot, Bitmap& bitmap);
-  // The same picture without a copy, valid until the next archive read.
-  const Bitmap& ArchiveImage(int slot);
+  // The same picture without a copy, valid until the next archive read (and no longer than the
+  // event, for a background or a CG).
+  const Bitmap& ArchiveImage(int slot) { return *SharedArchiveImage(slot); }
+  // The same, held for as long as the caller keeps it (a later read may drop the kept pictures).
+  std::shared_ptr<const Bitmap> SharedArchiveImage(int slot);
+  // Draws rectangle `piece` of the picture of `slot` (the whole picture when none) unscaled with
+  // its top-left corner at `at` onto `target`, exactly as a copy from ArchiveImage(slot) would; a
+  // background or a CG stored as plain rows goes from the file's rows straight into the target,
+  // only the rows that show, without a picture in between.
+  void DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> piece, Point at);
   void SetupResources(ResourceMode mode);
   void LoadScript();
 
   struct ArchiveStamp {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    std::int64_t time = 0;  // of the last change, in the file system's own units
     friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
   };
-  // Decoded pictures by slot, kept while the archive's size and time stay the same.
+  // The pieces sheets, faces, masks and frames decoded, by slot, kept while the archive's size
+  // and time stay the same.
   struct PictureCache {
     std::optional<ArchiveStamp> stamp;
-    std::map<int, Bitmap> pictures;
+    std::map<int, std::shared_ptr<const Bitmap>> pictures;
   };
   // Shares one cache among games that read the same archive (a fuzz target makes a fresh game
   // for every run); the stamp still throws the pictures away when the archive changes.
   void SharePictures(std::shared_ptr<PictureCache> cache) { pictures_ = std::move(cache); }
 
+  // While an event runs (Game's boundary), what the file system says about the archive is asked
+  // once and remembered until the event ends; outside events it is asked at every use.
+  class EventScope {
+   public:
+    explicit EventScope(Resources& res) : res_(res) {
+      ++res_.eventDepth_;
+      res_.ForgetArchiveState();
+    }
+    ~EventScope() {
+      if (--res_.eventDepth_ == 0) res_.heldForEvent_.clear();
+      res_.ForgetArchiveState();
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+   private:
+    Resources& res_;
+  };
+
  private:
-  ArchiveStamp OpenStamp();  // throws FileError when the archive cannot be read
-  std::vector<std::uint8_t> ReadBytes(std::uint64_t offset, std::uint64_t maxBytes);
-  std::filesystem::path ArchivePath() const { return dataRoot_ / kArchiveName; }
-  const std::filesystem::path dataRoot_;
+  void ForgetArchiveState() { eventLookup_.reset(); }
+  std::optional<ArchiveStamp> LookUpArchive();  // none: no archive file
+  ArchiveStamp OpenStamp();                     // throws FileError when there is no archive
+  void CheckStamp();  // drops the kept pictures when the archive has changed
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> ReadBytes(std::uint64_t offset,
+                                                                            std::uint64_t maxBytes);
+  Bitmap DecodeSlot(int slot);
+  void CheckSlot(int slot) const;  // throws GameError for a slot outside the table
+  std::shared_ptr<const Bitmap> Held(int slot) const;
+  // Made once: the look-up of every event needs no path built.
+  const std::filesystem::path& ArchivePath() const { return archivePath_; }
+  const std::filesystem::path archivePath_;
   ScriptStore& script_;
   std::shared_ptr<PictureCache> pictures_ = std::make_shared<PictureCache>();
+  // Backgrounds and CGs read during the event under way (outside events: the last one read).
+  std::map<int, std::shared_ptr<const Bitmap>> heldForEvent_;
+  int eventDepth_ = 0;
+  std::optional<std::optional<ArchiveStamp>> eventLookup_;  // the answer while an event runs
 };
 
 }  // namespace ostaveen

@@ -5,12 +5,62 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace ostaveen {
 
 Bitmap::Bitmap(int width, int height, PixelFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
-  pixels_.assign(Stride() * std::size_t(height_), 0);
+  // The storage leaves new bytes as they come (see Uninitialized): they are cleared here at once,
+  // which is quicker than one by one.
+  pixels_.resize(Stride() * std::size_t(height_));
+  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(0));
+  NoteChange(Rect{0, 0, width_, height_});
+}
+
+Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
+  Bitmap b;
+  b.width_ = std::max(width, 0);
+  b.height_ = std::max(height, 0);
+  b.format_ = format;
+  b.pixels_.resize(b.Stride() * std::size_t(b.height_));
+  b.NoteChange(Rect{0, 0, b.width_, b.height_});
+  return b;
+}
+
+// A rectangle inside one already noted adds nothing; one that holds noted ones replaces them.
+void Bitmap::NoteChange(const Rect& r) {
+  const Rect c = IntersectRect(r, Rect{0, 0, width_, height_});
+  if (c.IsEmpty()) return;
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+           outer.Bottom >= inner.Bottom;
+  };
+  int kept = 0;
+  for (int i = 0; i < changeCount_; ++i) {
+    if (holds(changes_[std::size_t(i)], c)) return;
+    if (!holds(c, changes_[std::size_t(i)]))
+      changes_[std::size_t(kept++)] = changes_[std::size_t(i)];
+  }
+  changeCount_ = kept;
+  if (changeCount_ < kMaxChanges) {
+    changes_[std::size_t(changeCount_++)] = c;
+    return;
+  }
+  Rect around = c;
+  for (int i = 0; i < changeCount_; ++i) {
+    const Rect& o = changes_[std::size_t(i)];
+    around = Rect{std::min(around.Left, o.Left), std::min(around.Top, o.Top),
+                  std::max(around.Right, o.Right), std::max(around.Bottom, o.Bottom)};
+  }
+  changes_[0] = around;
+  changeCount_ = 1;
+}
+
+void Bitmap::PaletteTable(pixels::PixelTable& table) const {
+  const std::size_t known = std::min<std::size_t>(palette_.size(), 256);
+  for (std::size_t i = 0; i < known; ++i) table[i] = palette_[i] & 0xFFFFFFu;
+  std::fill(table + known, table + 256, 0u);
 }
 
 Color Bitmap::PixelAt(int x, int y) const {
@@ -32,38 +82,29 @@ void Bitmap::SetPixel(int x, int y, Color c) {
   p[1] = std::uint8_t(GreenOf(c));
   p[2] = std::uint8_t(RedOf(c));
   p[3] = 0;
+  NoteChange(Rect{x, y, x + 1, y + 1});
 }
 
+// The first row pixel by pixel, every other row a copy of it.
 void Bitmap::Fill(Color c) {
+  NoteChange(Rect{0, 0, width_, height_});
   if (format_ == PixelFormat::Indexed8) {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(c & 255));
     return;
   }
-  for (int y = 0; y < height_; ++y) {
-    std::uint8_t* p = Row(y);
-    for (int x = 0; x < width_; ++x, p += 4) {
-      p[0] = std::uint8_t(BlueOf(c));
-      p[1] = std::uint8_t(GreenOf(c));
-      p[2] = std::uint8_t(RedOf(c));
-      p[3] = 0;
-    }
-  }
+  if (Empty()) return;
+  const std::uint32_t word = c & 0xFFFFFFu;
+  std::uint8_t* first = Row(0);
+  for (int x = 0; x < width_; ++x) std::memcpy(first + std::size_t(x) * 4, &word, 4);
+  for (int y = 1; y < height_; ++y) std::memcpy(Row(y), first, Stride());
 }
 
 void Bitmap::ConvertTo32() {
   if (format_ == PixelFormat::Bgrx32) return;
-  Bitmap out(width_, height_, PixelFormat::Bgrx32);
-  for (int y = 0; y < height_; ++y) {
-    const std::uint8_t* src = Row(y);
-    std::uint8_t* dst = out.Row(y);
-    for (int x = 0; x < width_; ++x, dst += 4) {
-      Color c = src[x] < palette_.size() ? palette_[src[x]] : 0;
-      dst[0] = std::uint8_t(BlueOf(c));
-      dst[1] = std::uint8_t(GreenOf(c));
-      dst[2] = std::uint8_t(RedOf(c));
-      dst[3] = 0;
-    }
-  }
+  pixels::PixelTable table;
+  PaletteTable(table);
+  Bitmap out = Uninitialized(width_, height_, PixelFormat::Bgrx32);
+  for (int y = 0; y < height_; ++y) pixels::ExpandIndexed(Row(y), table, out.Row(y), width_);
   *this = std::move(out);
 }
 

@@ -9,9 +9,16 @@
 // Plain C++: no window system, no file access.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
 #include <vector>
+
+#include "platform/geometry.h"
+#include "platform/pixel_rows.h"
 
 namespace ostaveen {
 
@@ -32,11 +39,30 @@ constexpr int BlueOf(Color c) {
   return int(c & 255);
 }
 
+// Storage whose new bytes are left as they come: for pixels that are written before any is read.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+  UninitializedAllocator() = default;
+  template <typename U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 class Bitmap {
  public:
   Bitmap() = default;
   // A black (all zero) picture. Sizes below 0 are taken as 0.
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
+  // A picture whose pixels are not set yet: for code that writes every one before any is read
+  // (a decoder, a conversion), so that the bytes are not cleared first for nothing.
+  static Bitmap Uninitialized(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -53,6 +79,8 @@ class Bitmap {
   // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
   std::vector<Color>& Palette() { return palette_; }
   const std::vector<Color>& Palette() const { return palette_; }
+  // The palette as 32-bit pixels, for the row loops: fourth bytes 0, missing entries black.
+  void PaletteTable(pixels::PixelTable& table) const;
 
   // The colour of one pixel, through the palette for Indexed8. (x, y) must lie inside.
   Color PixelAt(int x, int y) const;
@@ -67,14 +95,31 @@ class Bitmap {
   // Drops the pixels: the picture becomes 0 x 0.
   void Release();
 
-  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+  // What changed since the changes were last forgotten, so that a window can show just that
+  // again: the drawing operations (the copies, blends and shades of assets/blend.h, Fill,
+  // ConvertTo32, SetPixel, and the game's text and picture drawing) note the rectangles they
+  // write; a new picture has changed all over. Raw writes through Row() and Data() note nothing,
+  // so code that writes that way notes what it wrote. At most kMaxChanges rectangles are kept;
+  // one more merges them all into the rectangle around them.
+  static constexpr int kMaxChanges = 8;
+  void NoteChange(const Rect& r);  // clipped to the picture; empty rectangles are dropped
+  std::span<const Rect> Changes() const { return {changes_.data(), std::size_t(changeCount_)}; }
+  void ForgetChanges() { changeCount_ = 0; }
+
+  // Pictures are equal when their sizes, formats, pixels and palettes are; not their changes.
+  friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.format_ == b.format_ &&
+           a.pixels_ == b.pixels_ && a.palette_ == b.palette_;
+  }
 
  private:
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Bgrx32;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> pixels_;
   std::vector<Color> palette_;
+  std::array<Rect, kMaxChanges> changes_{};
+  int changeCount_ = 0;
 };
 
 }  // namespace ostaveen

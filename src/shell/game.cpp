@@ -88,6 +88,7 @@ void Game::HookComponents() {
 template <typename F>
 void Game::Guard(F&& event) {
   if (Closed()) return;
+  const Resources::EventScope archiveLookups(res);
   try {
     event();
   } catch (const GameError& e) {

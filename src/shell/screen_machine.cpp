@@ -106,10 +106,26 @@ void ScreenMachine::DrawSoftEdge(int tick) {
   softEdgeFailed_ = true;
   const Bitmap& mask = res_.ArchiveImage(slot::kWipeMask);
   softEdgeFailed_ = false;
-  Bitmap strip(mask.Width(), mask.Height());
-  CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, res_.BackBuffer,
+  // S, the strip of the back buffer at the edge, has the mask's size and is black where the
+  // back buffer does not reach into it. Mostly it is just that part of the back buffer, blended
+  // from there; otherwise it is made (and kept from tick to tick, so a tick allocates nothing).
+  const Bitmap& back = res_.BackBuffer;
+  Bitmap& screen = form_.ImageBa.Picture;
+  const bool backFillsStrip = mask.Width() <= kStripWidth && mask.Height() <= kScreenHeight &&
+                              back.Width() - left >= mask.Width() && back.Height() >= mask.Height();
+  if (backFillsStrip) {
+    BlendMaskedPart(screen, Point{left, 0}, back, Rect{left, 0, left + mask.Width(), mask.Height()},
+                    mask);
+    return;
+  }
+  Bitmap& strip = softEdgeStrip_;
+  if (strip.Width() != mask.Width() || strip.Height() != mask.Height())
+    strip = Bitmap(mask.Width(), mask.Height());
+  else
+    strip.Fill(0);
+  CopyRect(strip, Rect{0, 0, kStripWidth, kScreenHeight}, back,
            Rect{left, 0, left + kStripWidth, kScreenHeight});
-  BlendMasked(form_.ImageBa.Picture, Point{left, 0}, strip, mask);
+  BlendMasked(screen, Point{left, 0}, strip, mask);
 }
 
 // Screens 9, 11 and 12 and numbers outside the table enter without a handler (9 is composed by

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "platform/bitmap.h"
 #include "shell/screen.h"
 
 namespace ostaveen {
@@ -78,6 +79,7 @@ class ScreenMachine {
   Later later_;
   Screen nothing_;
   bool softEdgeFailed_ = false;
+  Bitmap softEdgeStrip_;  // the soft edge's strip of the back buffer, kept so a tick allocates none
 };
 
 }  // namespace ostaveen

@@ -5,7 +5,10 @@
 // piece, font presets, and the archive test before every draw.
 #include <gtest/gtest.h>
 
+#include "frontends/window_fixture.h"
+#include "platform/sjis.h"
 #include "support/game_harness.h"
+#include "support/screen_changes.h"
 
 namespace ostaveen {
 namespace {
@@ -79,6 +82,34 @@ TEST_F(DrawingTest, NothingIsDrawnOnceTheArchiveIsGone) {
   draw().DrawCG(0, 0, 1, DrawTarget::Screen);
   EXPECT_EQ(game_.Screen().PixelAt(10, 10), RGB(7, 7, 7));
   EXPECT_TRUE(game_.LinesStartingWith("error ").empty());
+}
+
+// Text drawn by the front end is noted as a change too (the window repaints only what was
+// noted): in every preset, the solid box of preset 4 included, and near the picture's edges.
+TEST(DrawingChanges, TextOnTheScreenIsNoted) {
+  if (!testing::EnsureWidgetApplication()) GTEST_SKIP() << "another Qt application exists";
+  DataDir dir;
+  GameHarness h(dir.Root(), 1, /*drawText=*/true);
+  h.Start();
+  testing::ScreenChangeCheck changes;
+  const struct {
+    FontPreset preset;
+    int x, y;
+  } lines[] = {{FontPreset::White, 100, 200},
+               {FontPreset::LargeWhite, 0, 0},
+               {FontPreset::Black, 590, 460},
+               {FontPreset::SmallWhite, -3, 470},
+               {FontPreset::WhiteOnBlack, 300, 100}};
+  h.Screen().Fill(RGB(40, 90, 160));
+  changes.AfterEvent(h.Screen(), "before");
+  for (const auto& line : lines) {
+    h.game.draw.SetFont(line.preset);
+    h.game.draw.TextOut(DrawTarget::Screen, line.x, line.y,
+                        sjis::FromUtf8("あいう漢字「ABC」gjpq▼"));
+    changes.AfterEvent(h.Screen(),
+                       "text at " + std::to_string(line.x) + ", " + std::to_string(line.y));
+  }
+  EXPECT_EQ(changes.Fault(), "");
 }
 
 }  // namespace

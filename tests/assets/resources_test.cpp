@@ -5,7 +5,11 @@
 // that reach the boundary instead of crashing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "assets/archive_layout.h"
+#include "assets/blend.h"
+#include "assets/bmp_decoder.h"
 #include "platform/errors.h"
 #include "support/game_harness.h"
 
@@ -73,6 +77,139 @@ TEST(Resources, ABrokenPictureIsReportedAndTheGameGoesOn) {
   h.StartToTitle();
   EXPECT_FALSE(h.LinesStartingWith("error Bitmap image is not valid").empty());
   EXPECT_EQ(h.game.screen.ScreenNo, ScreenId::Title);
+}
+
+// An event asks the file system about the archive once, however many pictures it draws; the
+// answer holds until the event ends, and outside events every use asks again.
+TEST(Resources, TheArchiveIsLookedUpOncePerEventNotLonger) {
+  DataDir dir;
+  GameHarness h(dir.Root());
+  Resources& res = h.game.res;
+  {
+    const Resources::EventScope event(res);
+    ASSERT_TRUE(res.ArchiveExists());
+    const Bitmap& logo = res.ArchiveImage(0);
+    dir.RemoveArchive();
+    EXPECT_TRUE(res.ArchiveExists());
+    EXPECT_EQ(&res.ArchiveImage(0), &logo);  // kept, and the archive not asked again
+  }
+  EXPECT_FALSE(res.ArchiveExists());
+  Bitmap b;
+  EXPECT_THROW(res.LoadArchiveImage(0, b), FileError);
+  const Resources::EventScope next(res);
+  EXPECT_FALSE(res.ArchiveExists());
+}
+
+// A BMP of the picture with rows of 24 or 32 bits, bottom-up or top-down; the fourth byte of a
+// 32-bit pixel is set, as some writers leave it.
+std::vector<std::uint8_t> StoredRows(const Bitmap& pic, int bpp, bool topDown) {
+  const int w = pic.Width(), h = pic.Height();
+  const std::size_t row = (std::size_t(w) * std::size_t(bpp / 8) + 3) / 4 * 4;
+  std::vector<std::uint8_t> b(54 + row * std::size_t(h));
+  const auto put = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put(2, std::uint32_t(b.size()));
+  put(10, 54);
+  put(14, 40);
+  put(18, std::uint32_t(w));
+  put(22, std::uint32_t(topDown ? -h : h));
+  b[26] = 1;
+  b[28] = std::uint8_t(bpp);
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* dst = b.data() + 54 + row * std::size_t(topDown ? y : h - 1 - y);
+    for (int x = 0; x < w; ++x, dst += bpp / 8) {
+      const Color c = pic.PixelAt(x, y);
+      dst[0] = std::uint8_t(BlueOf(c));
+      dst[1] = std::uint8_t(GreenOf(c));
+      dst[2] = std::uint8_t(RedOf(c));
+      if (bpp == 32) dst[3] = 0x7F;
+    }
+  }
+  return b;
+}
+
+// A background, or a piece of it, is drawn straight from the file's rows (and a picture is
+// decoded from them): the target gets exactly what a copy from the decoded picture gives it, at
+// every edge of the target and of the picture, for bottom-up and top-down rows of 24 and 32 bits
+// and for a kind that is decoded whole (8-bit); a damaged one is refused with the decoder's own
+// reason and draws nothing.
+TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
+  Bitmap pic(101, 67);  // an odd width: every row has padding
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x) pic.SetPixel(x, y, RGB(x * 2, y * 3, (x ^ y) & 255));
+  Bitmap indexed(101, 67, PixelFormat::Indexed8);
+  for (int y = 0; y < indexed.Height(); ++y)
+    for (int x = 0; x < indexed.Width(); ++x) indexed.Row(y)[x] = std::uint8_t(x + y);
+  const std::vector<std::vector<std::uint8_t>> files = {
+      StoredRows(pic, 24, false), StoredRows(pic, 24, true), StoredRows(pic, 32, false),
+      StoredRows(pic, 32, true), DataDir::Bmp8(indexed)};
+  const Point places[] = {{0, 0}, {-30, -20}, {600, 450}, {-100, 10}, {640, 0}, {5, -67}};
+  // The whole picture, a piece inside it, and pieces that run over its edges.
+  const std::optional<Rect> pieces[] = {std::nullopt, Rect{10, 5, 60, 40}, Rect{-10, -10, 30, 30},
+                                        Rect{90, 60, 130, 90}, Rect{0, 66, 101, 67}};
+  DataDir dir;
+  GameHarness h(dir.Root());
+  Bitmap ground(640, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) ground.Row(y)[x * 4 + 3] = std::uint8_t(x);  // kept or not
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    dir.SetImageBytes(slot::kBoardBackground, files[f]);
+    const Bitmap decoded = DecodeBmp(files[f]);
+    Bitmap read;  // decoded row by row from the file, for the plain kinds
+    h.game.res.LoadArchiveImage(slot::kBoardBackground, read);
+    EXPECT_TRUE(read == decoded) << "file " << f << " read from the archive";
+    for (const std::optional<Rect> piece : pieces) {
+      const Rect src = piece.value_or(Rect{0, 0, decoded.Width(), decoded.Height()});
+      for (const Point at : places) {
+        Bitmap expected = ground, drawn = ground;
+        CopyRect(expected, RectWH(at.X, at.Y, src.Width(), src.Height()), decoded, src);
+        h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, piece, at);
+        EXPECT_TRUE(drawn == expected) << "file " << f << ", piece " << src.Left << ", " << src.Top
+                                       << " at " << at.X << ", " << at.Y;
+      }
+    }
+  }
+  // A header that claims more rows than the slot holds, as the decoder reads it from the file.
+  auto damaged = StoredRows(pic, 24, false);
+  damaged[22] = 4000 & 255;
+  damaged[23] = 4000 >> 8;
+  dir.SetImageBytes(slot::kBoardBackground, damaged);
+  std::string why;
+  try {
+    Bitmap whole;
+    h.game.res.LoadArchiveImage(slot::kBoardBackground, whole);
+  } catch (const InvalidBitmapError& e) {
+    why = e.what();
+  }
+  ASSERT_FALSE(why.empty());
+  Bitmap drawn = ground;
+  try {
+    h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, std::nullopt, Point{0, 0});
+    ADD_FAILURE() << "a damaged picture was drawn";
+  } catch (const InvalidBitmapError& e) {
+    EXPECT_EQ(e.what(), why);
+  }
+  EXPECT_TRUE(drawn == ground);
+}
+
+// The parts sheets stay decoded from one event to the next; a background is held only while
+// the event that reads it runs.
+TEST(Resources, BackgroundsAreHeldForOneEventSheetsForGood) {
+  DataDir dir;
+  GameHarness h(dir.Root());
+  Resources& res = h.game.res;
+  std::weak_ptr<const Bitmap> background, sheet;
+  {
+    const Resources::EventScope event(res);
+    background = res.SharedArchiveImage(slot::kTitleBackground);
+    sheet = res.SharedArchiveImage(slot::kInterfaceParts);
+    EXPECT_EQ(&res.ArchiveImage(slot::kTitleBackground), background.lock().get());
+  }
+  EXPECT_TRUE(background.expired());
+  EXPECT_FALSE(sheet.expired());
 }
 
 TEST(Resources, FreeingTwiceOrBeforeCreationDoesNothing) {

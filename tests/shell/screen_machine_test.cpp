@@ -129,6 +129,30 @@ TEST_F(ScreenMachineTest, UnknownScreenNumbersStillFinishTheWipe) {
   EXPECT_TRUE(h_.LinesStartingWith("error").empty());
 }
 
+// The soft edge blends a strip of the mask's size: with a mask wider than a strip and not as
+// high as the screen, its columns past the strip blend in black and the rows below it nothing.
+TEST_F(ScreenMachineTest, AMaskOfAnotherSizeBlendsBlackPastTheStrip) {
+  Bitmap mask(40, 300, PixelFormat::Indexed8);
+  mask.Fill(255);
+  for (int i = 0; i < 256; ++i) mask.Palette().push_back(RGB(i, i, i));
+  dir_.SetImageBytes(2, DataDir::Bmp8(mask));
+  h_.StartToTitle();
+  screen().ChangeScreen(ScreenId::Continue);  // composes nothing: the wipe shows the back buffer
+  h_.Back().Fill(RGB(200, 0, 0));
+  h_.Screen().Fill(RGB(0, 200, 0));
+  for (int tick = 0; tick <= 1; ++tick) {
+    h_.Wait(50);
+    const int left = tick * 32;
+    EXPECT_EQ(h_.Screen().PixelAt(left + 31, 299), RGB(200, 0, 0)) << "tick " << tick;
+    EXPECT_EQ(h_.Screen().PixelAt(left + 32, 10), RGB(0, 0, 0)) << "tick " << tick;
+    EXPECT_EQ(h_.Screen().PixelAt(left + 39, 299), RGB(0, 0, 0)) << "tick " << tick;
+    EXPECT_EQ(h_.Screen().PixelAt(left + 40, 10), RGB(0, 200, 0)) << "tick " << tick;
+    EXPECT_EQ(h_.Screen().PixelAt(left + 10, 300), RGB(0, 200, 0)) << "tick " << tick;
+    EXPECT_EQ(h_.Screen().PixelAt(10, 300), tick == 0 ? RGB(0, 200, 0) : RGB(200, 0, 0));
+  }
+  EXPECT_TRUE(h_.LinesStartingWith("error").empty());
+}
+
 TEST_F(ScreenMachineTest, WithoutTheArchiveTheWipeHasHardEdges) {
   h_.StartToTitle();
   screen().ChangeScreen(ScreenId::Continue);

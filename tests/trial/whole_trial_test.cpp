@@ -19,6 +19,7 @@
 #include "platform/sjis.h"
 #include "solver/solver.h"
 #include "support/game_harness.h"
+#include "support/screen_changes.h"
 
 namespace ostaveen {
 namespace {
@@ -35,7 +36,14 @@ class Trial {
     h_.host.OnText = [this](int, int, std::string_view sjis) {
       texts_.push_back(sjis::ToUtf8(sjis));
     };
+    h_.host.OnScreenChanged = [this] {
+      changes_.AfterEvent(h_.game.form.ImageBa.Picture,
+                          "at " + std::to_string(h_.host.Now()) + " ms on screen " +
+                              std::to_string(int(h_.game.screen.ScreenNo)));
+    };
   }
+  // Every event noted all it changed on the screen image (the window repaints just that).
+  const testing::ScreenChangeCheck& Changes() const { return changes_; }
 
   Game& game() { return h_.game; }
   GameHarness& harness() { return h_; }
@@ -127,6 +135,7 @@ class Trial {
 
  private:
   GameHarness h_;
+  testing::ScreenChangeCheck changes_;
   std::ostringstream replay_;
   std::vector<std::string> states_;
   std::vector<std::string> texts_;
@@ -353,6 +362,8 @@ TEST(WholeTrial, PlaysFromTheTitleToTheEndAndBack) {
   }
   EXPECT_EQ(states, t.States());
   EXPECT_TRUE(std::filesystem::exists(shots / "09_stage_clear.png"));
+  EXPECT_EQ(t.Changes().Fault(), "");
+  EXPECT_GT(t.Changes().Events(), 1000);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "frontends/headless/headless_host.h"
 
+
 #include "frontends/common/deal_seed.h"
+#include "frontends/headless/handler_timings.h"
 #include "platform/sjis.h"
 #include "shell/game.h"
 
@@ -64,9 +66,19 @@ void HeadlessHost::Advance(std::int64_t ms) {
     // The next period is booked before the tick runs, so a handler that stops, restarts or
     // re-times its timer has the last word.
     due_[next].At = now_ + std::max(1, next->Interval());
-    game_->Tick(*next);
+    RunTick(*next);
   }
   if (!closed_) now_ = end;
+}
+
+void HeadlessHost::RunTick(Timer& timer) {
+  if (!timings_) {
+    game_->Tick(timer);
+    return;
+  }
+  // Filed under the interval the tick ran at, before the handler can re-time its timer.
+  const int interval = timer.Interval();
+  timings_->AddTick(timer.Name(), interval, TimeHandler([&] { game_->Tick(timer); }));
 }
 
 void HeadlessHost::TextOut(Bitmap& target, int x, int y, std::string_view textSjis,

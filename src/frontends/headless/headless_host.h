@@ -22,6 +22,7 @@
 namespace ostaveen {
 
 class Game;
+class HandlerTimings;
 
 // Draws one line of CP932 text with its top-left corner at (x, y), as Host::TextOut does.
 using TextPainter = std::function<void(Bitmap& target, int x, int y, std::string_view textSjis,
@@ -40,6 +41,8 @@ class HeadlessHost : public Host {
   // Runs every tick that falls due within the next `ms` milliseconds, in time order.
   void Advance(std::int64_t ms);
   bool FormHasClosed() const { return closed_; }
+  // Every tick from now on has its wall time added to `timings` (none: no measuring).
+  void MeasureTicks(HandlerTimings* timings) { timings_ = timings; }
 
   // Host
   void TimerChanged(Timer& timer, TimerChange change) override;
@@ -52,15 +55,20 @@ class HeadlessHost : public Host {
   void ReportError(std::string_view textUtf8) override;
   std::uint64_t DealSeed() override;
   void FormClosed() override;
-  void ScreenChanged() override {}
+  void ScreenChanged() override {
+    if (OnScreenChanged) OnScreenChanged();
+  }
 
   // Every line written so far (tests read them).
   const std::vector<std::string>& Lines() const { return lines_; }
   // A hook for tests: called for every text drawn (after drawing).
   std::function<void(int x, int y, std::string_view textSjis)> OnText;
+  // A hook for tests: called at the end of every event, where a window shows what changed.
+  std::function<void()> OnScreenChanged;
 
  private:
   void Emit(std::string line);
+  void RunTick(Timer& timer);
   struct Due {
     bool Pending = false;
     std::int64_t At = 0;
@@ -74,6 +82,7 @@ class HeadlessHost : public Host {
   std::uint64_t dealCounter_ = 0;
   bool closed_ = false;
   std::vector<std::string> lines_;
+  HandlerTimings* timings_ = nullptr;
 };
 
 // Escapes line feeds as \n (and backslashes as \\), as the output lines write them.

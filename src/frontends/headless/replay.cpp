@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "frontends/headless/handler_timings.h"
 #include "frontends/headless/headless_host.h"
 #include "frontends/headless/replay_parser.h"
 #include "frontends/headless/state_dump.h"
@@ -22,12 +23,15 @@ class Replay {
   Replay(std::ostream& out, const ReplayOptions& options)
       : host_(out, options.Seed, options.Painter),
         game_(host_, options.DataRoot),
-        savePicture_(options.SavePicture) {
+        savePicture_(options.SavePicture),
+        measuring_(options.Timings) {
     host_.Attach(game_);
+    if (measuring_) host_.MeasureTicks(&timings_);
     game_.Start();
   }
 
   bool Closed() const { return host_.FormHasClosed(); }
+  std::string TimingsJson() const { return timings_.Json(); }
 
   void Run(const ReplayCommand& c, std::ostream& out) {
     using K = ReplayCommand::Kind;
@@ -36,17 +40,17 @@ class Replay {
         host_.Advance(c.Ms);
         break;
       case K::Press:
-        game_.MouseDown(c.Button, c.X, c.Y);
+        Event("press", [&] { game_.MouseDown(c.Button, c.X, c.Y); });
         break;
       case K::Release:
-        game_.MouseUp(c.Button, c.X, c.Y);
+        Event("release", [&] { game_.MouseUp(c.Button, c.X, c.Y); });
         break;
       case K::Move:
-        game_.MouseMove(c.X, c.Y);
+        Event("move", [&] { game_.MouseMove(c.X, c.Y); });
         break;
       case K::Click:
-        game_.MouseDown(MouseButton::Left, c.X, c.Y);
-        game_.MouseUp(MouseButton::Left, c.X, c.Y);
+        Event("press", [&] { game_.MouseDown(MouseButton::Left, c.X, c.Y); });
+        Event("release", [&] { game_.MouseUp(MouseButton::Left, c.X, c.Y); });
         break;
       case K::Menu:
       case K::Call: {
@@ -56,7 +60,7 @@ class Replay {
           host_.ReportError("menu " + c.Argument + " is not available");
           return;
         }
-        game_.MenuClick(*item);
+        Event("menu", [&] { game_.MenuClick(*item); });
         break;
       }
       case K::Close:
@@ -80,9 +84,21 @@ class Replay {
   }
 
  private:
+  // Runs one player event, timed under `kind` when measuring.
+  template <typename Handler>
+  void Event(const char* kind, Handler&& handler) {
+    if (!measuring_) {
+      handler();
+      return;
+    }
+    timings_.AddEvent(kind, TimeHandler(handler));
+  }
+
   HeadlessHost host_;
   Game game_;
   PictureWriter savePicture_;
+  bool measuring_;
+  HandlerTimings timings_;
 };
 
 }  // namespace
@@ -90,6 +106,7 @@ class Replay {
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err,
               const ReplayOptions& options) {
   Replay replay(out, options);
+  int code = 0;
   std::string line;
   for (int number = 1; !replay.Closed() && std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -98,10 +115,12 @@ int RunReplay(std::istream& in, std::ostream& out, std::ostream& err,
       if (command) replay.Run(*command, out);
     } catch (const ReplayLineError& e) {
       err << "replay: line " << number << ": " << e.Why << '\n';
-      return 2;
+      code = 2;
+      break;
     }
   }
-  return 0;
+  if (options.Timings) err << "timings " << replay.TimingsJson() << '\n';
+  return code;
 }
 
 }  // namespace ostaveen

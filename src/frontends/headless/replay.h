@@ -31,7 +31,8 @@ struct ReplayOptions {
 
 // Runs the replay read from `in`; output lines go to `out`, a malformed line is reported on
 // `err` as "replay: line N: why". Returns the exit code: 0 at the end of the input or when the
-// form has closed, 2 on a malformed line.
+// form has closed, 2 on a malformed line. With `Timings`, the wall time of every handler goes to
+// `err` at exit as one line, `timings ` and a JSON object (docs/replay.md).
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err, const ReplayOptions& options);
 
 }  // namespace ostaveen

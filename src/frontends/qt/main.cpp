@@ -30,7 +30,11 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   options.DataRoot = dataRoot;
   options.Timings = line.Timings;
   options.Painter = ostaveen::qt::DrawText;
-  options.SavePicture = ostaveen::qt::SavePng;
+  // Screenshots are test artefacts: written quickly rather than small.
+  options.SavePicture = [](const ostaveen::Bitmap& picture, const std::filesystem::path& file) {
+    return ostaveen::qt::SavePng(picture, file, ostaveen::qt::PngCompression::Fast);
+  };
+  ostaveen::qt::PrepareText();  // before the opening's first tick
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {

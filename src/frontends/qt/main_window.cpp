@@ -10,9 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include "frontends/common/deal_seed.h"
@@ -67,6 +65,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::StartGame() {
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
+  qt::PrepareText();  // before the opening's first tick, not in the player's first event
   game_->Start();
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   viewController_->Restore();
@@ -151,19 +150,11 @@ void MainWindow::TextOut(Bitmap& target, int x, int y, std::string_view textSjis
 }
 
 void MainWindow::PlaySound(int, const std::filesystem::path& file, std::string_view) {
-  const std::string key = file.string();
-  QSoundEffect*& effect = sounds_[key];
-  if (!effect) {
-    effect = new QSoundEffect(this);
-    effect->setSource(
-        QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(file).string())));
+  if (!soundLoaded_) {
+    soundLoaded_ = true;
+    sound_ = qt::LoadSoundChannel(this);
   }
-  // One channel: a new sound cuts off the one still playing. Without an audio device the
-  // effect simply stays silent.
-  if (playing_ && playing_ != effect) playing_->stop();
-  effect->stop();
-  effect->play();
-  playing_ = effect;
+  if (sound_) sound_->Play(QString::fromStdString(std::filesystem::absolute(file).string()));
 }
 
 void MainWindow::ShowMessage(std::string_view textSjis) {
@@ -198,8 +189,11 @@ void MainWindow::FormClosed() {
 void MainWindow::ScreenChanged() {
   // The backlog belongs to a story page; should the game ever leave it by itself, so does the
   // backlog.
-  if (backlog_ && backlog_->IsOpen() && !OnStoryPage(*game_)) backlog_->Close();
-  if (view_) view_->update();
+  if (backlog_ && backlog_->IsOpen() && !OnStoryPage(*game_)) {
+    backlog_->Close();
+    if (view_) view_->update();
+  }
+  if (view_) view_->ShowChanges();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {

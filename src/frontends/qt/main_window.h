@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real window: the game's picture (ScreenView) under the game's menu bar, one QTimer per form
-// timer, sounds with QSoundEffect and message boxes with QMessageBox. Everything reaches the game
+// timer, sounds on a channel loaded with the first one (sound/) and message boxes with
+// QMessageBox. Everything reaches the game
 // through its event boundary. The menu bar always shows the game's own menu items exactly,
 // whatever Qt did to an action on its way to the game. The window's own pieces stand beside:
 // the zoom and fullscreen with their menu "表示" (ViewController), the keys (key_map.h) and the
@@ -15,11 +16,11 @@
 #include <optional>
 #include <vector>
 
+#include "frontends/qt/sound/sound_channel.h"
 #include "platform/host.h"
 
 class QAction;
 class QMenu;
-class QSoundEffect;
 class QTimer;
 
 namespace ostaveen {
@@ -87,8 +88,8 @@ class MainWindow : public QMainWindow, public Host {
   std::map<Timer*, QTimer*> timers_;
   std::map<const MenuItem*, QAction*> actions_;
   std::map<const MenuItem*, QMenu*> menus_;
-  std::map<std::string, QSoundEffect*> sounds_;
-  QSoundEffect* playing_ = nullptr;
+  std::unique_ptr<qt::SoundChannel> sound_;  // made with the first sound
+  bool soundLoaded_ = false;
   bool closing_ = false;
   bool screenHooked_ = false;
   // Messages of the form's creation, shown once the window is on the screen.

@@ -80,7 +80,39 @@ QRect ScreenView::DeviceRectOf(const Rect& picture) const {
                             QRect(picture.Left, picture.Top, picture.Width(), picture.Height()));
 }
 
-void ScreenView::paintEvent(QPaintEvent*) {
+bool ScreenView::Showing() const {
+  const Bitmap& pic = game_.form.ImageBa.Picture;
+  return game_.form.ImageBa.Visible && pic.Width() == view::kPictureWidth &&
+         pic.Height() == view::kPictureHeight && pic.Format() == PixelFormat::Bgrx32;
+}
+
+QRect ScreenView::WidgetRectOf(const Rect& picture) const {
+  const QRect device = DeviceRectOf(picture);
+  const qreal r = devicePixelRatioF();
+  const int left = int(std::floor(device.left() / r)), top = int(std::floor(device.top() / r));
+  const int right = int(std::ceil((device.right() + 1) / r));
+  const int bottom = int(std::ceil((device.bottom() + 1) / r));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+// While the backlog is open it is what shows, and it asks for its own repaints.
+void ScreenView::ShowChanges() {
+  Bitmap& pic = game_.form.ImageBa.Picture;
+  const bool showing = Showing();
+  const QSize size(pic.Width(), pic.Height());
+  if (showing != shownShowing_ || size != shownSize_) {
+    shownShowing_ = showing;
+    shownSize_ = size;
+    update();
+  } else if (showing && !backlog_.IsOpen()) {
+    for (const Rect& r : pic.Changes()) update(WidgetRectOf(r));
+  }
+  pic.ForgetChanges();
+}
+
+// Only what is asked for is painted: the black around the picture, and the picture pixels whose
+// device pixels meet the asked region (the picture is opaque: nothing is filled behind it).
+void ScreenView::paintEvent(QPaintEvent* e) {
   QPainter painter(this);
   // From here on the painter counts device pixels, so every picture pixel is a whole block.
   const qreal r = devicePixelRatioF();
@@ -88,19 +120,32 @@ void ScreenView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect all(QPoint(0, 0), QSize(int(std::ceil(width() * r)), int(std::ceil(height() * r))));
   const Rect whole{0, 0, view::kPictureWidth, view::kPictureHeight};
-  const QRect target = DeviceRectOf(whole);
-  for (const QRect& margin : QRegion(all).subtracted(QRegion(target)))
-    painter.fillRect(margin, Qt::black);
+  const view::PictureScale scale = Scale();
+  const QRect target = view::DeviceRectOf(scale, QRect(0, 0, whole.Width(), whole.Height()));
+  QRegion asked;
+  for (const QRect& w : e->region()) {
+    asked += QRect(
+        QPoint(int(std::floor(w.left() * r)), int(std::floor(w.top() * r))),
+        QPoint(int(std::ceil((w.right() + 1) * r)) - 1, int(std::ceil((w.bottom() + 1) * r)) - 1));
+  }
+  asked &= QRegion(all);
+  for (const QRect& margin : asked.subtracted(QRegion(target))) painter.fillRect(margin, Qt::black);
 
   const Bitmap& pic = backlog_.IsOpen() ? backlog_.Picture() : game_.form.ImageBa.Picture;
   if (!game_.form.ImageBa.Visible || pic.Width() != view::kPictureWidth ||
       pic.Height() != view::kPictureHeight || pic.Format() != PixelFormat::Bgrx32) {
-    painter.fillRect(target, Qt::black);
+    for (const QRect& part : asked.intersected(QRegion(target))) painter.fillRect(part, Qt::black);
     return;
   }
   const QImage image(pic.Data(), pic.Width(), pic.Height(), qsizetype(pic.Stride()),
                      QImage::Format_RGB32);
-  painter.drawImage(target, image, QRect(0, 0, whole.Width(), whole.Height()));
+  for (const QRect& part : asked.intersected(QRegion(target))) {
+    // The picture pixels under this part, whole blocks of them.
+    const QPoint first = view::PicturePointAt(scale, part.topLeft());
+    const QPoint last = view::PicturePointAt(scale, part.bottomRight());
+    const QRect source = QRect(first, last) & QRect(0, 0, whole.Width(), whole.Height());
+    if (!source.isEmpty()) painter.drawImage(view::DeviceRectOf(scale, source), image, source);
+  }
 }
 
 QPoint ScreenView::PictureAt(QPointF widgetPos) const {

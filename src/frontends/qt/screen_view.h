@@ -6,6 +6,9 @@
 // to picture pixels exactly and passed to the game. In a window it is exactly as large as the
 // picture; in fullscreen the picture is centred on the whole window, so it stays where it is
 // while the menu bar comes and goes.
+// It repaints what the game changed, no more: after every event the rectangles the game noted
+// on the screen image are asked for again (at whatever scale), nothing when it changed nothing,
+// the whole when the picture was replaced, shown or hidden; and it paints only what is asked.
 #pragma once
 
 #include <QWidget>
@@ -31,6 +34,8 @@ class ScreenView : public QWidget {
   view::PictureScale Scale() const;
   // The one mapping from picture pixels to this widget's device pixels, for painting.
   QRect DeviceRectOf(const Rect& picture) const;
+  // After every event: asks for a repaint of what the game changed on the screen image.
+  void ShowChanges();
 
   // The pointer moved, at this position in the top-level window (device-independent pixels).
   std::function<void(QPoint windowPos)> OnPointerMoved;
@@ -47,12 +52,16 @@ class ScreenView : public QWidget {
  private:
   QPoint PictureAt(QPointF widgetPos) const;
   QRect DeviceArea() const;
+  bool Showing() const;                           // the screen image, not black
+  QRect WidgetRectOf(const Rect& picture) const;  // in device-independent pixels, rounded out
   Game& game_;
   BacklogOverlay& backlog_;
   bool fullScreen_ = false;
   int factor_ = 1;
   int wheelAngle_ = 0;          // eighths of a degree not yet taken as a step
   Qt::MouseButtons forwarded_;  // buttons whose press reached the game
+  bool shownShowing_ = false;   // what the last repaint asked for showed
+  QSize shownSize_;
 };
 
 }  // namespace ostaveen

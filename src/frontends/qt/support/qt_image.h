@@ -16,7 +16,12 @@ namespace ostaveen::qt {
 QImage ToQImage(const Bitmap& bitmap);
 // The image as a Bgrx32 Bitmap (alpha is dropped).
 Bitmap FromQImage(const QImage& image);
+enum class PngCompression {
+  Small,  // zlib's default level: pictures that are kept (extracted from the archive)
+  Fast,   // a quick level: test artefacts such as replay screenshots
+};
 // Writes the picture as a PNG file; false when the file cannot be written.
-bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file,
+             PngCompression compression = PngCompression::Small);
 
 }  // namespace ostaveen::qt

@@ -21,6 +21,16 @@ const QStringList kGothicSubstitutes{"IPAGothic",        "IPAexGothic",        "
                                      "Noto Sans CJK JP", "Noto Sans JP",       "VL Gothic",
                                      "TakaoGothic",      "Droid Sans Japanese"};
 
+// The sizes of the game's font presets (SetFont), in points.
+constexpr int kPresetSizesPt[] = {10, 12, 18};
+
+QFont GameFont(const QString& name, int sizePt) {
+  QFont font(name);
+  font.setPixelSize(std::max(1, (sizePt * 96 + 36) / 72));
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
 QColor ToQColor(Color c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
@@ -38,9 +48,7 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
   // The bitmap's own memory, seen as a 32-bit RGB image: no copy, the text lands in the picture.
   QImage image(target.Data(), target.Width(), target.Height(), int(target.Stride()),
                QImage::Format_RGB32);
-  QFont qfont(FromSjis(font.NameSjis));
-  qfont.setPixelSize(std::max(1, (font.SizePt * 96 + 36) / 72));
-  qfont.setStyleHint(QFont::TypeWriter);
+  const QFont qfont = GameFont(FromSjis(font.NameSjis), font.SizePt);
   QPainter painter(&image);
   painter.setFont(qfont);
   const QString text = FromSjis(textSjis);
@@ -52,6 +60,21 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
   painter.setPen(ToQColor(font.TextColor));
   // A text point is the top-left corner of the text; QPainter takes the baseline.
   painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void PrepareText() {
+  InstallFontSubstitutes();
+  const QString game = QString::fromUtf8("ＭＳ ゴシック");
+  const QString sample = QString::fromUtf8("あいうアイウ漢字テスト、。「」▼Aa1");
+  QImage scratch(64, 32, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  for (int size : kPresetSizesPt) {
+    const QFont font = GameFont(game, size);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.drawText(QPoint(0, metrics.ascent()), sample);
+    (void)metrics.horizontalAdvance(sample);
+  }
 }
 
 }  // namespace ostaveen::qt

@@ -19,4 +19,10 @@ void InstallFontSubstitutes();
 // One line of text with its top-left corner at (x, y) on a Bgrx32 bitmap. Points are at 96 dpi.
 void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font);
 
+// Finds the game's face at every size the font presets use and draws a line of kana, kanji and
+// Latin letters with each (into a scratch picture), so that Qt has found and loaded the font
+// before the game draws its first text: the front ends call it before the opening's first
+// tick, not in a player's first event.
+void PrepareText();
+
 }  // namespace ostaveen::qt

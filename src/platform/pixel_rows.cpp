@@ -1,0 +1,323 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The row loops with vector instructions (Google Highway's headers): this file is compiled once
+// per instruction set Highway knows, and every call goes to the best one the processor has. The
+// blend and the shade work on 16-bit halves of each pixel word (blue with red, green with the
+// fourth byte), so that a product of two bytes fits; a division by 255 of such a product is
+// exact as (x * 0x8081) >> 23. Without Highway every call goes to the plain loops.
+
+#include "platform/pixel_rows.h"
+
+#if OSTAVEEN_HAVE_HWY
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "platform/pixel_rows.cpp"
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+// foreach_target.h includes this file once per instruction set, then once more with HWY_ONCE.
+#include "hwy/cache_control.h"
+#include "hwy/highway.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace ostaveen::pixels::HWY_NAMESPACE {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET == HWY_SCALAR
+
+// One lane at a time is no gain: the plain loops.
+void Expand24Vec(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  scalar::Expand24(bgr, dst, n);
+}
+void CopyColourVec(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  scalar::CopyColour(src, dst, n, fourth);
+}
+void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  scalar::MergeColour(src, dst, n);
+}
+void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  scalar::BlendMasked(rows, mask, maskStride);
+}
+void ShadeVec(const Rows& rows, std::uint8_t grey) {
+  scalar::Shade(rows, grey);
+}
+
+#else
+
+using D32 = hn::ScalableTag<std::uint32_t>;  // one pixel a lane
+using D16 = hn::Repartition<std::uint16_t, D32>;
+using D8 = hn::Repartition<std::uint8_t, D32>;
+
+template <class V>
+HWY_INLINE V Div255(V x) {
+  return hn::ShiftRight<7>(hn::MulHigh(x, hn::Set(D16(), 0x8081)));
+}
+
+// 128 bits at a time: four pixels out of twelve bytes. The load takes sixteen, so the loop stops
+// while at least four more bytes follow, and the rest goes the plain way.
+void Expand24Vec(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  const hn::Full128<std::uint8_t> d;
+  alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 0x80, 3, 4,  5,  0x80,
+                                                           6, 7, 8, 0x80, 9, 10, 11, 0x80};
+  const auto spread = hn::Load(d, kSpread);
+  int x = 0;
+  for (; x + 6 <= n; x += 4) {
+    hn::StoreU(hn::TableLookupBytesOr0(hn::LoadU(d, bgr + 3 * x), spread), d, dst + 4 * x);
+  }
+  scalar::Expand24(bgr + 3 * x, dst + 4 * x, n - x);
+}
+
+void CopyColourVec(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  const D8 d8;
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const auto colour = hn::Set(d32, 0x00FFFFFFu);
+  const auto top = hn::Set(d32, std::uint32_t(fourth) << 24);
+  int x = 0;
+  for (; x + lanes <= n; x += lanes) {
+    const auto v = hn::BitCast(d32, hn::LoadU(d8, src + 4 * x));
+    hn::StoreU(hn::BitCast(d8, hn::Or(hn::And(v, colour), top)), d8, dst + 4 * x);
+  }
+  scalar::CopyColour(src + 4 * x, dst + 4 * x, n - x, fourth);
+}
+
+void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  const D8 d8;
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const auto colour = hn::Set(d32, 0x00FFFFFFu);
+  int x = 0;
+  for (; x + lanes <= n; x += lanes) {
+    const auto s = hn::BitCast(d32, hn::LoadU(d8, src + 4 * x));
+    const auto t = hn::BitCast(d32, hn::LoadU(d8, dst + 4 * x));
+    hn::StoreU(hn::BitCast(d8, hn::Or(hn::And(s, colour), hn::AndNot(colour, t))), d8, dst + 4 * x);
+  }
+  scalar::MergeColour(src + 4 * x, dst + 4 * x, n - x);
+}
+
+// Short rows far apart in memory (the wipe's 32-pixel strip of a 640-pixel picture) defeat the
+// processor's own look-ahead: each row's lines are asked for some rows before they are needed.
+constexpr int kRowsAhead = 12;
+
+void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
+  const std::ptrdiff_t bytes = std::ptrdiff_t(width) * 4;
+  for (std::ptrdiff_t at = 0; at < bytes && at < 256; at += 64) {
+    hwy::Prefetch(d + at);
+    hwy::Prefetch(s + at);
+  }
+}
+
+void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  const D8 d8;
+  const D16 d16;
+  const D32 d32;
+  const hn::Rebind<std::uint8_t, D32> dmask;  // one mask byte per pixel
+  const int lanes = int(hn::Lanes(d32));
+  const auto low = hn::Set(d16, 0x00FF);
+  const auto full = hn::Set(d16, 255);
+  // The block's numbers in locals: the stores below could otherwise be the block itself, for
+  // all the compiler knows, and it would read them again after every store.
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* d = rows.Dst;
+  const std::uint8_t* s = rows.Src;
+  for (int y = 0; y < count; ++y, mask += maskStride, d += dstStride, s += srcStride) {
+    if (y + kRowsAhead < count)
+      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
+    int x = 0;
+    for (; x + lanes <= width; x += lanes) {
+      // The mask byte a weighs blue and red (the low halves) and green; the fourth byte has
+      // weight 0, which leaves it as it is.
+      const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask + x));
+      const auto aLow = hn::BitCast(d16, hn::Or(a32, hn::ShiftLeft<16>(a32)));
+      const auto aHigh = hn::BitCast(d16, a32);
+      const auto dv = hn::BitCast(d16, hn::LoadU(d8, d + 4 * x));
+      const auto sv = hn::BitCast(d16, hn::LoadU(d8, s + 4 * x));
+      const auto lo = Div255(
+          hn::Add(hn::Mul(hn::And(dv, low), hn::Sub(full, aLow)), hn::Mul(hn::And(sv, low), aLow)));
+      const auto hi = Div255(hn::Add(hn::Mul(hn::ShiftRight<8>(dv), hn::Sub(full, aHigh)),
+                                     hn::Mul(hn::ShiftRight<8>(sv), aHigh)));
+      hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, d + 4 * x);
+    }
+    if (x < width) scalar::BlendMasked(Rows{d + 4 * x, 0, s + 4 * x, 0, width - x, 1}, mask + x, 0);
+  }
+}
+
+void ShadeVec(const Rows& rows, std::uint8_t grey) {
+  const D8 d8;
+  const D16 d16;
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const auto low = hn::Set(d16, 0x00FF);
+  // Blue and red times grey; green times grey, the fourth byte times 255 (itself).
+  const std::uint32_t g = grey;
+  const auto factorLow = hn::BitCast(d16, hn::Set(d32, g | (g << 16)));
+  const auto factorHigh = hn::BitCast(d16, hn::Set(d32, g | (255u << 16)));
+  const int width = rows.Width, count = rows.Count;  // in locals, as in the blend
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* dst = rows.Dst;
+  const std::uint8_t* src = rows.Src;
+  for (int y = 0; y < count; ++y, dst += dstStride, src += srcStride) {
+    int x = 0;
+    for (; x + lanes <= width; x += lanes) {
+      const auto v = hn::BitCast(d16, hn::LoadU(d8, src + 4 * x));
+      const auto lo = Div255(hn::Mul(hn::And(v, low), factorLow));
+      const auto hi = Div255(hn::Mul(hn::ShiftRight<8>(v), factorHigh));
+      hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, dst + 4 * x);
+    }
+    if (x < width) scalar::Shade(Rows{dst + 4 * x, 0, src + 4 * x, 0, width - x, 1}, grey);
+  }
+}
+
+#endif  // HWY_TARGET == HWY_SCALAR
+
+}  // namespace ostaveen::pixels::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#endif  // OSTAVEEN_HAVE_HWY
+
+#if !OSTAVEEN_HAVE_HWY || HWY_ONCE
+
+#include <vector>
+
+#if OSTAVEEN_HAVE_HWY && HWY_ARCH_X86 && __has_include(<cpuid.h>)
+#include <cpuid.h>
+#define OSTAVEEN_X86_CPUID 1
+#else
+#define OSTAVEEN_X86_CPUID 0
+#endif
+
+namespace ostaveen::pixels {
+
+namespace {
+
+constexpr RowLoops kPlainLoops{"scalar",
+                               &scalar::Expand24,
+                               &scalar::CopyColour,
+                               &scalar::MergeColour,
+                               &scalar::BlendMasked,
+                               &scalar::Shade};
+
+#if OSTAVEEN_HAVE_HWY
+
+#define OSTAVEEN_LOOPS_OF(space, name)                                        \
+  RowLoops {                                                                  \
+    name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec, \
+        &space::BlendMaskedVec, &space::ShadeVec                              \
+  }
+
+#if OSTAVEEN_X86_CPUID
+// What the processor and the operating system offer, asked as Highway itself asks: every
+// feature that each instruction set's code may be compiled with, and the registers saved on a
+// switch of tasks. The instruction sets are compiled from Highway's headers alone, without its
+// library (whose start-up measures its timers for several milliseconds).
+struct X86Features {
+  bool Ssse3 = false, Sse4 = false, Avx2 = false, Avx3 = false;
+};
+
+X86Features DetectX86() {
+  unsigned a, b, c, d;
+  X86Features f;
+  if (!__get_cpuid(1, &a, &b, &c, &d)) return f;
+  const auto bit = [](unsigned reg, int n) { return ((reg >> n) & 1u) != 0; };
+  const bool sse2 = bit(d, 26), sse3 = bit(c, 0), ssse3 = bit(c, 9);
+  const bool sse41 = bit(c, 19), sse42 = bit(c, 20), pclmul = bit(c, 1), aes = bit(c, 25);
+  const bool fma = bit(c, 12), osxsave = bit(c, 27), avx = bit(c, 28), f16c = bit(c, 29);
+  unsigned b7 = 0, c7 = 0, d7 = 0, a7 = 0;
+  __get_cpuid_count(7, 0, &a7, &b7, &c7, &d7);
+  const bool bmi1 = bit(b7, 3), avx2 = bit(b7, 5), bmi2 = bit(b7, 8);
+  const bool avx512f = bit(b7, 16), avx512dq = bit(b7, 17), avx512bw = bit(b7, 30),
+             avx512vl = bit(b7, 31);
+  unsigned xcr0 = 0;
+  if (osxsave) {
+    unsigned high;
+    __asm__ volatile("xgetbv" : "=a"(xcr0), "=d"(high) : "c"(0));
+  }
+  const bool avxState = (xcr0 & 0x6u) == 0x6u;       // the SSE and AVX registers
+  const bool avx512State = (xcr0 & 0xE6u) == 0xE6u;  // and the mask and upper ZMM registers
+  f.Ssse3 = sse2 && sse3 && ssse3;
+  f.Sse4 = f.Ssse3 && sse41 && sse42 && pclmul && aes;
+  f.Avx2 = f.Sse4 && avx && avx2 && bmi1 && bmi2 && fma && f16c && avxState;
+  f.Avx3 = f.Avx2 && avx512f && avx512vl && avx512dq && avx512bw && avx512State;
+  return f;
+}
+#endif  // OSTAVEEN_X86_CPUID
+
+#endif  // OSTAVEEN_HAVE_HWY
+
+std::vector<RowLoops> FindRunnableLoops() {
+  std::vector<RowLoops> loops;
+#if OSTAVEEN_HAVE_HWY
+#if OSTAVEEN_X86_CPUID
+  const X86Features cpu = DetectX86();
+#if HWY_TARGETS & HWY_AVX3
+  if (cpu.Avx3) loops.push_back(OSTAVEEN_LOOPS_OF(N_AVX3, "AVX3"));
+#endif
+#if HWY_TARGETS & HWY_AVX2
+  if (cpu.Avx2) loops.push_back(OSTAVEEN_LOOPS_OF(N_AVX2, "AVX2"));
+#endif
+#if HWY_TARGETS & HWY_SSE4
+  if (cpu.Sse4) loops.push_back(OSTAVEEN_LOOPS_OF(N_SSE4, "SSE4"));
+#endif
+#if HWY_TARGETS & HWY_SSSE3
+  if (cpu.Ssse3) loops.push_back(OSTAVEEN_LOOPS_OF(N_SSSE3, "SSSE3"));
+#endif
+#elif !HWY_ARCH_X86 && HWY_STATIC_TARGET != HWY_SCALAR && HWY_STATIC_TARGET != HWY_EMU128
+  // Elsewhere the instruction set the whole program is compiled for (NEON on 64-bit ARM).
+  loops.push_back(OSTAVEEN_LOOPS_OF(HWY_NAMESPACE, hwy::TargetName(HWY_STATIC_TARGET)));
+#endif
+#endif  // OSTAVEEN_HAVE_HWY
+  loops.push_back(kPlainLoops);
+  return loops;
+}
+
+#undef OSTAVEEN_LOOPS_OF
+
+const RowLoops& Best() {
+  return RunnableLoops().front();
+}
+
+}  // namespace
+
+std::span<const RowLoops> RunnableLoops() {
+  static const std::vector<RowLoops> loops = FindRunnableLoops();
+  return loops;
+}
+
+void Expand24(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  Best().Expand24(bgr, dst, n);
+}
+
+void CopyColour(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  Best().CopyColour(src, dst, n, fourth);
+}
+
+void MergeColour(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  Best().MergeColour(src, dst, n);
+}
+
+void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  Best().BlendMasked(rows, mask, maskStride);
+}
+
+void Shade(const Rows& rows, std::uint8_t grey) {
+  Best().Shade(rows, grey);
+}
+
+// A table lookup a pixel is as fast in plain C++ as the vector gathers are.
+void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst, int n) {
+  scalar::ExpandIndexed(index, table, dst, n);
+}
+
+void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTable* table,
+                   std::uint8_t* dst, int n) {
+  scalar::GatherColumns(srcRow, columns, table, dst, n);
+}
+
+const char* VectorTarget() {
+  return Best().Target;
+}
+
+}  // namespace ostaveen::pixels
+
+#endif  // !OSTAVEEN_HAVE_HWY || HWY_ONCE

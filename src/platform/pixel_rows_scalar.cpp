@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The row loops in plain C++: the reference for the vector ones, and the path wherever there are
+// none. A 32-bit pixel is read and written as one little-endian word (blue in the low byte).
+
+#include <cstring>
+
+#include "platform/pixel_rows.h"
+
+namespace ostaveen::pixels::scalar {
+
+namespace {
+
+constexpr std::uint32_t kColour = 0x00FFFFFFu;  // blue, green and red of a pixel word
+
+inline std::uint32_t Load(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+inline void Store(std::uint8_t* p, std::uint32_t v) {
+  std::memcpy(p, &v, 4);
+}
+
+}  // namespace
+
+void Expand24(const std::uint8_t* bgr, std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x, bgr += 3, dst += 4) {
+    Store(dst,
+          std::uint32_t(bgr[0]) | (std::uint32_t(bgr[1]) << 8) | (std::uint32_t(bgr[2]) << 16));
+  }
+}
+
+void CopyColour(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth) {
+  const std::uint32_t top = std::uint32_t(fourth) << 24;
+  for (int x = 0; x < n; ++x) Store(dst + 4 * x, (Load(src + 4 * x) & kColour) | top);
+}
+
+void MergeColour(const std::uint8_t* src, std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x) {
+    Store(dst + 4 * x, (Load(dst + 4 * x) & ~kColour) | (Load(src + 4 * x) & kColour));
+  }
+}
+
+void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x) Store(dst + 4 * x, table[index[x]]);
+}
+
+void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTable* table,
+                   std::uint8_t* dst, int n) {
+  for (int x = 0; x < n; ++x) {
+    const std::uint32_t s =
+        table ? (*table)[srcRow[columns[x]]] : Load(srcRow + 4 * std::size_t(columns[x]));
+    Store(dst + 4 * x, (Load(dst + 4 * x) & ~kColour) | (s & kColour));
+  }
+}
+
+// The block's numbers are read once: a store through a byte pointer could be the block itself,
+// for all the compiler knows, and it would read them again after every store.
+void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* row = rows.Dst;
+  const std::uint8_t* from = rows.Src;
+  for (int y = 0; y < count; ++y, mask += maskStride, row += dstStride, from += srcStride) {
+    std::uint8_t* d = row;
+    const std::uint8_t* s = from;
+    for (int x = 0; x < width; ++x, d += 4, s += 4) {
+      const unsigned a = mask[x];
+      if (a == 0) continue;
+      for (int c = 0; c < 3; ++c) d[c] = std::uint8_t(((255 - a) * d[c] + a * s[c]) / 255);
+    }
+  }
+}
+
+void Shade(const Rows& rows, std::uint8_t grey) {
+  const unsigned g = grey;
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* row = rows.Dst;
+  const std::uint8_t* from = rows.Src;
+  for (int y = 0; y < count; ++y, row += dstStride, from += srcStride) {
+    std::uint8_t* dst = row;
+    const std::uint8_t* src = from;
+    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
+      const std::uint8_t fourth = src[3];
+      for (int c = 0; c < 3; ++c) dst[c] = std::uint8_t(src[c] * g / 255);
+      dst[3] = fourth;
+    }
+  }
+}
+
+}  // namespace ostaveen::pixels::scalar
+
+namespace ostaveen::pixels {
+
+// A narrow block of a wide picture has its rows far apart, which the processor's own look-ahead
+// does not follow: each row's lines are asked for some rows before they are copied.
+void CopyRows(const Rows& rows) {
+  constexpr int kRowsAhead = 12;
+  const std::size_t bytes = std::size_t(rows.Width) * 4;
+  for (int y = 0; y < rows.Count; ++y) {
+#if defined(__GNUC__)
+    if (bytes <= 256 && y + kRowsAhead < rows.Count) {
+      for (std::size_t at = 0; at < bytes; at += 64) {
+        __builtin_prefetch(rows.Src + (y + kRowsAhead) * rows.SrcStride + at);
+        __builtin_prefetch(rows.Dst + (y + kRowsAhead) * rows.DstStride + at, 1);
+      }
+    }
+#endif
+    std::memcpy(rows.Dst + y * rows.DstStride, rows.Src + y * rows.SrcStride, bytes);
+  }
+}
+
+}  // namespace ostaveen::pixels

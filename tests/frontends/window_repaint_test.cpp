@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window repaints what an event changed on the screen image, and nothing when it changed
+// nothing: the paint events its picture receives on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QPaintEvent>
+
+#include "frontends/qt/screen_view.h"
+#include "frontends/window_fixture.h"
+
+namespace ostaveen::testing {
+namespace {
+
+// The region of every paint event the picture's widget receives.
+class PaintLog : public QObject {
+ public:
+  QRegion Painted;
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      Painted += static_cast<QPaintEvent*>(e)->region();
+      ++Paints;
+    }
+    return false;
+  }
+};
+
+class WindowRepaint : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    Open();
+    ReachTitle();
+    Settle();
+    window().centralWidget()->installEventFilter(&log_);
+  }
+  // Lets every pending paint happen, then forgets it.
+  void Settle() {
+    QApplication::processEvents();
+    log_.Painted = QRegion();
+    log_.Paints = 0;
+  }
+  const PaintLog& Log() {
+    QApplication::processEvents();
+    return log_;
+  }
+
+ private:
+  PaintLog log_;
+};
+
+TEST_F(WindowRepaint, AnEventThatChangesNothingPaintsNothing) {
+  ClickWith(Qt::RightButton, QPointF(470, 180));  // the game ignores the right button
+  EXPECT_EQ(Log().Paints, 0);
+  Wait(1);  // no timer falls due
+  EXPECT_EQ(Log().Paints, 0);
+}
+
+// At every zoom the repaint covers the highlighted button, at its place on the widget, and not
+// much more.
+TEST_F(WindowRepaint, AHighlightPaintsItsButtonsNotTheScreen) {
+  auto* view = dynamic_cast<ScreenView*>(window().centralWidget());
+  ASSERT_NE(view, nullptr);
+  for (int factor : {1, 2, 3}) {
+    view->ShowInWindow(factor);
+    SendMouse(QEvent::MouseMove, QPointF(20 * factor, 20 * factor), Qt::NoButton);  // off it
+    Settle();
+    const QPointF button(470.0 * factor, 180.0 * factor);  // the first title button
+    SendMouse(QEvent::MouseMove, button, Qt::NoButton);
+    const QRect painted = Log().Painted.boundingRect();
+    EXPECT_TRUE(painted.contains(button.toPoint())) << "x" << factor;
+    EXPECT_LT(painted.width() * painted.height(), 640 * 480 * factor * factor / 4) << "x" << factor;
+  }
+}
+
+TEST_F(WindowRepaint, AWipePaintsItsStripsAndTheWholePictureInTheEnd) {
+  window().centralWidget()->update();  // a paint the system asks for covers what it asks
+  Settle();
+  game().screen.ChangeScreen(ScreenId::Continue);  // shows the back buffer as it is
+  Wait(50);                                        // tick 0: the first soft edge only
+  const QRect first = Log().Painted.boundingRect();
+  EXPECT_EQ(first, QRect(0, 0, 32, 480));
+  WaitTransition();
+  EXPECT_EQ(Log().Painted.boundingRect(), QRect(0, 0, 640, 480));
+}
+
+}  // namespace
+}  // namespace ostaveen::testing

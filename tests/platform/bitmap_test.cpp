@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The picture's record of what changed (the window repaints just that): a new picture has
+// changed all over, rectangles are clipped, kept once, and merged when there are too many; the
+// record is no part of the picture's equality.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace ostaveen {
+namespace {
+
+std::vector<Rect> Noted(const Bitmap& b) {
+  return {b.Changes().begin(), b.Changes().end()};
+}
+
+TEST(BitmapChanges, NotedRectanglesAreClippedKeptOnceAndMergedWhenTooMany) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> notes;
+    std::vector<Rect> kept;
+  } cases[] = {
+      {"clipped to the picture",
+       {{-5, -5, 10, 10}, {90, 40, 120, 80}},
+       {{0, 0, 10, 10}, {90, 40, 100, 50}}},
+      {"empty and outside dropped", {{5, 5, 5, 9}, {200, 0, 300, 10}}, {}},
+      {"inside one noted: nothing", {{0, 0, 50, 50}, {10, 10, 20, 20}}, {{0, 0, 50, 50}}},
+      {"around noted ones: replaces them",
+       {{10, 10, 20, 20}, {30, 0, 40, 5}, {0, 0, 50, 50}},
+       {{0, 0, 50, 50}}},
+      {"one too many: the rectangle around all",
+       {{0, 0, 1, 1},
+        {2, 0, 3, 1},
+        {4, 0, 5, 1},
+        {6, 0, 7, 1},
+        {8, 0, 9, 1},
+        {10, 0, 11, 1},
+        {12, 0, 13, 1},
+        {14, 0, 15, 1},
+        {20, 30, 21, 31}},
+       {{0, 0, 21, 31}}},
+  };
+  for (const Case& c : cases) {
+    Bitmap b(100, 50);
+    EXPECT_EQ(Noted(b), (std::vector<Rect>{{0, 0, 100, 50}})) << "a new picture";
+    b.ForgetChanges();
+    for (const Rect& r : c.notes) b.NoteChange(r);
+    EXPECT_EQ(Noted(b), c.kept) << c.what;
+  }
+}
+
+TEST(BitmapChanges, DrawingOnThePictureNotesItAndEqualityIgnoresTheRecord) {
+  Bitmap a(8, 4), b(8, 4);
+  b.ForgetChanges();
+  EXPECT_TRUE(a == b);
+  b.SetPixel(3, 2, RGB(1, 2, 3));
+  EXPECT_EQ(Noted(b), (std::vector<Rect>{{3, 2, 4, 3}}));
+  b.ForgetChanges();
+  b.Fill(RGB(0, 0, 0));
+  EXPECT_EQ(Noted(b), (std::vector<Rect>{{0, 0, 8, 4}}));
+  EXPECT_TRUE(a == b);
+}
+
+}  // namespace
+}  // namespace ostaveen
