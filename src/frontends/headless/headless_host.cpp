@@ -3,7 +3,6 @@
 
 #include "frontends/headless/headless_host.h"
 
-
 #include "frontends/common/deal_seed.h"
 #include "frontends/headless/handler_timings.h"
 #include "platform/sjis.h"
