@@ -93,19 +93,81 @@ void CheckDemoSlotsOnce(std::span<const std::uint8_t> demo) {
   (void)checked;
 }
 
-// A slot as the game reads it. Its pixels are decoded when the picture is small: decoding a
-// 640 x 480 picture under the sanitizers takes milliseconds, which would make this target as
-// slow as the decoder's own on big pictures; the decoder's target decodes every kind in full.
-void ReadSlot(std::span<const std::uint8_t> bytes) {
+// A slot's bytes as the input leaves them: the demo archive's with the patches that touch them.
+// Each copy is exactly as long as the bytes the game would read, so a read past them is one past
+// the allocation.
+class SlotBytes {
+ public:
+  SlotBytes(std::span<const std::uint8_t> demo, const std::vector<Patch>& patches,
+            std::uint64_t begin)
+      : demo_(demo), patches_(patches), begin_(begin) {}
+
+  std::unique_ptr<std::uint8_t[]> First(std::size_t count) const {
+    std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[std::max<std::size_t>(count, 1)]);
+    if (count > 0) std::memcpy(copy.get(), demo_.data() + begin_, count);
+    for (const Patch& p : patches_) {
+      if (p.Bytes.empty() || p.At >= begin_ + count || p.At + p.Bytes.size() <= begin_) continue;
+      const std::uint64_t from = std::max(p.At, begin_);
+      const std::uint64_t to = std::min(p.At + p.Bytes.size(), begin_ + count);
+      std::memcpy(copy.get() + (from - begin_), p.Bytes.data() + (from - p.At), to - from);
+    }
+    return copy;
+  }
+
+ private:
+  std::span<const std::uint8_t> demo_;
+  const std::vector<Patch>& patches_;
+  std::uint64_t begin_;
+};
+
+struct RowReaderAnswer {
+  std::optional<BmpRowLayout> Rows;  // none: not plain rows, or refused
+  bool Refused = false;
+};
+
+// Asked in a function of its own: g++ 12 at -O2 left an optional assigned inside a try block
+// uninitialised once the call threw (valgrind saw the read).
+RowReaderAnswer AskRowReader(std::span<const std::uint8_t> head, std::size_t size) {
+  try {
+    return {PlainRowLayout(head, size), false};
+  } catch (const InvalidBitmapError&) {
+    return {std::nullopt, true};
+  }
+}
+
+// A slot of `size` bytes as the game reads it: its headers from its first kBmpHeadBytes, as for
+// a picture read row by row, then the whole of it when it is not stored as plain rows. Its pixels
+// are decoded when the picture is small: decoding a 640 x 480 picture under the sanitizers takes
+// milliseconds, which would make this target as slow as the decoder's own on big pictures; the
+// decoder's target decodes every kind in full. Where the pixels are decoded, the row reader's
+// answer is held to the whole decode's: the same pictures refused, the same size read.
+void ReadSlot(const SlotBytes& slot, std::size_t size) {
   constexpr std::int64_t kMostPixelsDecoded = 256 * 256;
+  const std::size_t headBytes = std::min(size, kBmpHeadBytes);
+  const auto head = slot.First(headBytes);
+  const RowReaderAnswer answer = AskRowReader({head.get(), headBytes}, size);
+  const std::optional<BmpRowLayout>& rows = answer.Rows;
+  const bool rowsRefused = answer.Refused;
+  const auto pixels = [](const BmpInfo& info) { return std::int64_t(info.Width) * info.Height; };
+  if (rows && pixels(rows->Info) > kMostPixelsDecoded) return;
+
+  const auto whole = slot.First(size);
+  const std::span<const std::uint8_t> bytes(whole.get(), size);
   BmpInfo info;
   try {
     info = ReadBmpInfo(bytes);
   } catch (const InvalidBitmapError&) {
+    FUZZ_CHECK(!rows, "the row reader takes headers that the decoder refuses");
     return;
   }
-  if (std::int64_t(info.Width) * info.Height <= kMostPixelsDecoded)
-    fuzz::DecodeAndCheck(bytes, fuzz::Thoroughness::Headers);
+  if (!rows && !rowsRefused && pixels(info) > kMostPixelsDecoded) return;
+  const bool decoded = fuzz::DecodeAndCheck(bytes, fuzz::Thoroughness::Headers);
+  if (rowsRefused) FUZZ_CHECK(!decoded, "the row reader refuses a picture that decodes");
+  if (rows) {
+    FUZZ_CHECK(decoded, "the row reader takes a picture that does not decode");
+    FUZZ_CHECK(rows->Info.Width == info.Width && rows->Info.Height == info.Height,
+               "the row reader reads another size than the decoder");
+  }
 }
 
 }  // namespace
@@ -126,25 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return !p.Bytes.empty() && p.At < begin + length && p.At + p.Bytes.size() > begin;
     };
     const bool patched = std::any_of(overlay.Patches.begin(), overlay.Patches.end(), touches);
-    const auto read = std::span(demo).subspan(std::size_t(begin), std::size_t(length));
-    if (!patched) {
-      // A slot cut short by the end of the file, or not changed at all (checked once).
-      if (length != span) ReadSlot(read);
-      continue;
-    }
-    // Not a vector: a patched slot is copied whole, and zero-filling up to 1.9 MB first would
-    // cost as much again.
-    const std::unique_ptr<std::uint8_t[]> copy(
-        new std::uint8_t[std::max<std::size_t>(read.size(), 1)]);
-    const std::span<std::uint8_t> bytes(copy.get(), read.size());
-    if (!read.empty()) std::memcpy(bytes.data(), read.data(), read.size());
-    for (const Patch& p : overlay.Patches) {
-      if (!touches(p)) continue;
-      const std::uint64_t from = std::max(p.At, begin);
-      const std::uint64_t to = std::min(p.At + p.Bytes.size(), begin + length);
-      std::memcpy(bytes.data() + (from - begin), p.Bytes.data() + (from - p.At), to - from);
-    }
-    ReadSlot(bytes);
+    // A slot neither cut short by the end of the file nor changed reads as checked once.
+    if (patched || length != span) ReadSlot(SlotBytes(demo, overlay.Patches, begin), length);
   }
 
   if (overlay.Script || fileSize < demo.size()) {

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::size_t kLarge = 128 * 1024;
-constexpr int kSizes = 32;  // distinct sizes kept
+constexpr int kSizes = 96;  // distinct sizes kept: every archive slot's, the screens' and more
 constexpr int kBlocksPerSize = 8;
 constexpr std::size_t kMostKept = std::size_t(256) << 20;  // bytes waiting in the pool at most
 
@@ -37,7 +37,23 @@ struct Pool {
   std::mutex Lock;
   Size Sizes[kSizes];
   std::size_t Kept = 0;
+  int NextEvicted = 0;  // the sizes take turns at making room
 };
+
+// Frees the blocks kept of one size, to make room for another size or for more bytes. Without
+// this, sizes seen once (the archive target cuts pictures at any length) would hold every place
+// for good and nothing more would be kept.
+Size& MakeRoom(Pool& p) {
+  Size& s = p.Sizes[p.NextEvicted];
+  p.NextEvicted = (p.NextEvicted + 1) % kSizes;
+  for (int i = 0; i < s.Count; ++i) {
+    ASAN_UNPOISON_MEMORY_REGION(s.Blocks[i], s.Bytes);
+    std::free(s.Blocks[i]);
+  }
+  p.Kept -= s.Bytes * std::size_t(s.Count);
+  s.Count = 0;
+  return s;
+}
 
 Pool& ThePool() {
   static Pool* pool = new (std::malloc(sizeof(Pool))) Pool;  // never freed: outlives every block
@@ -60,6 +76,7 @@ void* Take(std::size_t bytes) {
 bool Keep(void* block, std::size_t bytes) {
   Pool& p = ThePool();
   std::lock_guard<std::mutex> hold(p.Lock);
+  for (int i = 0; i < kSizes && p.Kept + bytes > kMostKept; ++i) MakeRoom(p);
   if (p.Kept + bytes > kMostKept) return false;
   Size* slot = nullptr;
   for (Size& s : p.Sizes) {
@@ -69,7 +86,8 @@ bool Keep(void* block, std::size_t bytes) {
     }
     if (!slot && s.Count == 0) slot = &s;
   }
-  if (!slot || (slot->Bytes != bytes && slot->Count != 0)) return false;
+  if (!slot) slot = &MakeRoom(p);
+  if (slot->Bytes != bytes && slot->Count != 0) return false;
   slot->Bytes = bytes;
   slot->Blocks[slot->Count++] = block;
   p.Kept += bytes;
