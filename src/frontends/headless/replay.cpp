@@ -7,6 +7,13 @@
 #include <ostream>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#define OSTAVEEN_GLIBC_MALLOPT 1
+#else
+#define OSTAVEEN_GLIBC_MALLOPT 0
+#endif
+
 #include "frontends/headless/handler_timings.h"
 #include "frontends/headless/headless_host.h"
 #include "frontends/headless/replay_parser.h"
@@ -17,6 +24,18 @@
 namespace ostaveen {
 
 namespace {
+
+// The game makes and drops pictures of one to three megabytes at many events (a background
+// decoded for one composition, a CG for its view). The C library hands blocks that large
+// straight back to the system and maps fresh ones the next time, whose every page then faults
+// in cleared; keeping them in the heap lets the next picture reuse the same pages.
+void KeepFreedPicturesInHeap() {
+#if OSTAVEEN_GLIBC_MALLOPT
+  constexpr int kLargestPictureBytes = 64 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
+#endif
+}
 
 class Replay {
  public:
@@ -105,6 +124,7 @@ class Replay {
 
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err,
               const ReplayOptions& options) {
+  KeepFreedPicturesInHeap();
   Replay replay(out, options);
   int code = 0;
   std::string line;
