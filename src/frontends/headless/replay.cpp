@@ -47,6 +47,7 @@ class Replay {
     host_.Attach(game_);
     if (measuring_) host_.MeasureTicks(&timings_);
     game_.Start();
+    if (options.PrepareGlyphs) options.PrepareGlyphs(game_.script.Lines());
   }
 
   bool Closed() const { return host_.FormHasClosed(); }
