@@ -9,6 +9,7 @@ usage: installed_game_test.py CHECK BUILD_DIR SOURCE_DIR APP_ID VERSION
               says so and names the folders it searched
   validators  desktop-file-validate and appstreamcli validate --no-net on the installed files
   licences    reuse lint on the source tree
+  debian      the Debian package cpack makes: its layout, and lintian finds neither error nor warning
 Exit 0 when the check holds, 77 (skipped) when a tool it needs is missing, 1 otherwise."""
 import gzip
 import json
@@ -66,6 +67,8 @@ def check_layout(prefix):
     share = os.path.join(prefix, 'share')
     for program in ('ostaveen', 'ostaveen-archive'):
         need(os.access(os.path.join(prefix, 'bin', program), os.X_OK), 'bin/%s is installed' % program)
+    need(os.path.isfile(os.path.join(prefix, 'lib', 'ostaveen', 'ostaveen-sound.so')),
+         'the sound module lib/ostaveen/ostaveen-sound.so is installed')
     data = os.path.join(share, 'ostaveen', 'data')
     for name in ('pela_t.red', 'wav/01.wav', 'wav/zr_6.wav', 'wav/03.wav', 'wav/04.wav'):
         need(os.path.isfile(os.path.join(data, name)), 'share/ostaveen/data/%s is installed' % name)
@@ -145,8 +148,34 @@ def check_licences():
     need(p.returncode == 0, 'reuse lint passes:\n' + p.stdout[-3000:] + p.stderr)
 
 
+def check_debian():
+    tools = {'cpack': 'cmake', 'dpkg-deb': 'dpkg', 'dpkg-shlibdeps': 'dpkg-dev', 'lintian': 'lintian'}
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        skip('%s not found; scripts/install-deps packaging installs %s'
+             % (', '.join(missing), ', '.join(tools[t] for t in missing)))
+    with tempfile.TemporaryDirectory() as out:
+        p = subprocess.run(['cpack', '-G', 'DEB', '--config', os.path.join(build, 'CPackConfig.cmake'),
+                            '-B', out], capture_output=True, text=True)
+        debs = [f for f in os.listdir(out) if f.endswith('.deb')]
+        if not need(p.returncode == 0 and len(debs) == 1, 'cpack makes one package:\n' + p.stdout + p.stderr):
+            return
+        deb = os.path.join(out, debs[0])
+        files = subprocess.run(['dpkg-deb', '--contents', deb], capture_output=True, text=True,
+                               check=True).stdout
+        for path in ('./usr/games/ostaveen', './usr/games/ostaveen-archive',
+                     './usr/lib/games/ostaveen/ostaveen-sound.so', './usr/share/ostaveen/data/pela_t.red'):
+            need(' ' + path + '\n' in files, 'the package holds ' + path)
+        need('./usr/bin/' not in files, 'the package has no /usr/bin (Debian keeps games in /usr/games)')
+        p = subprocess.run(['lintian', '--no-tag-display-limit', deb], capture_output=True, text=True)
+        tags = [l for l in p.stdout.splitlines() if l[:2] in ('E:', 'W:')]
+        need(not tags, 'lintian finds no error or warning:\n' + '\n'.join(tags))
+
+
 if check == 'licences':
     check_licences()
+elif check == 'debian':
+    check_debian()
 elif check in ('install', 'validators'):
     if check == 'validators':
         need_validators()
