@@ -168,16 +168,22 @@ void Resources::CheckSlot(int slot) const {
 // A picture of plain rows is decoded row by row straight from the file, without first reading
 // all of its bytes into a buffer; the other kinds are read whole and decoded.
 Bitmap Resources::DecodeSlot(int slot) {
+  Bitmap picture;
+  DecodeSlotInto(slot, picture);
+  return picture;
+}
+
+void Resources::DecodeSlotInto(int slot, Bitmap& picture) {
   if (auto rows = OpenStoredRows(ArchivePath(), slot)) {
     const BmpInfo& info = rows->Layout.Info;
-    Bitmap picture = Bitmap::Uninitialized(info.Width, info.Height);
+    picture.Reshape(info.Width, info.Height);
     rows->Read(0, info.Height, [&](int y, const std::uint8_t* stored) {
       ConvertPlainRow(rows->Layout, stored, 0, info.Width, picture.Row(y));
     });
-    return picture;
+    return;
   }
   const auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
-  return DecodeBmp(bytes);
+  picture = DecodeBmp(bytes);
 }
 
 std::shared_ptr<const Bitmap> Resources::Held(int slot) const {
@@ -207,7 +213,7 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
     bitmap = *held;
     return;
   }
-  bitmap = DecodeSlot(slot);
+  DecodeSlotInto(slot, bitmap);
 }
 
 void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> piece, Point at) {

@@ -48,6 +48,7 @@ class Resources {
   // archive cannot be opened, InvalidBitmapError when the slot holds no readable BMP, GameError
   // for a slot outside the table. A picture read this way is not kept (the tile sheet is kept
   // by its owner) unless a draw has kept it already.
+  // The bitmap's own storage is reused where the picture is stored as plain rows.
   void LoadArchiveImage(int slot, Bitmap& bitmap);
   // The same picture without a copy, valid until the next archive read (and no longer than the
   // event, for a background or a CG).
@@ -104,7 +105,8 @@ class Resources {
   std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> ReadBytes(std::uint64_t offset,
                                                                             std::uint64_t maxBytes);
   Bitmap DecodeSlot(int slot);
-  void CheckSlot(int slot) const;  // throws GameError for a slot outside the table
+  void DecodeSlotInto(int slot, Bitmap& picture);  // the same, into `picture`'s storage
+  void CheckSlot(int slot) const;                  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }

@@ -28,6 +28,22 @@ Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
   return b;
 }
 
+void Bitmap::Reshape(int width, int height, PixelFormat format) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  format_ = format;
+  const std::size_t bytes = Stride() * std::size_t(height_);
+  // Growing keeps nothing of the old pixels: let them go first rather than copy them over.
+  if (bytes > pixels_.capacity()) {
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+  }
+  pixels_.resize(bytes);
+  palette_.clear();
+  changeCount_ = 0;
+  NoteChange(Rect{0, 0, width_, height_});
+}
+
 // A rectangle inside one already noted adds nothing; one that holds noted ones replaces them.
 void Bitmap::NoteChange(const Rect& r) {
   const Rect c = IntersectRect(r, Rect{0, 0, width_, height_});

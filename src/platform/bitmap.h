@@ -63,6 +63,10 @@ class Bitmap {
   // A picture whose pixels are not set yet: for code that writes every one before any is read
   // (a decoder, a conversion), so that the bytes are not cleared first for nothing.
   static Bitmap Uninitialized(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
+  // The picture made width x height of `format` in place, its pixels not set (as Uninitialized)
+  // and its palette emptied; the storage it has is kept and reused, so a picture read again and
+  // again at about the same size (the CG viewer's) takes no new memory each time.
+  void Reshape(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -101,6 +101,13 @@ namespace ostaveen::pixels {
 void CopyRows(const Rows& rows) {
   constexpr int kRowsAhead = 12;
   const std::size_t bytes = std::size_t(rows.Width) * 4;
+  // Whole rows of two pictures of the same width lie back to back: one copy of the block (the
+  // CG pan's every tick) lets the library pick its fastest way for that size.
+  if (rows.Count > 0 && rows.SrcStride == std::ptrdiff_t(bytes) &&
+      rows.DstStride == std::ptrdiff_t(bytes)) {
+    std::memcpy(rows.Dst, rows.Src, bytes * std::size_t(rows.Count));
+    return;
+  }
   for (int y = 0; y < rows.Count; ++y) {
 #if defined(__GNUC__)
     if (bytes <= 256 && y + kRowsAhead < rows.Count) {

@@ -22,21 +22,23 @@ Rect WindowAt(int x, int y) {
 
 // No test for the archive here: a missing archive is the file error of the read, and the
 // boundary reports it.
+// The scratch picture is read into straight, in the storage it kept from the last CG: the
+// picture at its own size, in 32 bits, as a copy onto a fresh picture would give it.
 void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
-  const Bitmap& pic = res_.ArchiveImage(slot::kPictureBase + pictureNo);
-  const Rect whole{0, 0, pic.Width(), pic.Height()};
+  const int slot = slot::kPictureBase + pictureNo;
   switch (mode) {
-    case LoadCgMode::ToImageCG: {
-      imageCG_ = Bitmap(pic.Width(), pic.Height());
-      CopyRect(imageCG_, whole, pic, whole);
+    case LoadCgMode::ToImageCG:
+      res_.LoadArchiveImage(slot, imageCG_);
+      imageCG_.ConvertTo32();
+      break;
+    case LoadCgMode::ToBackBuffer:
+      res_.DrawImagePiece(slot, res_.BackBuffer, std::nullopt, Point{0, 0});
+      break;
+    case LoadCgMode::StretchedToBackBuffer: {
+      const Bitmap& pic = res_.ArchiveImage(slot);
+      CopyRect(res_.BackBuffer, kWholeScreen, pic, Rect{0, 0, pic.Width(), pic.Height()});
       break;
     }
-    case LoadCgMode::ToBackBuffer:
-      CopyRect(res_.BackBuffer, whole, pic, whole);
-      break;
-    case LoadCgMode::StretchedToBackBuffer:
-      CopyRect(res_.BackBuffer, kWholeScreen, pic, whole);
-      break;
   }
 }
 
@@ -44,8 +46,10 @@ void CgViewer::Activate() {
   cgTimer_.SetEnabled(true);
 }
 
+// Emptied, but its storage stays for the next CG: a fresh picture of two or three megabytes
+// would have every page faulted in again, at the first tick of the next view.
 void CgViewer::ReleasePicture() {
-  imageCG_.Release();
+  imageCG_.Reshape(0, 0);
 }
 
 void CgViewer::EnterCGViewer() {

@@ -58,6 +58,36 @@ TEST_F(CgViewerTest, LoadCGFillsTheViewerOrTheBackBuffer) {
   EXPECT_EQ(game().form.ImageCG.Picture.PixelAt(5, 7), room.PixelAt(5, 7));
 }
 
+// The scratch picture keeps its storage from CG to CG: each load must still leave exactly the
+// new picture, in 32 bits, whatever the one before it was (taller, 8-bit with a palette, gone).
+TEST_F(CgViewerTest, EachLoadIntoTheViewerLeavesJustThatPicture) {
+  Bitmap indexed(300, 200, PixelFormat::Indexed8);
+  indexed.Palette() = {RGB(10, 20, 30), RGB(200, 100, 50)};
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) indexed.Row(y)[x] = std::uint8_t((x + y) % 2);
+  dir.SetImageBytes(40, DataDir::Bmp24(RowNumbered()));
+  dir.SetImageBytes(41, DataDir::Bmp8(indexed));
+  Load("*e_1_0\n場面終了=0\n");
+  Bitmap& scratch = game().form.ImageCG.Picture;
+  const auto asLoaded = [&](int slot) {
+    Bitmap expected = game().res.ArchiveImage(slot);
+    expected.ConvertTo32();
+    return expected;
+  };
+  const int order[] = {40, 41, 24, 40, 41};
+  for (const int slot : order) {
+    SCOPED_TRACE(slot);
+    game().cg.LoadCG(slot - 39, LoadCgMode::ToImageCG);
+    EXPECT_EQ(scratch.Format(), PixelFormat::Bgrx32);
+    EXPECT_TRUE(scratch.Palette().empty());
+    EXPECT_EQ(scratch, asLoaded(slot));
+    if (slot == 24) {
+      game().cg.ReleasePicture();
+      EXPECT_TRUE(scratch.Empty());
+    }
+  }
+}
+
 TEST_F(CgViewerTest, LoadCGDoesNotTestForTheArchiveFirst) {
   Load("*e_1_0\n場面終了=0\n");
   dir.RemoveArchive();

@@ -3,9 +3,17 @@
 
 #include "frontends/headless/replay.h"
 
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <string>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#define OSTAVEEN_GLIBC_MALLOPT 1
+#else
+#define OSTAVEEN_GLIBC_MALLOPT 0
+#endif
 
 #include "frontends/headless/handler_timings.h"
 #include "frontends/headless/headless_host.h"
@@ -18,6 +26,27 @@ namespace ostaveen {
 
 namespace {
 
+// The game makes and drops pictures of one to three megabytes at many events (a background
+// decoded for one composition, a CG for its view). The C library hands blocks that large
+// straight back to the system and maps fresh ones the next time, whose every page then faults
+// in cleared; keeping them in the heap lets the next picture reuse the same pages.
+void KeepFreedPicturesInHeap() {
+#if OSTAVEEN_GLIBC_MALLOPT
+  constexpr int kLargestPictureBytes = 64 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
+  // The first pictures would still fault in every page the heap grows by, inside the events
+  // that decode them: the heap grows once here, by about what a whole trial holds at its peak,
+  // and keeps those pages.
+  constexpr std::size_t kWarmHeapBytes = std::size_t(12) << 20;
+  constexpr std::size_t kPageBytes = 4096;
+  if (auto* warm = static_cast<volatile char*>(std::malloc(kWarmHeapBytes))) {
+    for (std::size_t at = 0; at < kWarmHeapBytes; at += kPageBytes) warm[at] = 0;
+    std::free(const_cast<char*>(warm));
+  }
+#endif
+}
+
 class Replay {
  public:
   Replay(std::ostream& out, const ReplayOptions& options)
@@ -28,6 +57,7 @@ class Replay {
     host_.Attach(game_);
     if (measuring_) host_.MeasureTicks(&timings_);
     game_.Start();
+    if (options.PrepareGlyphs) options.PrepareGlyphs(game_.script.Lines());
   }
 
   bool Closed() const { return host_.FormHasClosed(); }
@@ -105,6 +135,7 @@ class Replay {
 
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err,
               const ReplayOptions& options) {
+  KeepFreedPicturesInHeap();
   Replay replay(out, options);
   int code = 0;
   std::string line;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "frontends/headless/headless_host.h"
 
@@ -27,6 +29,9 @@ struct ReplayOptions {
   TextPainter Painter;        // e.g. qt::DrawText; empty: no text is drawn
   PictureWriter SavePicture;  // e.g. qt::SavePng; empty: screenshots cannot be written
   bool Timings = false;       // --timings
+  // Run once the game has read its script, before the opening's first tick: e.g.
+  // qt::PrepareGlyphs, so that no player's event pays for loading the script's glyphs.
+  std::function<void(const std::vector<std::string>& scriptLinesSjis)> PrepareGlyphs;
 };
 
 // Runs the replay read from `in`; output lines go to `out`, a malformed line is reported on

@@ -35,6 +35,7 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
     return ostaveen::qt::SavePng(picture, file, ostaveen::qt::PngCompression::Fast);
   };
   ostaveen::qt::PrepareText();  // before the opening's first tick
+  options.PrepareGlyphs = ostaveen::qt::PrepareGlyphs;
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {

@@ -67,6 +67,8 @@ void MainWindow::StartGame() {
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   qt::PrepareText();  // before the opening's first tick, not in the player's first event
   game_->Start();
+  // The script's glyphs, once the window shows and long before the opening's first tick.
+  QTimer::singleShot(0, this, [this] { qt::PrepareGlyphs(game_->script.Lines()); });
   setWindowTitle(qt::FromSjis(game_->form.CaptionSjis));
   viewController_->Restore();
 }

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QString>
 
 #include "frontends/qt/support/front_end.h"
@@ -23,6 +24,8 @@ const QStringList kGothicSubstitutes{"IPAGothic",        "IPAexGothic",        "
 
 // The sizes of the game's font presets (SetFont), in points.
 constexpr int kPresetSizesPt[] = {10, 12, 18};
+// The size the script's lines are drawn at (the white and black presets).
+constexpr int kScriptSizePt = 12;
 
 QFont GameFont(const QString& name, int sizePt) {
   QFont font(name);
@@ -60,6 +63,31 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
   painter.setPen(ToQColor(font.TextColor));
   // A text point is the top-left corner of the text; QPainter takes the baseline.
   painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void PrepareGlyphs(const std::vector<std::string>& linesSjis) {
+  InstallFontSubstitutes();
+  QSet<char32_t> seen;
+  QString chars;
+  for (const std::string& line : linesSjis) {
+    for (const char32_t c : FromSjis(line).toUcs4()) {
+      if (c > U' ' && !seen.contains(c)) {
+        seen.insert(c);
+        chars += QString::fromUcs4(&c, 1);
+      }
+    }
+  }
+  if (chars.isEmpty()) return;
+  const QString game = QString::fromUtf8("ＭＳ ゴシック");
+  // A row of characters at the largest size fits: each glyph is rendered where it lands.
+  constexpr int kPerRow = 64;
+  QImage scratch(kPerRow * 32, 40, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  const QFont font = GameFont(game, kScriptSizePt);
+  const QFontMetrics metrics(font);
+  painter.setFont(font);
+  for (qsizetype at = 0; at < chars.size(); at += kPerRow)
+    painter.drawText(QPoint(0, metrics.ascent()), chars.mid(at, kPerRow));
 }
 
 void PrepareText() {

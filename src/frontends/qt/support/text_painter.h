@@ -6,7 +6,9 @@
 // window and the headless front end; a QGuiApplication must exist.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/host.h"
@@ -24,5 +26,12 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
 // before the game draws its first text: the front ends call it before the opening's first
 // tick, not in a player's first event.
 void PrepareText();
+
+// Draws every character of the given lines (the script) once, at the size the script's lines
+// are drawn at, into a scratch picture. Qt keeps each glyph it has measured and rendered for the
+// rest of the run, so a page of the story draws from those instead of loading its glyphs from the
+// font file, about 40 microseconds each, inside the click that shows it. The front ends call it
+// once the game has read its script, before the opening's first tick.
+void PrepareGlyphs(const std::vector<std::string>& linesSjis);
 
 }  // namespace ostaveen::qt
