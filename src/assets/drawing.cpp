@@ -18,8 +18,8 @@ constexpr int kShadeGrey = 80;
 }  // namespace
 
 Drawing::Drawing(Bitmap& screen, Resources& res, Host& host)
-    : screen_(screen), res_(res), host_(host) {
-  ScreenFont.NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
+    : screen_(screen), res_(res), host_(host), gothicSjis_(sjis::FromUtf8("ＭＳ ゴシック")) {
+  ScreenFont.NameSjis = gothicSjis_;
   BackFont = ScreenFont;
 }
 
@@ -96,7 +96,7 @@ void Drawing::SetFont(FontPreset preset) {
   switch (preset) {
     case FontPreset::White:
       for (FontState* f : {&ScreenFont, &BackFont}) {
-        f->NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
+        f->NameSjis = gothicSjis_;
         f->SolidBrush = false;
         f->TextColor = kWhite;
         f->SizePt = 12;

@@ -68,6 +68,8 @@ class Drawing {
   Bitmap& screen_;
   Resources& res_;
   Host& host_;
+  // The game's one font name, in the script's encoding: "White" sets it at every page.
+  const std::string gothicSjis_;
 };
 
 }  // namespace ostaveen
