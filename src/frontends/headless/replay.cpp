@@ -24,8 +24,6 @@
 
 namespace ostaveen {
 
-namespace {
-
 // The game makes and drops pictures of one to three megabytes at many events (a background
 // decoded for one composition, a CG for its view). The C library hands blocks that large
 // straight back to the system and maps fresh ones the next time, whose every page then faults
@@ -46,6 +44,8 @@ void KeepFreedPicturesInHeap() {
   }
 #endif
 }
+
+namespace {
 
 class Replay {
  public:
@@ -135,7 +135,6 @@ class Replay {
 
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err,
               const ReplayOptions& options) {
-  KeepFreedPicturesInHeap();
   Replay replay(out, options);
   int code = 0;
   std::string line;

@@ -40,4 +40,8 @@ struct ReplayOptions {
 // `err` at exit as one line, `timings ` and a JSON object (docs/replay.md).
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err, const ReplayOptions& options);
 
+// Tunes the process's heap for a replay's pictures (glibc only; elsewhere it does nothing). It
+// changes the whole process, so the program that runs a replay calls it once, before RunReplay.
+void KeepFreedPicturesInHeap();
+
 }  // namespace ostaveen

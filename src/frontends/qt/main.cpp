@@ -36,6 +36,7 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   };
   ostaveen::qt::PrepareText();  // before the opening's first tick
   options.PrepareGlyphs = ostaveen::qt::PrepareGlyphs;
+  ostaveen::KeepFreedPicturesInHeap();
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {
