@@ -122,12 +122,16 @@ def check_installed_game(prefix):
             need(folder in err, 'standard error names the folder %s (got %r)' % (folder, err))
 
 
-def need_validators():
-    tools = {'desktop-file-validate': 'desktop-file-utils', 'appstreamcli': 'appstream'}
+def need_tools(tools):
+    """Skips the check unless every tool (name: the Debian package that brings it) is there."""
     missing = [t for t in tools if shutil.which(t) is None]
     if missing:
         skip('%s not found; scripts/install-deps packaging installs %s'
              % (', '.join(missing), ', '.join(tools[t] for t in missing)))
+
+
+def need_validators():
+    need_tools({'desktop-file-validate': 'desktop-file-utils', 'appstreamcli': 'appstream'})
 
 
 def check_validators(prefix):
@@ -149,11 +153,7 @@ def check_licences():
 
 
 def check_debian():
-    tools = {'cpack': 'cmake', 'dpkg-deb': 'dpkg', 'dpkg-shlibdeps': 'dpkg-dev', 'lintian': 'lintian'}
-    missing = [t for t in tools if shutil.which(t) is None]
-    if missing:
-        skip('%s not found; scripts/install-deps packaging installs %s'
-             % (', '.join(missing), ', '.join(tools[t] for t in missing)))
+    need_tools({'cpack': 'cmake', 'dpkg-deb': 'dpkg', 'dpkg-shlibdeps': 'dpkg-dev', 'lintian': 'lintian'})
     with tempfile.TemporaryDirectory() as out:
         p = subprocess.run(['cpack', '-G', 'DEB', '--config', os.path.join(build, 'CPackConfig.cmake'),
                             '-B', out], capture_output=True, text=True)
