@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The front end's text drawing, as the game's pages ask for it: one line of the story, and a
-// whole briefing page (title, board size, four conditions, the prompt mark). Before every draw
-// the band under the text is put back from a copy of the picture, as the game redraws the
-// picture before its text; that copy alone is measured beside them.
+// whole briefing page (title, board size, four conditions, the prompt mark), and a number of two
+// characters. The lines land on their own earlier drawing: what a line costs does not depend
+// on the pixels under it.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -64,27 +64,16 @@ std::vector<Line> BriefingPage() {
                         "▼"};
   const int tops[] = {212, 242, 272, 292, 312, 332, 400};
   std::vector<Line> page;
-  for (int i = 0; i < 7; ++i) page.push_back({i == 6 ? 600 : 180, tops[i], sjis::FromUtf8(utf8[i])});
+  for (int i = 0; i < 7; ++i)
+    page.push_back({i == 6 ? 600 : 180, tops[i], sjis::FromUtf8(utf8[i])});
   return page;
-}
-
-// Puts back the rows under the lines from the clean picture.
-void RestoreRows(Bitmap& target, const Bitmap& clean, int top, int bottom) {
-  std::memcpy(target.Row(top), clean.Row(top), clean.Stride() * std::size_t(bottom - top));
 }
 
 void DrawLines(benchmark::State& state, const std::vector<Line>& lines) {
   NeedApplication();
-  const Bitmap clean = Background();
-  Bitmap target = clean;
+  Bitmap target = Background();
   const FontState font = White();
-  int top = 480, bottom = 0;
-  for (const Line& l : lines) {
-    top = std::min(top, l.Y - 16);
-    bottom = std::max(bottom, l.Y + 32);
-  }
   for (auto _ : state) {
-    RestoreRows(target, clean, top, bottom);
     for (const Line& l : lines) qt::DrawText(target, l.X, l.Y, l.Sjis, font);
     benchmark::ClobberMemory();
   }
@@ -105,16 +94,5 @@ void BM_TextBriefingPage(benchmark::State& state) {
   DrawLines(state, BriefingPage());
 }
 BENCHMARK(BM_TextBriefingPage)->Unit(benchmark::kMicrosecond);
-
-// The copy of the rows that every iteration above starts with.
-void BM_TextRowsRestore(benchmark::State& state) {
-  const Bitmap clean = Background();
-  Bitmap target = clean;
-  for (auto _ : state) {
-    RestoreRows(target, clean, 196, 432);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_TextRowsRestore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QSet>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -38,15 +40,89 @@ QString GameFaceName() {
   return QString::fromUtf8("ＭＳ ゴシック");
 }
 
+int PixelSize(int sizePt) {
+  return std::max(1, (sizePt * 96 + 36) / 72);
+}
+
 QFont GameFont(const QString& name, int sizePt) {
   QFont font(name);
-  font.setPixelSize(std::max(1, (sizePt * 96 + 36) / 72));
+  font.setPixelSize(PixelSize(sizePt));
   font.setStyleHint(QFont::TypeWriter);
   return font;
 }
 
 QColor ToQColor(Color c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// A rectangle of pixels, right and bottom edges excluded.
+struct Box {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Empty() const { return Right <= Left || Bottom <= Top; }
+  Box Clipped(int width, int height) const {
+    return {std::max(Left, 0), std::max(Top, 0), std::min(Right, width), std::min(Bottom, height)};
+  }
+  Box United(const Box& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(Left, o.Left), std::min(Top, o.Top), std::max(Right, o.Right),
+            std::max(Bottom, o.Bottom)};
+  }
+};
+
+// The coverage of one glyph at one sub-pixel place, as the raster engine blends it into a
+// picture: 0 leaves a pixel, 255 gives it the pen's colour, values between mix the two.
+struct GlyphMask {
+  int Left = 0, Top = 0;  // from the whole-pixel part of the glyph's position
+  int Width = 0, Height = 0;
+  std::vector<std::uint8_t> Coverage;
+};
+using MaskRef = std::shared_ptr<const GlyphMask>;
+
+// A glyph of a line: its mask, and the whole-pixel part of its position from the text point.
+struct PlacedGlyph {
+  MaskRef Mask;
+  int X = 0, Y = 0;
+  Box At(int x, int y) const {
+    const int left = x + X + Mask->Left, top = y + Y + Mask->Top;
+    return {left, top, left + Mask->Width, top + Mask->Height};
+  }
+};
+
+// Each channel of a 32-bit pixel times a / 255, rounded as the raster engine rounds.
+std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t t = (x & 0xff00ff) * a;
+  t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+  t &= 0xff00ff;
+  std::uint32_t u = ((x >> 8) & 0xff00ff) * a;
+  u = (u + ((u >> 8) & 0xff00ff) + 0x800080);
+  u &= 0xff00ff00;
+  return u | t;
+}
+
+// Blends a line's glyphs, one after another, into a Bgrx32 picture with the pen's colour, the
+// text point at (x, y): what the raster engine does with a solid pen and grey anti-aliasing.
+void BlendGlyphs(Bitmap& target, int x, int y, const std::vector<PlacedGlyph>& glyphs,
+                 Color color) {
+  const std::uint32_t pen = 0xff000000u | color;
+  for (const PlacedGlyph& g : glyphs) {
+    const Box at = g.At(x, y);
+    const Box clip = at.Clipped(target.Width(), target.Height());
+    for (int row = clip.Top; row < clip.Bottom; ++row) {
+      const std::uint8_t* cover =
+          g.Mask->Coverage.data() + std::size_t(row - at.Top) * std::size_t(g.Mask->Width);
+      std::uint8_t* line = target.Row(row);
+      for (int col = clip.Left; col < clip.Right; ++col) {
+        const std::uint32_t a = cover[col - at.Left];
+        if (a == 0) continue;
+        std::uint32_t pixel;
+        std::memcpy(&pixel, line + 4 * col, 4);
+        // The pen at coverage a over the pixel: the raster engine scales both and adds them.
+        pixel = a == 255 ? pen : ByteMul(pen, a) + ByteMul(pixel, 255 - a);
+        std::memcpy(line + 4 * col, &pixel, 4);
+      }
+    }
+  }
 }
 
 // One face at one size, as the painter resolves it for a 96 dpi picture, with the metrics a
@@ -66,10 +142,22 @@ struct ShapedLine {
   QList<QGlyphRun> Runs;
   qreal BaselineY = 0;
   std::optional<int> Advance;
+  // How the line's glyphs reach a picture: not known until its first draw, then the masks
+  // when they gave the very pixels the painter gave, else the painter every time.
+  enum class Blend { Unknown, Masks, Painter } How = Blend::Unknown;
+  std::vector<PlacedGlyph> Glyphs;
+};
+
+// The glyph masks of one font (the face, or a fallback face for characters it lacks), keyed by
+// glyph and sub-pixel place.
+struct FontMasks {
+  QRawFont Font;
+  std::unordered_map<std::uint64_t, MaskRef> Masks;
 };
 
 // What the game draws is a few hundred distinct lines in a few faces; shaping a line and
-// resolving its font cost far more than drawing its glyphs, so both are kept for the run.
+// resolving its font cost far more than drawing its glyphs, so both are kept for the run, and
+// each glyph's coverage is taken once from the painter.
 class TextCache {
  public:
   // Enough for every line of a long script and the game's own captions; past it the lines are
@@ -116,6 +204,32 @@ class TextCache {
     return w.Image;
   }
 
+  // The line's glyphs with their masks; false when a glyph's coverage could not be taken.
+  bool PlaceGlyphs(const FaceAtSize& face, ShapedLine& line) {
+    // Where the painter puts each glyph: the run's position moved by the origin DrawText uses,
+    // in the 1/64 pixel steps it rounds positions to.
+    const qreal dy = face.Ascent - line.BaselineY;
+    const int pixels = PixelSize(face.SizePt);
+    for (const QGlyphRun& run : line.Runs) {
+      FontMasks& masks = MasksOf(run.rawFont());
+      const QList<quint32> indexes = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        const qint64 fx = qRound64(positions[i].x() * 64);
+        const qint64 fy = qRound64((positions[i].y() + dy) * 64);
+        const int subX = int(fx & 63), subY = int(fy & 63);
+        const std::uint64_t key =
+            (std::uint64_t(indexes[i]) << 16) | std::uint64_t(subX << 8) | std::uint64_t(subY);
+        MaskRef& mask = masks.Masks[key];
+        if (!mask) mask = TakeMask(masks.Font, indexes[i], subX, subY, pixels);
+        if (!mask) return false;
+        if (mask->Width == 0) continue;  // a space
+        line.Glyphs.push_back({mask, int(fx >> 6), int(fy >> 6)});
+      }
+    }
+    return true;
+  }
+
   // A picture of the game's kind, for the fonts and layouts to take their resolution from.
   static QImage& Device() {
     static QImage device(1, 1, QImage::Format_RGB32);
@@ -129,8 +243,7 @@ class TextCache {
     std::size_t Stride = 0;
     QImage Image;
     bool Matches(Bitmap& b) const {
-      return Data == b.Data() && Width == b.Width() && Height == b.Height() &&
-             Stride == b.Stride();
+      return Data == b.Data() && Width == b.Width() && Height == b.Height() && Stride == b.Stride();
     }
   };
 
@@ -150,11 +263,63 @@ class TextCache {
     return shaped;
   }
 
+  FontMasks& MasksOf(const QRawFont& font) {
+    for (FontMasks& m : masks_)
+      if (m.Font == font) return m;
+    masks_.push_back({font, {}});
+    return masks_.back();
+  }
+
+  // Draws the glyph alone in white on black, at the sub-pixel place it takes in the line, and
+  // reads its coverage back. None when it is not plain grey coverage (sub-pixel anti-aliasing)
+  // or reaches the scratch picture's edge.
+  MaskRef TakeMask(const QRawFont& font, quint32 glyph, int subX, int subY, int pixels) {
+    const int origin = 2 * pixels + 4, side = 2 * origin;
+    if (scratch_.width() != side) scratch_ = QImage(side, side, QImage::Format_RGB32);
+    scratch_.fill(0xff000000u);
+    {
+      QPainter painter(&scratch_);
+      painter.setPen(Qt::white);
+      QGlyphRun one;
+      one.setRawFont(font);
+      one.setGlyphIndexes({glyph});
+      one.setPositions({QPointF(subX / 64.0, subY / 64.0)});
+      painter.drawGlyphRun(QPointF(origin, origin), one);
+    }
+    Box ink{side, side, 0, 0};
+    for (int y = 0; y < side; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+      for (int x = 0; x < side; ++x) {
+        const QRgb p = row[x];
+        if (p == 0xff000000u) continue;
+        if (qAlpha(p) != 255 || qRed(p) != qBlue(p) || qGreen(p) != qBlue(p)) return nullptr;
+        ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+               std::max(ink.Bottom, y + 1)};
+      }
+    }
+    auto mask = std::make_shared<GlyphMask>();
+    if (ink.Empty()) return mask;
+    if (ink.Left == 0 || ink.Top == 0 || ink.Right == side || ink.Bottom == side) return nullptr;
+    mask->Left = ink.Left - origin;
+    mask->Top = ink.Top - origin;
+    mask->Width = ink.Right - ink.Left;
+    mask->Height = ink.Bottom - ink.Top;
+    mask->Coverage.reserve(std::size_t(mask->Width) * std::size_t(mask->Height));
+    for (int y = ink.Top; y < ink.Bottom; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+      for (int x = ink.Left; x < ink.Right; ++x)
+        mask->Coverage.push_back(std::uint8_t(qBlue(row[x])));
+    }
+    return mask;
+  }
+
   std::vector<std::unique_ptr<FaceAtSize>> faces_;
   std::unordered_map<std::string, ShapedLine> lines_;
   std::string key_;
   std::array<Wrapped, 2> canvases_;
   std::size_t next_ = 0;
+  std::vector<FontMasks> masks_;
+  QImage scratch_;
 };
 
 TextCache& Cache() {
@@ -162,9 +327,12 @@ TextCache& Cache() {
   return cache;
 }
 
-// Draws a shaped line with its top-left corner at (x, y): the brush's box first, then the glyphs.
-void DrawShaped(QPainter& painter, int x, int y, const FaceAtSize& face, ShapedLine& line,
-                const FontState& font) {
+// Draws a shaped line with the painter, its top-left corner at (x, y): the brush's box first,
+// then the glyphs.
+void PaintShaped(Bitmap& target, int x, int y, const FaceAtSize& face, ShapedLine& line,
+                 const FontState& font) {
+  // The text lands in the bitmap's own memory: no copy.
+  QPainter painter(&Cache().Canvas(target));
   if (font.SolidBrush) {
     if (!line.Advance) line.Advance = QFontMetrics(face.Font).horizontalAdvance(line.Text);
     painter.fillRect(QRect(x, y, *line.Advance, face.Height), ToQColor(font.BrushColor));
@@ -175,7 +343,62 @@ void DrawShaped(QPainter& painter, int x, int y, const FaceAtSize& face, ShapedL
   for (const QGlyphRun& run : line.Runs) painter.drawGlyphRun(origin, run);
 }
 
-// The game's face at one size, white on black, as the front end draws the script's lines.
+// The pixels of `box` (within the picture) copied out, row after row.
+std::vector<std::uint8_t> CopyBox(const Bitmap& picture, const Box& box) {
+  std::vector<std::uint8_t> bytes;
+  const std::size_t rowBytes = 4 * std::size_t(box.Right - box.Left);
+  bytes.resize(rowBytes * std::size_t(box.Bottom - box.Top));
+  for (int y = box.Top; y < box.Bottom; ++y)
+    std::memcpy(bytes.data() + rowBytes * std::size_t(y - box.Top), picture.Row(y) + 4 * box.Left,
+                rowBytes);
+  return bytes;
+}
+
+// A line's first draw: the painter draws it, and the masks are trusted for the line's later
+// draws only when blending them into the same pixels gave exactly what the painter gave.
+void FirstDraw(Bitmap& target, int x, int y, const FaceAtSize& face, ShapedLine& line,
+               const FontState& font) {
+  line.How = ShapedLine::Blend::Painter;
+  if (!Cache().PlaceGlyphs(face, line)) {
+    line.Glyphs.clear();
+    PaintShaped(target, x, y, face, line, font);
+    return;
+  }
+  // Every pixel a glyph covers, and a margin that would show ink the masks missed.
+  Box reach;
+  for (const PlacedGlyph& g : line.Glyphs) reach = reach.United(g.At(x, y));
+  reach = Box{reach.Left - 2, reach.Top - 2, reach.Right + 2, reach.Bottom + 2};
+  reach = reach.Clipped(target.Width(), target.Height());
+  if (reach.Empty()) {  // nothing of the line lands on the picture: try again at its next draw
+    line.How = ShapedLine::Blend::Unknown;
+    line.Glyphs.clear();
+    PaintShaped(target, x, y, face, line, font);
+    return;
+  }
+  Bitmap mine(reach.Right - reach.Left, reach.Bottom - reach.Top);
+  const std::vector<std::uint8_t> before = CopyBox(target, reach);
+  std::memcpy(mine.Data(), before.data(), before.size());
+  BlendGlyphs(mine, x - reach.Left, y - reach.Top, line.Glyphs, font.TextColor);
+  PaintShaped(target, x, y, face, line, font);
+  const std::vector<std::uint8_t> painted = CopyBox(target, reach);
+  if (std::memcmp(painted.data(), mine.Data(), painted.size()) == 0)
+    line.How = ShapedLine::Blend::Masks;
+  else
+    line.Glyphs.clear();
+}
+
+void DrawLine(Bitmap& target, int x, int y, const FontState& font, const FaceAtSize& face,
+              ShapedLine& line) {
+  // A solid brush is the painter's: it is rare, and its box needs the line's advance.
+  if (font.SolidBrush || line.How == ShapedLine::Blend::Painter)
+    PaintShaped(target, x, y, face, line, font);
+  else if (line.How == ShapedLine::Blend::Masks)
+    BlendGlyphs(target, x, y, line.Glyphs, font.TextColor);
+  else
+    FirstDraw(target, x, y, face, line, font);
+}
+
+// The game's face at one size, white, as the front end draws the script's lines.
 FontState GameFontState(int sizePt) {
   FontState font;
   font.NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
@@ -183,19 +406,27 @@ FontState GameFontState(int sizePt) {
   return font;
 }
 
-// Shapes each line and draws it once into a scratch picture: its glyphs are then loaded, measured
-// and rendered at the very places within the line where the game draws them.
+// A scratch picture with something under its text, so a line's first draw there proves its
+// masks: a gradient through every level of every channel.
+Bitmap ScratchPicture(int width, int height) {
+  Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, RGB(x, x / 2 + y * 8, 255 - x));
+  return picture;
+}
+
+// Shapes each line and draws it once into a scratch picture: its glyphs are then loaded,
+// measured and rendered at the very places within the line where the game draws them.
 void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   TextCache& cache = Cache();
   const FontState font = GameFontState(sizePt);
   const FaceAtSize& face = cache.Face(font);
   // Wide enough for a line of the longest the windows hold; glyphs past it load on first use.
-  QImage scratch(1280, 2 * face.Height, QImage::Format_RGB32);
-  QPainter painter(&scratch);
+  Bitmap scratch = ScratchPicture(1280, 2 * face.Height);
   for (const std::string& line : linesSjis) {
     if (line.empty()) continue;
     if (cache.LineCount() >= TextCache::kMaxLines / 2) break;  // room left for the captions
-    DrawShaped(painter, 0, 0, face, cache.Line(face, line), font);
+    DrawLine(scratch, 0, 0, font, face, cache.Line(face, line));
   }
 }
 
@@ -211,10 +442,7 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
   InstallFontSubstitutes();
   TextCache& cache = Cache();
   const FaceAtSize& face = cache.Face(font);
-  ShapedLine& line = cache.Line(face, textSjis);
-  // The text lands in the bitmap's own memory: no copy.
-  QPainter painter(&cache.Canvas(target));
-  DrawShaped(painter, x, y, face, line, font);
+  DrawLine(target, x, y, font, face, cache.Line(face, textSjis));
 }
 
 void PrepareGlyphs(const std::vector<std::string>& linesSjis) {
