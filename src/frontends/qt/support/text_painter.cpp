@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "frontends/qt/support/front_end.h"
@@ -83,9 +84,19 @@ using MaskRef = std::shared_ptr<const GlyphMask>;
 struct PlacedGlyph {
   MaskRef Mask;
   int X = 0, Y = 0;
+  std::uint64_t Key = 0;  // the glyph and its sub-pixel place
   Box At(int x, int y) const {
     const int left = x + X + Mask->Left, top = y + Y + Mask->Top;
     return {left, top, left + Mask->Width, top + Mask->Height};
+  }
+};
+
+// A glyph at a sub-pixel place (x and y in 1/64 pixel), which decides its mask.
+struct GlyphAt {
+  quint32 Glyph = 0;
+  int SubX = 0, SubY = 0;
+  std::uint64_t Key() const {
+    return (std::uint64_t(Glyph) << 16) | std::uint64_t(SubX << 8) | std::uint64_t(SubY);
   }
 };
 
@@ -135,6 +146,16 @@ struct FaceAtSize {
   int Height = 0;
 };
 
+// The glyph masks of one font (the face, or a fallback face for characters it lacks), keyed by
+// glyph and sub-pixel place.
+struct FontMasks {
+  QRawFont Font;
+  std::unordered_map<std::uint64_t, MaskRef> Masks;
+  // Whether blending this font's masks has given exactly the painter's pixels (proven on a
+  // line's first draw), or has not (the painter draws every line that uses the font).
+  enum class Proof { Unproven, Proven, Failed } State = Proof::Unproven;
+};
+
 // One line of text shaped once: its glyphs with their positions (baseline at y = BaselineY of
 // the layout), and, once a solid brush has asked for it, its advance (the brush's box).
 struct ShapedLine {
@@ -146,13 +167,7 @@ struct ShapedLine {
   // when they gave the very pixels the painter gave, else the painter every time.
   enum class Blend { Unknown, Masks, Painter } How = Blend::Unknown;
   std::vector<PlacedGlyph> Glyphs;
-};
-
-// The glyph masks of one font (the face, or a fallback face for characters it lacks), keyed by
-// glyph and sub-pixel place.
-struct FontMasks {
-  QRawFont Font;
-  std::unordered_map<std::uint64_t, MaskRef> Masks;
+  std::vector<FontMasks*> Fonts;  // the fonts of its glyphs (the face and any fallback face)
 };
 
 // What the game draws is a few hundred distinct lines in a few faces; shaping a line and
@@ -212,21 +227,29 @@ class TextCache {
     const int pixels = PixelSize(face.SizePt);
     for (const QGlyphRun& run : line.Runs) {
       FontMasks& masks = MasksOf(run.rawFont());
+      line.Fonts.push_back(&masks);
       const QList<quint32> indexes = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
+      std::vector<GlyphAt> missing;
+      const std::size_t first = line.Glyphs.size();
       for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
         const qint64 fx = qRound64(positions[i].x() * 64);
         const qint64 fy = qRound64((positions[i].y() + dy) * 64);
-        const int subX = int(fx & 63), subY = int(fy & 63);
-        const std::uint64_t key =
-            (std::uint64_t(indexes[i]) << 16) | std::uint64_t(subX << 8) | std::uint64_t(subY);
-        MaskRef& mask = masks.Masks[key];
-        if (!mask) mask = TakeMask(masks.Font, indexes[i], subX, subY, pixels);
-        if (!mask) return false;
-        if (mask->Width == 0) continue;  // a space
-        line.Glyphs.push_back({mask, int(fx >> 6), int(fy >> 6)});
+        const GlyphAt at{indexes[i], int(fx & 63), int(fy & 63)};
+        if (!masks.Masks.contains(at.Key())) {
+          masks.Masks[at.Key()] = nullptr;
+          missing.push_back(at);
+        }
+        line.Glyphs.push_back({nullptr, int(fx >> 6), int(fy >> 6), at.Key()});
+      }
+      if (!TakeMasks(masks, missing, pixels)) return false;
+      for (std::size_t g = first; g < line.Glyphs.size(); ++g) {
+        line.Glyphs[g].Mask = masks.Masks[line.Glyphs[g].Key];
+        if (!line.Glyphs[g].Mask) return false;
       }
     }
+    // Spaces leave nothing to blend.
+    std::erase_if(line.Glyphs, [](const PlacedGlyph& g) { return g.Mask->Width == 0; });
     return true;
   }
 
@@ -264,32 +287,61 @@ class TextCache {
   }
 
   FontMasks& MasksOf(const QRawFont& font) {
-    for (FontMasks& m : masks_)
-      if (m.Font == font) return m;
-    masks_.push_back({font, {}});
-    return masks_.back();
+    for (const auto& m : masks_)
+      if (m->Font == font) return *m;
+    masks_.push_back(std::make_unique<FontMasks>());
+    masks_.back()->Font = font;
+    return *masks_.back();
   }
 
-  // Draws the glyph alone in white on black, at the sub-pixel place it takes in the line, and
-  // reads its coverage back. None when it is not plain grey coverage (sub-pixel anti-aliasing)
-  // or reaches the scratch picture's edge.
-  MaskRef TakeMask(const QRawFont& font, quint32 glyph, int subX, int subY, int pixels) {
-    const int origin = 2 * pixels + 4, side = 2 * origin;
-    if (scratch_.width() != side) scratch_ = QImage(side, side, QImage::Format_RGB32);
+  // Draws the glyphs in white on black, each alone in a cell of a scratch picture at the
+  // sub-pixel place it takes in its line, and reads their coverage back. False when one is not
+  // plain grey coverage (sub-pixel anti-aliasing) or reaches its cell's edge.
+  bool TakeMasks(FontMasks& masks, const std::vector<GlyphAt>& glyphs, int pixels) {
+    constexpr std::size_t kPerBatch = 32;
+    for (std::size_t at = 0; at < glyphs.size(); at += kPerBatch) {
+      const std::size_t count = std::min(kPerBatch, glyphs.size() - at);
+      if (!TakeBatch(masks, std::span(glyphs).subspan(at, count), pixels)) return false;
+    }
+    return true;
+  }
+
+  bool TakeBatch(FontMasks& masks, std::span<const GlyphAt> glyphs, int pixels) {
+    const int origin = 2 * pixels + 4, cell = 2 * origin;
+    const int width = cell * int(glyphs.size());
+    if (scratch_.width() < width || scratch_.height() != cell)
+      scratch_ = QImage(std::max(width, scratch_.width()), cell, QImage::Format_RGB32);
     scratch_.fill(0xff000000u);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      indexes.push_back(glyphs[i].Glyph);
+      positions.push_back(
+          QPointF(int(i) * cell + origin + glyphs[i].SubX / 64.0, origin + glyphs[i].SubY / 64.0));
+    }
     {
       QPainter painter(&scratch_);
       painter.setPen(Qt::white);
-      QGlyphRun one;
-      one.setRawFont(font);
-      one.setGlyphIndexes({glyph});
-      one.setPositions({QPointF(subX / 64.0, subY / 64.0)});
-      painter.drawGlyphRun(QPointF(origin, origin), one);
+      QGlyphRun run;
+      run.setRawFont(masks.Font);
+      run.setGlyphIndexes(indexes);
+      run.setPositions(positions);
+      painter.drawGlyphRun(QPointF(0, 0), run);
     }
-    Box ink{side, side, 0, 0};
-    for (int y = 0; y < side; ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
-      for (int x = 0; x < side; ++x) {
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      MaskRef mask = ReadMask(int(i) * cell, cell, origin);
+      if (!mask) return false;
+      masks.Masks[glyphs[i].Key()] = std::move(mask);
+    }
+    return true;
+  }
+
+  // The coverage in the cell that starts at `left`, from the glyph's place (origin, origin).
+  MaskRef ReadMask(int left, int cell, int origin) const {
+    Box ink{cell, cell, 0, 0};
+    for (int y = 0; y < cell; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y)) + left;
+      for (int x = 0; x < cell; ++x) {
         const QRgb p = row[x];
         if (p == 0xff000000u) continue;
         if (qAlpha(p) != 255 || qRed(p) != qBlue(p) || qGreen(p) != qBlue(p)) return nullptr;
@@ -299,14 +351,14 @@ class TextCache {
     }
     auto mask = std::make_shared<GlyphMask>();
     if (ink.Empty()) return mask;
-    if (ink.Left == 0 || ink.Top == 0 || ink.Right == side || ink.Bottom == side) return nullptr;
+    if (ink.Left == 0 || ink.Top == 0 || ink.Right == cell || ink.Bottom == cell) return nullptr;
     mask->Left = ink.Left - origin;
     mask->Top = ink.Top - origin;
     mask->Width = ink.Right - ink.Left;
     mask->Height = ink.Bottom - ink.Top;
     mask->Coverage.reserve(std::size_t(mask->Width) * std::size_t(mask->Height));
     for (int y = ink.Top; y < ink.Bottom; ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+      const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y)) + left;
       for (int x = ink.Left; x < ink.Right; ++x)
         mask->Coverage.push_back(std::uint8_t(qBlue(row[x])));
     }
@@ -318,7 +370,7 @@ class TextCache {
   std::string key_;
   std::array<Wrapped, 2> canvases_;
   std::size_t next_ = 0;
-  std::vector<FontMasks> masks_;
+  std::vector<std::unique_ptr<FontMasks>> masks_;  // kept in place: lines point at them
   QImage scratch_;
 };
 
@@ -354,26 +406,28 @@ std::vector<std::uint8_t> CopyBox(const Bitmap& picture, const Box& box) {
   return bytes;
 }
 
-// A line's first draw: the painter draws it, and the masks are trusted for the line's later
-// draws only when blending them into the same pixels gave exactly what the painter gave.
-void FirstDraw(Bitmap& target, int x, int y, const FaceAtSize& face, ShapedLine& line,
-               const FontState& font) {
-  line.How = ShapedLine::Blend::Painter;
-  if (!Cache().PlaceGlyphs(face, line)) {
-    line.Glyphs.clear();
-    PaintShaped(target, x, y, face, line, font);
-    return;
+// Whether a blend of the line's masks can stand for the painter: every font of the line proven.
+FontMasks::Proof LineProof(const ShapedLine& line) {
+  FontMasks::Proof proof = FontMasks::Proof::Proven;
+  for (const FontMasks* f : line.Fonts) {
+    if (f->State == FontMasks::Proof::Failed) return f->State;
+    if (f->State == FontMasks::Proof::Unproven) proof = f->State;
   }
+  return proof;
+}
+
+// Draws the line with the painter and with its masks, from the same pixels: equal pictures
+// prove the line's fonts, unequal ones condemn them. The painter's drawing is what stays.
+bool ProveMasks(Bitmap& target, int x, int y, const FaceAtSize& face, ShapedLine& line,
+                const FontState& font) {
   // Every pixel a glyph covers, and a margin that would show ink the masks missed.
   Box reach;
   for (const PlacedGlyph& g : line.Glyphs) reach = reach.United(g.At(x, y));
   reach = Box{reach.Left - 2, reach.Top - 2, reach.Right + 2, reach.Bottom + 2};
   reach = reach.Clipped(target.Width(), target.Height());
-  if (reach.Empty()) {  // nothing of the line lands on the picture: try again at its next draw
-    line.How = ShapedLine::Blend::Unknown;
-    line.Glyphs.clear();
+  if (reach.Empty()) {  // nothing of the line lands on the picture: no proof either way
     PaintShaped(target, x, y, face, line, font);
-    return;
+    return false;
   }
   Bitmap mine(reach.Right - reach.Left, reach.Bottom - reach.Top);
   const std::vector<std::uint8_t> before = CopyBox(target, reach);
@@ -381,10 +435,39 @@ void FirstDraw(Bitmap& target, int x, int y, const FaceAtSize& face, ShapedLine&
   BlendGlyphs(mine, x - reach.Left, y - reach.Top, line.Glyphs, font.TextColor);
   PaintShaped(target, x, y, face, line, font);
   const std::vector<std::uint8_t> painted = CopyBox(target, reach);
-  if (std::memcmp(painted.data(), mine.Data(), painted.size()) == 0)
-    line.How = ShapedLine::Blend::Masks;
-  else
+  const bool same = std::memcmp(painted.data(), mine.Data(), painted.size()) == 0;
+  for (FontMasks* f : line.Fonts)
+    if (f->State == FontMasks::Proof::Unproven || !same)
+      f->State = same ? FontMasks::Proof::Proven : FontMasks::Proof::Failed;
+  return true;
+}
+
+// A line's first draw: its masks taken, then the masks blended once its fonts are proven, the
+// painter otherwise.
+void FirstDraw(Bitmap& target, int x, int y, const FaceAtSize& face, ShapedLine& line,
+               const FontState& font) {
+  if (!Cache().PlaceGlyphs(face, line)) {
+    line.How = ShapedLine::Blend::Painter;
     line.Glyphs.clear();
+    PaintShaped(target, x, y, face, line, font);
+    return;
+  }
+  FontMasks::Proof proof = LineProof(line);
+  if (proof == FontMasks::Proof::Unproven) {
+    if (!ProveMasks(target, x, y, face, line, font)) {
+      line.Glyphs.clear();  // taken again at the line's next draw
+      line.Fonts.clear();
+      return;
+    }
+    proof = LineProof(line);
+  } else if (proof == FontMasks::Proof::Proven) {
+    BlendGlyphs(target, x, y, line.Glyphs, font.TextColor);
+  } else {
+    PaintShaped(target, x, y, face, line, font);
+  }
+  line.How =
+      proof == FontMasks::Proof::Proven ? ShapedLine::Blend::Masks : ShapedLine::Blend::Painter;
+  if (line.How == ShapedLine::Blend::Painter) line.Glyphs.clear();
 }
 
 void DrawLine(Bitmap& target, int x, int y, const FontState& font, const FaceAtSize& face,
