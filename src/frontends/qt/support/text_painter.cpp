@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 #include <QString>
 #include <QTextLayout>
 #include <algorithm>
@@ -251,6 +252,24 @@ class TextCache {
     // Spaces leave nothing to blend.
     std::erase_if(line.Glyphs, [](const PlacedGlyph& g) { return g.Mask->Width == 0; });
     return true;
+  }
+
+  // Takes the masks of the face's own glyphs for these characters, at whole-pixel places (where
+  // the game's full-width characters stand). Rendering a glyph also keeps its metrics, which
+  // shaping a line then finds instead of loading them from the font file a second time.
+  void PrepareMasks(const FaceAtSize& face, const QString& chars) {
+    const QRawFont font = QRawFont::fromFont(face.Font);
+    if (!font.isValid()) return;
+    FontMasks& masks = MasksOf(font);
+    std::vector<GlyphAt> missing;
+    for (const quint32 glyph : font.glyphIndexesForString(chars)) {
+      const GlyphAt at{glyph, 0, 0};
+      if (glyph == 0 || masks.Masks.contains(at.Key())) continue;
+      masks.Masks[at.Key()] = nullptr;
+      missing.push_back(at);
+    }
+    if (!TakeMasks(masks, missing, PixelSize(face.SizePt)))
+      for (const GlyphAt& at : missing) masks.Masks.erase(at.Key());
   }
 
   // A picture of the game's kind, for the fonts and layouts to take their resolution from.
@@ -506,6 +525,17 @@ void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   const FaceAtSize& face = cache.Face(font);
   // Wide enough for a line of the longest the windows hold; glyphs past it load on first use.
   Bitmap scratch = ScratchPicture(1280, 2 * face.Height);
+  QSet<char32_t> seen;
+  QString chars;
+  for (const std::string& line : linesSjis) {
+    for (const char32_t c : FromSjis(line).toUcs4()) {
+      if (c > U' ' && !seen.contains(c)) {
+        seen.insert(c);
+        chars += QString::fromUcs4(&c, 1);
+      }
+    }
+  }
+  cache.PrepareMasks(face, chars);
   for (const std::string& line : linesSjis) {
     if (line.empty()) continue;
     if (cache.LineCount() >= TextCache::kMaxLines / 2) break;  // room left for the captions
