@@ -269,8 +269,7 @@ class TextCache {
       masks.Masks[at.Key()] = nullptr;
       missing.push_back(at);
     }
-    if (!TakeMasks(masks, missing, PixelSize(face.SizePt)))
-      for (const GlyphAt& at : missing) masks.Masks.erase(at.Key());
+    TakeMasks(masks, missing, PixelSize(face.SizePt));
   }
 
   // A picture of the game's kind, for the fonts and layouts to take their resolution from.
@@ -319,15 +318,20 @@ class TextCache {
   // plain grey coverage (sub-pixel anti-aliasing) or reaches its cell's edge.
   bool TakeMasks(FontMasks& masks, const std::vector<GlyphAt>& glyphs, int pixels) {
     constexpr std::size_t kPerBatch = 32;
+    bool all = true;
     for (std::size_t at = 0; at < glyphs.size(); at += kPerBatch) {
       const std::size_t count = std::min(kPerBatch, glyphs.size() - at);
-      if (!TakeBatch(masks, std::span(glyphs).subspan(at, count), pixels)) return false;
+      all = TakeBatch(masks, std::span(glyphs).subspan(at, count), pixels) && all;
     }
-    return true;
+    return all;
   }
 
   bool TakeBatch(FontMasks& masks, std::span<const GlyphAt> glyphs, int pixels) {
-    const int origin = 2 * pixels + 4, cell = 2 * origin;
+    // A cell holds a glyph of up to one and a half ems across with room round it; the glyph's
+    // place is half an em in from the left and an em and a half down (above it rises the
+    // ascent, below it the descent).
+    const int cell = 2 * pixels + 8;
+    const QPoint origin(pixels / 2 + 4, 3 * pixels / 2 + 4);
     const int width = cell * int(glyphs.size());
     if (scratch_.width() < width || scratch_.height() != cell)
       scratch_ = QImage(std::max(width, scratch_.width()), cell, QImage::Format_RGB32);
@@ -336,8 +340,8 @@ class TextCache {
     QList<QPointF> positions;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
       indexes.push_back(glyphs[i].Glyph);
-      positions.push_back(
-          QPointF(int(i) * cell + origin + glyphs[i].SubX / 64.0, origin + glyphs[i].SubY / 64.0));
+      positions.push_back(QPointF(int(i) * cell + origin.x() + glyphs[i].SubX / 64.0,
+                                  origin.y() + glyphs[i].SubY / 64.0));
     }
     {
       QPainter painter(&scratch_);
@@ -348,16 +352,17 @@ class TextCache {
       run.setPositions(positions);
       painter.drawGlyphRun(QPointF(0, 0), run);
     }
+    bool all = true;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
       MaskRef mask = ReadMask(int(i) * cell, cell, origin);
-      if (!mask) return false;
+      if (!mask) all = false;  // stays without a mask: its lines are the painter's
       masks.Masks[glyphs[i].Key()] = std::move(mask);
     }
-    return true;
+    return all;
   }
 
-  // The coverage in the cell that starts at `left`, from the glyph's place (origin, origin).
-  MaskRef ReadMask(int left, int cell, int origin) const {
+  // The coverage in the cell that starts at `left`, from the glyph's place `origin` in it.
+  MaskRef ReadMask(int left, int cell, QPoint origin) const {
     Box ink{cell, cell, 0, 0};
     for (int y = 0; y < cell; ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y)) + left;
@@ -372,8 +377,8 @@ class TextCache {
     auto mask = std::make_shared<GlyphMask>();
     if (ink.Empty()) return mask;
     if (ink.Left == 0 || ink.Top == 0 || ink.Right == cell || ink.Bottom == cell) return nullptr;
-    mask->Left = ink.Left - origin;
-    mask->Top = ink.Top - origin;
+    mask->Left = ink.Left - origin.x();
+    mask->Top = ink.Top - origin.y();
     mask->Width = ink.Right - ink.Left;
     mask->Height = ink.Bottom - ink.Top;
     mask->Coverage.reserve(std::size_t(mask->Width) * std::size_t(mask->Height));
@@ -513,8 +518,14 @@ FontState GameFontState(int sizePt) {
 // masks: a gradient through every level of every channel.
 Bitmap ScratchPicture(int width, int height) {
   Bitmap picture(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, RGB(x, x / 2 + y * 8, 255 - x));
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = picture.Row(y);
+    for (int x = 0; x < width; ++x) {
+      row[4 * x] = std::uint8_t(255 - x);
+      row[4 * x + 1] = std::uint8_t(x / 2 + y * 8);
+      row[4 * x + 2] = std::uint8_t(x);
+    }
+  }
   return picture;
 }
 
