@@ -3,6 +3,7 @@
 
 #include "frontends/headless/replay.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -10,6 +11,7 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
 #define OSTAVEEN_GLIBC_MALLOPT 1
 #else
 #define OSTAVEEN_GLIBC_MALLOPT 0
@@ -23,6 +25,26 @@
 #include "shell/game.h"
 
 namespace ostaveen {
+
+#if OSTAVEEN_GLIBC_MALLOPT
+namespace {
+
+// Asks the kernel for every whole page of the block at once, written to: cheaper than a fault
+// per page. False where the kernel cannot (before Linux 5.14).
+bool PopulatePages(char* block, std::size_t bytes, std::size_t pageBytes) {
+#ifdef MADV_POPULATE_WRITE
+  const auto start = (reinterpret_cast<std::uintptr_t>(block) + pageBytes - 1) & ~(pageBytes - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(pageBytes - 1);
+  return end <= start ||
+         madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE) == 0;
+#else
+  (void)block, (void)bytes, (void)pageBytes;
+  return false;
+#endif
+}
+
+}  // namespace
+#endif
 
 // The game makes and drops pictures of one to three megabytes at many events (a background
 // decoded for one composition, a CG for its view). The C library hands blocks that large
@@ -38,9 +60,12 @@ void KeepFreedPicturesInHeap() {
   // and keeps those pages.
   constexpr std::size_t kWarmHeapBytes = std::size_t(12) << 20;
   constexpr std::size_t kPageBytes = 4096;
-  if (auto* warm = static_cast<volatile char*>(std::malloc(kWarmHeapBytes))) {
-    for (std::size_t at = 0; at < kWarmHeapBytes; at += kPageBytes) warm[at] = 0;
-    std::free(const_cast<char*>(warm));
+  if (auto* warm = static_cast<char*>(std::malloc(kWarmHeapBytes))) {
+    if (!PopulatePages(warm, kWarmHeapBytes, kPageBytes)) {
+      auto* page = static_cast<volatile char*>(warm);
+      for (std::size_t at = 0; at < kWarmHeapBytes; at += kPageBytes) page[at] = 0;
+    }
+    std::free(warm);
   }
 #endif
 }

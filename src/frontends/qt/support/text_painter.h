@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the game's text (CP932 bytes) onto its bitmaps with QPainter, in the font the game asks
-// for ("ＭＳ ゴシック"), with Japanese gothic substitutes where that face is missing. Shared by the
-// window and the headless front end; a QGuiApplication must exist.
+// Draws the game's text (CP932 bytes) onto its bitmaps in the font the game asks for
+// ("ＭＳ ゴシック"), with Japanese gothic substitutes where that face is missing, pixel for pixel
+// as QPainter::drawText draws it. Each line is shaped once and kept; its glyphs' coverage is
+// taken once from the painter and then blended straight into the picture, once a line's first
+// draw has shown that the blend gives the painter's very pixels (the painter draws otherwise).
+// Shared by the window and the headless front end; a QGuiApplication must exist.
 #pragma once
 
 #include <string>
@@ -23,15 +26,16 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
 
 // Finds the game's face at every size the font presets use and draws a line of kana, kanji and
 // Latin letters with each (into a scratch picture), so that Qt has found and loaded the font
-// before the game draws its first text: the front ends call it before the opening's first
-// tick, not in a player's first event.
+// before the game draws its first text, and shapes the lines the game's own screens draw (the
+// briefing's conditions, the stage titles, the gallery's labels, ...): the front ends call it
+// before the opening's first tick, not in a player's first event.
 void PrepareText();
 
-// Draws every character of the given lines (the script) once, at the size the script's lines
-// are drawn at, into a scratch picture. Qt keeps each glyph it has measured and rendered for the
-// rest of the run, so a page of the story draws from those instead of loading its glyphs from the
-// font file, about 40 microseconds each, inside the click that shows it. The front ends call it
-// once the game has read its script, before the opening's first tick.
+// Shapes every given line (the script) at the size the script's lines are drawn at and takes its
+// glyphs' coverage, so that a page of the story draws from those instead of loading its glyphs
+// from the font file (about 40 microseconds each) and shaping its lines inside the click that
+// shows it. The front ends call it once the game has read its script, before the opening's
+// first tick.
 void PrepareGlyphs(const std::vector<std::string>& linesSjis);
 
 }  // namespace ostaveen::qt
