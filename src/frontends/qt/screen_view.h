@@ -7,13 +7,15 @@
 // picture; in fullscreen the picture is centred on the whole window, so it stays where it is
 // while the menu bar comes and goes.
 // It repaints what the game changed, no more: after every event the rectangles the game noted
-// on the screen image are asked for again (at whatever scale), nothing when it changed nothing,
-// the whole when the picture was replaced, shown or hidden; and it paints only what is asked.
+// on the screen image are asked for again (at whatever scale), nothing when it changed nothing
+// or drew again just what the screen shows there already, the whole when the picture was
+// replaced, shown or hidden; and it paints only what is asked.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
+#include "frontends/qt/shown_pixels.h"
 #include "frontends/qt/view_scale.h"
 #include "platform/geometry.h"
 
@@ -62,6 +64,7 @@ class ScreenView : public QWidget {
   Qt::MouseButtons forwarded_;  // buttons whose press reached the game
   bool shownShowing_ = false;   // what the last repaint asked for showed
   QSize shownSize_;
+  ShownPixels shown_;  // what the screen shows where the game keeps redrawing
 };
 
 }  // namespace ostaveen
