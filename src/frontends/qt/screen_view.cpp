@@ -107,9 +107,9 @@ void ScreenView::ShowChanges() {
     update();
   } else if (showing && !backlog_.IsOpen()) {
     for (const Rect& r : pic.Changes()) {
-      if (shown_.Shows(pic, r)) continue;  // drawn again as it was
-      shown_.Repainting(pic, r);
-      update(WidgetRectOf(r));
+      // Only the pixels that differ from what shows: none when it was drawn again as it was.
+      const Rect changed = shown_.Repaint(pic, r);
+      if (!changed.IsEmpty()) update(WidgetRectOf(changed));
     }
   } else {
     shown_.Forget();  // changes that are not shown now: the copies no longer know the picture

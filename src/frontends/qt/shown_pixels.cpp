@@ -27,60 +27,68 @@ int PixelsOf(const Rect& r) {
   return r.Width() * r.Height();
 }
 
-// Where row y of `part` (inside `copy`) starts in the copy's bytes.
-std::size_t OffsetIn(const Rect& copy, const Rect& part, int y) {
-  return (std::size_t(y - copy.Top) * std::size_t(copy.Width()) +
-          std::size_t(part.Left - copy.Left)) *
-         kBytesPerPixel;
+// Where row y of `part` starts in the bytes of a copy of `copied` (which holds the part).
+std::size_t OffsetIn(const Rect& copied, const Rect& part, int y) {
+  const std::size_t row = std::size_t(y - copied.Top) * std::size_t(copied.Width());
+  return (row + std::size_t(part.Left - copied.Left)) * kBytesPerPixel;
 }
 
-const std::uint8_t* PixelOf(const Bitmap& picture, int x, int y) {
-  return picture.Row(y) + std::size_t(x) * kBytesPerPixel;
+const std::uint8_t* InPicture(const Bitmap& picture, const Rect& part, int y) {
+  return picture.Row(y) + std::size_t(part.Left) * kBytesPerPixel;
 }
 
 }  // namespace
 
-bool ShownPixels::Shows(const Bitmap& picture, const Rect& area) const {
-  const Rect a = InsideOf(picture, area);
-  if (a.IsEmpty()) return false;
-  const std::size_t rowBytes = std::size_t(a.Width()) * kBytesPerPixel;
-  for (const Copy& c : copies_) {
-    if (!Holds(c.Area, a)) continue;
-    for (int y = a.Top; y < a.Bottom; ++y) {
-      if (std::memcmp(c.Bytes.data() + OffsetIn(c.Area, a, y), PixelOf(picture, a.Left, y),
-                      rowBytes) != 0)
-        return false;
-    }
-    return true;
+// Whole rows are compared at once; only a row that differs is looked at pixel by pixel, for
+// the columns not yet known to differ.
+Rect ShownPixels::Differing(const Copy& c, const Bitmap& picture, const Rect& area) {
+  Rect box{area.Right, area.Bottom, area.Left, area.Top};  // inside out: nothing yet
+  const std::size_t rowBytes = std::size_t(area.Width()) * kBytesPerPixel;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const std::uint8_t* shown = c.Bytes.data() + OffsetIn(c.Area, area, y);
+    const std::uint8_t* now = InPicture(picture, area, y);
+    if (std::memcmp(shown, now, rowBytes) == 0) continue;
+    const auto same = [&](int x) {
+      const std::size_t at = std::size_t(x - area.Left) * kBytesPerPixel;
+      return std::memcmp(shown + at, now + at, kBytesPerPixel) == 0;
+    };
+    int left = area.Left, right = area.Right;
+    while (left < box.Left && same(left)) ++left;
+    while (right > box.Right && same(right - 1)) --right;
+    box.Left = std::min(box.Left, left);
+    box.Right = std::max(box.Right, right);
+    box.Top = std::min(box.Top, y);
+    box.Bottom = y + 1;
   }
-  return false;
+  return box.IsEmpty() ? Rect{} : box;
 }
 
-int ShownPixels::Refresh(const Bitmap& picture, const Rect& area) {
-  int holder = -1;
-  for (std::size_t i = 0; i < copies_.size(); ++i) {
-    Copy& c = copies_[i];
+void ShownPixels::Refresh(const Bitmap& picture, const Rect& area) {
+  for (Copy& c : copies_) {
     const Rect common = IntersectRect(c.Area, area);
     if (common.IsEmpty()) continue;
     const std::size_t rowBytes = std::size_t(common.Width()) * kBytesPerPixel;
     for (int y = common.Top; y < common.Bottom; ++y)
-      std::memcpy(c.Bytes.data() + OffsetIn(c.Area, common, y), PixelOf(picture, common.Left, y),
+      std::memcpy(c.Bytes.data() + OffsetIn(c.Area, common, y), InPicture(picture, common, y),
                   rowBytes);
-    if (common == area) holder = int(i);
   }
-  return holder;
 }
 
-void ShownPixels::Repainting(const Bitmap& picture, const Rect& area) {
+Rect ShownPixels::Repaint(const Bitmap& picture, const Rect& area) {
   const Rect a = InsideOf(picture, area);
-  if (a.IsEmpty()) return;
-  const int holder = Refresh(picture, a);
-  if (holder >= 0) {
+  if (a.IsEmpty()) return Rect{};
+  const auto holder = std::find_if(copies_.rbegin(), copies_.rend(),
+                                   [&](const Copy& c) { return Holds(c.Area, a); });
+  if (holder != copies_.rend()) {
+    const Rect changed = Differing(*holder, picture, a);
+    Refresh(picture, changed);
     // Used again: the last to go.
-    std::rotate(copies_.begin() + holder, copies_.begin() + holder + 1, copies_.end());
-    return;
+    std::rotate(holder.base() - 1, holder.base(), copies_.end());
+    return changed;
   }
+  Refresh(picture, a);
   if (PixelsOf(a) <= kMaxPixels) Add(picture, a);
+  return a;
 }
 
 void ShownPixels::Painted(const Bitmap& picture, const Rect& area) {
@@ -96,8 +104,8 @@ void ShownPixels::Forget(const Rect& area) {
   std::erase_if(copies_, [&](const Copy& c) { return !IntersectRect(c.Area, area).IsEmpty(); });
 }
 
-// The storage of the copy that goes is taken over, so a run of new areas (a wipe's strips)
-// takes no new memory each time.
+// The storage of a copy that goes is taken over, so a run of new areas (a wipe's strips) takes
+// no new memory each time.
 void ShownPixels::Add(const Bitmap& picture, const Rect& area) {
   int pixels = PixelsOf(area);
   for (const Copy& c : copies_) pixels += PixelsOf(c.Area);

@@ -24,11 +24,12 @@ class ShownPixels {
   static constexpr int kMaxCopies = 4;
   static constexpr int kMaxPixels = 64 * 1024;
 
-  // True when `area` of `picture` lies within one copy and holds exactly its pixels.
-  bool Shows(const Bitmap& picture, const Rect& area) const;
-  // `area` of `picture` is about to be repainted: the copies it meets take its pixels, and it
-  // gets a copy of its own if it is small enough, in place of the copy used least recently.
-  void Repainting(const Bitmap& picture, const Rect& area);
+  // The part of `area` of `picture` that the screen does not show yet, which the caller then
+  // repaints: the rectangle around the pixels that differ from a copy that holds the area
+  // (empty when none does), or all of the area when no copy holds it. The copies take the
+  // pixels repainted, and an area small enough that no copy holds gets one, in place of the
+  // copy used least recently.
+  Rect Repaint(const Bitmap& picture, const Rect& area);
   // `area` of `picture` was painted: the copies it meets take its pixels.
   void Painted(const Bitmap& picture, const Rect& area);
   // Something else shows in `area` now: the copies it meets are dropped.
@@ -42,8 +43,10 @@ class ShownPixels {
     Rect Area;
     std::vector<std::uint8_t> Bytes;  // the area's rows one after the other, Bgrx32
   };
-  // Refreshes the copies that `area` meets; the index of one that holds all of it, or -1.
-  int Refresh(const Bitmap& picture, const Rect& area);
+  // The copies that `area` (inside the picture) meets take its pixels.
+  void Refresh(const Bitmap& picture, const Rect& area);
+  // The rectangle around the pixels of `area` (inside `c`) that differ from `c`; empty if none.
+  static Rect Differing(const Copy& c, const Bitmap& picture, const Rect& area);
   void Add(const Bitmap& picture, const Rect& area);
   std::vector<Copy> copies_;  // the one used most recently last
 };
