@@ -106,11 +106,13 @@ void ScreenView::ShowChanges() {
     shown_.Forget();
     update();
   } else if (showing && !backlog_.IsOpen()) {
+    QRegion changed;
     for (const Rect& r : pic.Changes()) {
       // Only the pixels that differ from what shows: none when it was drawn again as it was.
-      const Rect changed = shown_.Repaint(pic, r);
-      if (!changed.IsEmpty()) update(WidgetRectOf(changed));
+      const Rect part = shown_.Repaint(pic, r);
+      if (!part.IsEmpty()) changed += WidgetRectOf(part);
     }
+    if (!changed.isEmpty()) repaint(changed);
   } else {
     shown_.Forget();  // changes that are not shown now: the copies no longer know the picture
   }

@@ -12,10 +12,12 @@ namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
 
-// The part of `area` inside the picture; empty for a picture that is not Bgrx32.
 Rect InsideOf(const Bitmap& picture, const Rect& area) {
-  if (picture.Format() != PixelFormat::Bgrx32) return Rect{};
   return IntersectRect(area, Rect{0, 0, picture.Width(), picture.Height()});
+}
+
+bool Copyable(const Bitmap& picture) {
+  return picture.Format() == PixelFormat::Bgrx32;
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -77,6 +79,10 @@ void ShownPixels::Refresh(const Bitmap& picture, const Rect& area) {
 Rect ShownPixels::Repaint(const Bitmap& picture, const Rect& area) {
   const Rect a = InsideOf(picture, area);
   if (a.IsEmpty()) return Rect{};
+  if (!Copyable(picture)) {
+    Forget(a);
+    return a;
+  }
   const auto holder = std::find_if(copies_.rbegin(), copies_.rend(),
                                    [&](const Copy& c) { return Holds(c.Area, a); });
   if (holder != copies_.rend()) {
@@ -92,12 +98,11 @@ Rect ShownPixels::Repaint(const Bitmap& picture, const Rect& area) {
 }
 
 void ShownPixels::Painted(const Bitmap& picture, const Rect& area) {
-  const Rect a = InsideOf(picture, area);
-  if (a.IsEmpty()) {
+  if (!Copyable(picture)) {
     Forget(area);
     return;
   }
-  Refresh(picture, a);
+  Refresh(picture, InsideOf(picture, area));
 }
 
 void ShownPixels::Forget(const Rect& area) {

@@ -26,9 +26,10 @@ class ShownPixels {
 
   // The part of `area` of `picture` that the screen does not show yet, which the caller then
   // repaints: the rectangle around the pixels that differ from a copy that holds the area
-  // (empty when none does), or all of the area when no copy holds it. The copies take the
-  // pixels repainted, and an area small enough that no copy holds gets one, in place of the
-  // copy used least recently.
+  // (empty when none does), or all of the area inside the picture when no copy holds it (and
+  // for a picture that is not Bgrx32, which is never copied). The copies take the pixels
+  // repainted, and an area small enough that no copy holds gets one, in place of the copy used
+  // least recently.
   Rect Repaint(const Bitmap& picture, const Rect& area);
   // `area` of `picture` was painted: the copies it meets take its pixels.
   void Painted(const Bitmap& picture, const Rect& area);
