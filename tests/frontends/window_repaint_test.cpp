@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPaintEvent>
+#include <QScreen>
 
 #include "frontends/qt/screen_view.h"
 #include "frontends/window_fixture.h"
@@ -49,6 +50,22 @@ class WindowRepaint : public WindowTest {
     QApplication::processEvents();
     return log_;
   }
+  // What the window's backing store holds where the picture is, pixel for pixel.
+  ::testing::AssertionResult ScreenShowsThePicture() {
+    QApplication::processEvents();
+    const QImage shot = window()
+                            .screen()
+                            ->grabWindow(window().winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = view().mapTo(&window(), QPoint(0, 0));
+    const Bitmap& pic = game().form.ImageBa.Picture;
+    for (int y = 0; y < pic.Height(); ++y)
+      for (int x = 0; x < pic.Width(); ++x)
+        if (shot.pixel(origin + QPoint(x, y)) != (pic.PixelAt(x, y) | 0xFF000000u))
+          return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+  }
 
  private:
   PaintLog log_;
@@ -76,6 +93,28 @@ TEST_F(WindowRepaint, AHighlightPaintsItsButtonsNotTheScreen) {
     EXPECT_TRUE(painted.contains(button.toPoint())) << "x" << factor;
     EXPECT_LT(painted.width() * painted.height(), 640 * 480 * factor * factor / 4) << "x" << factor;
   }
+}
+
+// The title's animation pastes its frame at every tick, a new one only now and then: just the
+// ticks that changed the picture repaint, and the screen shows the picture after every one.
+TEST_F(WindowRepaint, AnAnimationTickPaintsOnlyWhenItChangedThePicture) {
+  const Timer& animation = game().form.Ani_Timer;
+  ASSERT_TRUE(animation.Enabled());
+  Wait(animation.Interval());  // the first paste after the wipe is repainted all the same
+  ASSERT_TRUE(ScreenShowsThePicture());
+  int changing = 0;
+  constexpr int kTicks = 30;  // a whole cycle of the title's frames
+  for (int i = 0; i < kTicks; ++i) {
+    const Bitmap before = game().form.ImageBa.Picture;
+    Settle();
+    Wait(animation.Interval());
+    const bool changed = !(game().form.ImageBa.Picture == before);
+    changing += changed ? 1 : 0;
+    EXPECT_EQ(Log().Paints > 0, changed) << "tick " << i;
+    EXPECT_TRUE(ScreenShowsThePicture()) << "tick " << i;
+  }
+  EXPECT_GT(changing, 0);
+  EXPECT_LT(changing, kTicks / 2);
 }
 
 TEST_F(WindowRepaint, AWipePaintsItsStripsAndTheWholePictureInTheEnd) {

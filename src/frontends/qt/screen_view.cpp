@@ -103,9 +103,18 @@ void ScreenView::ShowChanges() {
   if (showing != shownShowing_ || size != shownSize_) {
     shownShowing_ = showing;
     shownSize_ = size;
+    shown_.Forget();
     update();
   } else if (showing && !backlog_.IsOpen()) {
-    for (const Rect& r : pic.Changes()) update(WidgetRectOf(r));
+    QRegion changed;
+    for (const Rect& r : pic.Changes()) {
+      // Only the pixels that differ from what shows: none when it was drawn again as it was.
+      const Rect part = shown_.Repaint(pic, r);
+      if (!part.IsEmpty()) changed += WidgetRectOf(part);
+    }
+    if (!changed.isEmpty()) repaint(changed);
+  } else {
+    shown_.Forget();  // changes that are not shown now: the copies no longer know the picture
   }
   pic.ForgetChanges();
 }
@@ -131,10 +140,12 @@ void ScreenView::paintEvent(QPaintEvent* e) {
   asked &= QRegion(all);
   for (const QRect& margin : asked.subtracted(QRegion(target))) painter.fillRect(margin, Qt::black);
 
-  const Bitmap& pic = backlog_.IsOpen() ? backlog_.Picture() : game_.form.ImageBa.Picture;
+  const bool ofGame = !backlog_.IsOpen();
+  const Bitmap& pic = ofGame ? game_.form.ImageBa.Picture : backlog_.Picture();
   if (!game_.form.ImageBa.Visible || pic.Width() != view::kPictureWidth ||
       pic.Height() != view::kPictureHeight || pic.Format() != PixelFormat::Bgrx32) {
     for (const QRect& part : asked.intersected(QRegion(target))) painter.fillRect(part, Qt::black);
+    shown_.Forget();
     return;
   }
   const QImage image(pic.Data(), pic.Width(), pic.Height(), qsizetype(pic.Stride()),
@@ -144,7 +155,13 @@ void ScreenView::paintEvent(QPaintEvent* e) {
     const QPoint first = view::PicturePointAt(scale, part.topLeft());
     const QPoint last = view::PicturePointAt(scale, part.bottomRight());
     const QRect source = QRect(first, last) & QRect(0, 0, whole.Width(), whole.Height());
-    if (!source.isEmpty()) painter.drawImage(view::DeviceRectOf(scale, source), image, source);
+    if (source.isEmpty()) continue;
+    painter.drawImage(view::DeviceRectOf(scale, source), image, source);
+    const Rect painted = RectWH(source.x(), source.y(), source.width(), source.height());
+    if (ofGame)
+      shown_.Painted(pic, painted);
+    else
+      shown_.Forget(painted);
   }
 }
 

@@ -6,14 +6,17 @@
 // to picture pixels exactly and passed to the game. In a window it is exactly as large as the
 // picture; in fullscreen the picture is centred on the whole window, so it stays where it is
 // while the menu bar comes and goes.
-// It repaints what the game changed, no more: after every event the rectangles the game noted
-// on the screen image are asked for again (at whatever scale), nothing when it changed nothing,
-// the whole when the picture was replaced, shown or hidden; and it paints only what is asked.
+// It repaints what the game changed, no more: after every event the pixels of the rectangles
+// the game noted on the screen image that differ from what the screen shows are repainted at
+// once (at whatever scale, in one paint, without a trip through the event loop), nothing when
+// the game changed nothing or drew again just what shows there already, the whole when the
+// picture was replaced, shown or hidden; and it paints only what is asked.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
+#include "frontends/qt/shown_pixels.h"
 #include "frontends/qt/view_scale.h"
 #include "platform/geometry.h"
 
@@ -34,7 +37,7 @@ class ScreenView : public QWidget {
   view::PictureScale Scale() const;
   // The one mapping from picture pixels to this widget's device pixels, for painting.
   QRect DeviceRectOf(const Rect& picture) const;
-  // After every event: asks for a repaint of what the game changed on the screen image.
+  // After every event: repaints what the game changed on the screen image.
   void ShowChanges();
 
   // The pointer moved, at this position in the top-level window (device-independent pixels).
@@ -62,6 +65,7 @@ class ScreenView : public QWidget {
   Qt::MouseButtons forwarded_;  // buttons whose press reached the game
   bool shownShowing_ = false;   // what the last repaint asked for showed
   QSize shownSize_;
+  ShownPixels shown_;  // what the screen shows where the game keeps redrawing
 };
 
 }  // namespace ostaveen
