@@ -136,6 +136,25 @@ TEST_F(CgViewerTest, AClickEndsThePanAtOnceWithTheTopOfThePicture) {
   EXPECT_TRUE(Errors().empty());
 }
 
+// The pan shows the picture's own rows on the screen; once the picture goes, the screen must
+// still show the last window, whatever is read into the viewer's picture next: after the pan
+// ended, or while it is left running (as "リセット" leaves it).
+TEST_F(CgViewerTest, TheScreenKeepsThePansLastWindowWhenThePictureGoes) {
+  Bitmap plain(640, 480);
+  plain.Fill(RGB(9, 9, 9));
+  dir.SetImageBytes(41, DataDir::Bmp24(plain));
+  for (const bool ended : {true, false}) {
+    SCOPED_TRACE(ended ? "ended by a click" : "left running");
+    LoadPanScene();
+    h->Wait(40 * 30);  // the window from row 462: within the next picture's rows
+    if (ended) h->Click(320, 240);
+    ASSERT_EQ(game().form.ImageCG.Picture.Empty(), ended);
+    game().cg.LoadCG(41 - 39, LoadCgMode::ToImageCG);  // another picture, in the same storage
+    EXPECT_EQ(RowShown(h->Screen(), 0), 462);
+    EXPECT_EQ(RowShown(h->Screen(), 479), 462 + 479);
+  }
+}
+
 TEST_F(CgViewerTest, TheSpeedSettingTakesEffectAtTheNextTick) {
   LoadPanScene();
   h->Wait(40 * 3);
