@@ -155,6 +155,28 @@ TEST_F(CgViewerTest, TheScreenKeepsThePansLastWindowWhenThePictureGoes) {
   }
 }
 
+// "戻る" during the pan stops it and leaves the picture in the viewer: the wipe into the title
+// starts from the pan's last window, and the screen ends as the title.
+TEST_F(CgViewerTest, GoingBackDuringThePanWipesTheTitleInOverItsLastWindow) {
+  LoadPanScene();
+  h->Wait(40 * 10);
+  game().MenuClick(game().form.ReSet_Btn);
+  EXPECT_FALSE(game().form.CG_Timer.Enabled());
+  ASSERT_EQ(screen().ScreenNo, ScreenId::Title);
+  h->Wait(50);  // the wipe's first tick: the title composed, its first soft edge drawn
+  const auto windowRowAt = [&](int x, int y) {
+    const Color c = h->Screen().PixelAt(x, y);
+    return RedOf(c) + 256 * GreenOf(c);
+  };
+  EXPECT_EQ(windowRowAt(600, 0), 502);
+  EXPECT_EQ(windowRowAt(100, 479), 502 + 479);
+  EXPECT_NE(h->Screen().PixelAt(10, 10), RGB(512 & 255, 512 >> 8, 10)) << "the soft edge";
+  h->WaitTransition();
+  for (const Point p : {Point{600, 0}, Point{100, 479}, Point{10, 10}})
+    EXPECT_EQ(h->Screen().PixelAt(p.X, p.Y), h->Back().PixelAt(p.X, p.Y));
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(CgViewerTest, TheSpeedSettingTakesEffectAtTheNextTick) {
   LoadPanScene();
   h->Wait(40 * 3);
