@@ -5,7 +5,8 @@
 // limit such work can reach): our BMP decoder beside Qt's own reader on the same bytes, an 8-bit
 // picture decoded and turned into 32 bits beside Qt doing the same, the wipe's soft edge (one
 // 32 x 480 strip through its mask), the shade of the narration window, the stretch of the plain
-// picture to the whole screen; and whole timer ticks of a wipe into the title, on the demo data.
+// picture to the whole screen; and whole timer ticks, on the demo data: of a wipe into the title
+// and of the CG pan.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -231,5 +232,65 @@ void BM_TitleWipeTick(benchmark::State& state) {
   if (!t.host.Lines().empty()) state.SkipWithError(t.host.Lines().front().c_str());
 }
 BENCHMARK(BM_TitleWipeTick)->Arg(0)->Arg(10)->Arg(21)->Unit(benchmark::kMicrosecond);
+
+// One tick of the pan down the 640 x 1000 CG (picture 1), as CG_Timer runs it; the pan is
+// started again, untimed, before it would reach the top and end.
+void BM_CgPanTick(benchmark::State& state) {
+  static const DemoFolder folder;
+  TitleGame t(folder.Root());
+  Timer& timer = t.game.form.CG_Timer;
+  for (auto _ : state) {
+    if (!timer.Enabled() || t.game.cg.CGScrollY <= 0) {
+      state.PauseTiming();
+      t.game.stages.CgNo = 1;
+      t.game.cg.EnterCGViewer();
+      timer.SetEnabled(true);
+      state.ResumeTiming();
+    }
+    t.game.Tick(timer);
+    benchmark::ClobberMemory();
+  }
+  if (!t.host.Lines().empty()) state.SkipWithError(t.host.Lines().front().c_str());
+}
+BENCHMARK(BM_CgPanTick)->Unit(benchmark::kMicrosecond);
+
+// What a pan tick moved before: the 640 x 480 window copied onto the screen.
+void BM_CgPanOutputMemcpy(benchmark::State& state) {
+  CopyBytes(state, 640 * 480 * 4);
+}
+BENCHMARK(BM_CgPanOutputMemcpy)->Unit(benchmark::kMicrosecond);
+
+// The wipe's middle ticks (1 to 20) as they run in play: each right after the one before, the
+// first right after tick 0 composed the title, so the strips come as cold as they do in a game.
+// The time is that of the twenty ticks together.
+void BM_TitleWipeMiddleTicks(benchmark::State& state) {
+  static const DemoFolder folder;
+  TitleGame t(folder.Root());
+  Timer& cha = t.game.form.Cha_Timer;
+  for (auto _ : state) {
+    state.PauseTiming();
+    t.game.screen.ChangeScreen(ScreenId::Title);
+    cha.Tag = 0;
+    t.game.Tick(cha);
+    state.ResumeTiming();
+    for (int tick = 1; tick <= 20; ++tick) t.game.Tick(cha);
+    benchmark::ClobberMemory();
+  }
+  if (!t.host.Lines().empty()) state.SkipWithError(t.host.Lines().front().c_str());
+}
+BENCHMARK(BM_TitleWipeMiddleTicks)->Unit(benchmark::kMicrosecond);
+
+// The twenty ticks' copies of the strips and soft edges, as one memory copy: the bytes they
+// write (a 32 x 480 strip revealed and another blended at each tick).
+void BM_WipeMiddleTicksOutputMemcpy(benchmark::State& state) {
+  std::vector<std::uint8_t> from(32 * 480 * 4 * 2, 7), to(from.size());
+  for (auto _ : state) {
+    for (int tick = 1; tick <= 20; ++tick) {
+      std::memcpy(to.data(), from.data(), from.size());
+      benchmark::ClobberMemory();
+    }
+  }
+}
+BENCHMARK(BM_WipeMiddleTicksOutputMemcpy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,57 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
   NoteChange(Rect{0, 0, width_, height_});
 }
 
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_),
+      height_(other.height_),
+      format_(other.format_),
+      palette_(other.palette_),
+      changes_(other.changes_),
+      changeCount_(other.changeCount_) {
+  pixels_.resize(other.pixels_.size());
+  if (!pixels_.empty()) std::memcpy(pixels_.data(), other.Pixels(), pixels_.size());
+}
+
+// The storage is kept where it is large enough; where it is not, the old pixels are let go
+// first rather than copied over.
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this == &other) return *this;
+  width_ = other.width_;
+  height_ = other.height_;
+  format_ = other.format_;
+  pixels_.clear();
+  pixels_.resize(other.pixels_.size());
+  if (!pixels_.empty()) std::memcpy(pixels_.data(), other.Pixels(), pixels_.size());
+  palette_ = other.palette_;
+  changes_ = other.changes_;
+  changeCount_ = other.changeCount_;
+  shown_ = nullptr;
+  return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      format_(other.format_),
+      pixels_(std::move(other.pixels_)),
+      palette_(std::move(other.palette_)),
+      changes_(other.changes_),
+      changeCount_(other.changeCount_),
+      shown_(std::exchange(other.shown_, nullptr)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  if (this == &other) return *this;
+  width_ = other.width_;
+  height_ = other.height_;
+  format_ = other.format_;
+  pixels_ = std::move(other.pixels_);
+  palette_ = std::move(other.palette_);
+  changes_ = other.changes_;
+  changeCount_ = other.changeCount_;
+  shown_ = std::exchange(other.shown_, nullptr);
+  return *this;
+}
+
 Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
   Bitmap b;
   b.width_ = std::max(width, 0);
@@ -32,6 +83,7 @@ void Bitmap::Reshape(int width, int height, PixelFormat format) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   format_ = format;
+  shown_ = nullptr;  // the pixels are not set: nothing to keep of the rows shown
   const std::size_t bytes = Stride() * std::size_t(height_);
   // Growing keeps nothing of the old pixels: let them go first rather than copy them over.
   if (bytes > pixels_.capacity()) {
@@ -101,9 +153,28 @@ void Bitmap::SetPixel(int x, int y, Color c) {
   NoteChange(Rect{x, y, x + 1, y + 1});
 }
 
+// The rows stay where they are: a picture as wide as this one has its rows back to back, so
+// the window is just where it starts.
+bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
+  if (&source == this || source.shown_ != nullptr || format_ != PixelFormat::Bgrx32 ||
+      source.format_ != PixelFormat::Bgrx32 || source.width_ != width_ || Empty() || top < 0 ||
+      top > source.height_ - height_)
+    return false;
+  shown_ = source.pixels_.data() + std::size_t(top) * Stride();
+  NoteChange(Rect{0, 0, width_, height_});
+  return true;
+}
+
+// The own storage kept its size all along: one copy, no allocation.
+void Bitmap::CopyInShownRows() {
+  const std::uint8_t* from = std::exchange(shown_, nullptr);
+  std::memcpy(pixels_.data(), from, pixels_.size());
+}
+
 // The first row pixel by pixel, every other row a copy of it.
 void Bitmap::Fill(Color c) {
   NoteChange(Rect{0, 0, width_, height_});
+  shown_ = nullptr;  // every pixel is written: nothing to keep of the rows shown
   if (format_ == PixelFormat::Indexed8) {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(c & 255));
     return;

@@ -9,6 +9,7 @@
 // Plain C++: no window system, no file access.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,13 @@ class Bitmap {
   // again at about the same size (the CG viewer's) takes no new memory each time.
   void Reshape(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
 
+  // A copy has its own pixels, also when the picture copied shows another one's rows.
+  Bitmap(const Bitmap& other);
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(Bitmap&& other) noexcept;
+  ~Bitmap() = default;
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   PixelFormat Format() const { return format_; }
@@ -75,10 +83,32 @@ class Bitmap {
   int BytesPerPixel() const { return format_ == PixelFormat::Bgrx32 ? 4 : 1; }
   std::size_t Stride() const { return std::size_t(width_) * BytesPerPixel(); }
 
-  std::uint8_t* Row(int y) { return pixels_.data() + std::size_t(y) * Stride(); }
-  const std::uint8_t* Row(int y) const { return pixels_.data() + std::size_t(y) * Stride(); }
-  std::uint8_t* Data() { return pixels_.data(); }
-  const std::uint8_t* Data() const { return pixels_.data(); }
+  // Writable rows are always the picture's own: asking for one ends a showing of another
+  // picture's rows first (see ShowRowsOf).
+  std::uint8_t* Row(int y) {
+    KeepShownRows();
+    return pixels_.data() + std::size_t(y) * Stride();
+  }
+  const std::uint8_t* Row(int y) const { return Pixels() + std::size_t(y) * Stride(); }
+  std::uint8_t* Data() {
+    KeepShownRows();
+    return pixels_.data();
+  }
+  const std::uint8_t* Data() const { return Pixels(); }
+
+  // Shows rows top to top + Height() - 1 of `source` as this picture's pixels without copying
+  // them: the CG pan moves its window down a tall picture this way at every tick. It takes a
+  // source as wide as this picture, both 32-bit, that holds those rows; otherwise nothing changes
+  // and the answer is false. The owner of `source` calls KeepShownRows on this picture before it
+  // changes or frees `source`. Anything that writes to this picture (through Row(), Data() or the
+  // drawing operations) copies the shown rows into its own storage first, which it kept.
+  bool ShowRowsOf(const Bitmap& source, int top);
+  // The rows shown from another picture copied into this one's own storage, which it shows from
+  // then on; nothing when it shows its own.
+  void KeepShownRows() {
+    if (shown_ != nullptr) [[unlikely]]
+      CopyInShownRows();
+  }
 
   // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
   std::vector<Color>& Palette() { return palette_; }
@@ -113,10 +143,14 @@ class Bitmap {
   // Pictures are equal when their sizes, formats, pixels and palettes are; not their changes.
   friend bool operator==(const Bitmap& a, const Bitmap& b) {
     return a.width_ == b.width_ && a.height_ == b.height_ && a.format_ == b.format_ &&
-           a.pixels_ == b.pixels_ && a.palette_ == b.palette_;
+           a.pixels_.size() == b.pixels_.size() &&
+           std::equal(a.Pixels(), a.Pixels() + a.pixels_.size(), b.Pixels()) &&
+           a.palette_ == b.palette_;
   }
 
  private:
+  const std::uint8_t* Pixels() const { return shown_ != nullptr ? shown_ : pixels_.data(); }
+  void CopyInShownRows();
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Bgrx32;
@@ -124,6 +158,8 @@ class Bitmap {
   std::vector<Color> palette_;
   std::array<Rect, kMaxChanges> changes_{};
   int changeCount_ = 0;
+  // The first of the rows shown from another picture (ShowRowsOf), or null for the own ones.
+  const std::uint8_t* shown_ = nullptr;
 };
 
 }  // namespace ostaveen

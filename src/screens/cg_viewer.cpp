@@ -28,6 +28,7 @@ void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
   const int slot = slot::kPictureBase + pictureNo;
   switch (mode) {
     case LoadCgMode::ToImageCG:
+      draw_.Screen().KeepShownRows();  // before the picture the screen may show changes
       res_.LoadArchiveImage(slot, imageCG_);
       imageCG_.ConvertTo32();
       break;
@@ -49,6 +50,7 @@ void CgViewer::Activate() {
 // Emptied, but its storage stays for the next CG: a fresh picture of two or three megabytes
 // would have every page faulted in again, at the first tick of the next view.
 void CgViewer::ReleasePicture() {
+  draw_.Screen().KeepShownRows();
   imageCG_.Reshape(0, 0);
 }
 
@@ -70,6 +72,16 @@ void CgViewer::EnterCGViewer() {
   CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
 }
 
+// A picture as wide as the screen is shown straight from its own rows, which moves no pixels at
+// a tick; any other window (a wider picture, one that runs past the picture's edges) is copied.
+void CgViewer::ShowWindow() {
+  Bitmap& screen = draw_.Screen();
+  if (CGScrollX == 0 && screen.Width() == kScreenWidth && screen.Height() == kScreenHeight &&
+      screen.ShowRowsOf(imageCG_, CGScrollY))
+    return;
+  CopyRect(screen, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+}
+
 // The horizontal test ends at 0 itself, the vertical one only below 0: an upward pan shows the
 // window at y 0 as its last frame, a leftward one never draws the window at x 0 here.
 void CgViewer::CG_TimerTimer() {
@@ -79,7 +91,7 @@ void CgViewer::CG_TimerTimer() {
     return;
   }
   const int w = imageCG_.Width(), h = imageCG_.Height();
-  CopyRect(draw_.Screen(), kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+  ShowWindow();
   CGScrollX += r->StepX;
   CGScrollY += r->StepY;
   const bool pastX = r->StepX != 0 && (CGScrollX <= 0 || CGScrollX > w - kScreenWidth);

@@ -56,7 +56,8 @@ class CgViewer : public Screen {
   void ViewFromGallery() { GalleryView = true; }
   void ClearGalleryView() { GalleryView = false; }
   void ResetScroll() { CGScrollX = CGScrollY = 0; }
-  // The scratch picture emptied (the next LoadCG into it starts with a fresh picture).
+  // The scratch picture emptied (the next LoadCG into it starts with a fresh picture). While the
+  // pan runs the screen shows the scratch picture's rows; they become the screen's own first.
   void ReleasePicture();
 
   // Screen 5: the wipe reveals the first window of a panning picture, then the pan runs; a press
@@ -66,6 +67,7 @@ class CgViewer : public Screen {
   void Press(int, int) override { EndCGViewer(); }
 
  private:
+  void ShowWindow();
   Resources& res_;
   Drawing& draw_;
   Bitmap& imageCG_;

@@ -136,6 +136,47 @@ TEST_F(CgViewerTest, AClickEndsThePanAtOnceWithTheTopOfThePicture) {
   EXPECT_TRUE(Errors().empty());
 }
 
+// The pan shows the picture's own rows on the screen; once the picture goes, the screen must
+// still show the last window, whatever is read into the viewer's picture next: after the pan
+// ended, or while it is left running (as "リセット" leaves it).
+TEST_F(CgViewerTest, TheScreenKeepsThePansLastWindowWhenThePictureGoes) {
+  Bitmap plain(640, 480);
+  plain.Fill(RGB(9, 9, 9));
+  dir.SetImageBytes(41, DataDir::Bmp24(plain));
+  for (const bool ended : {true, false}) {
+    SCOPED_TRACE(ended ? "ended by a click" : "left running");
+    LoadPanScene();
+    h->Wait(40 * 30);  // the window from row 462: within the next picture's rows
+    if (ended) h->Click(320, 240);
+    ASSERT_EQ(game().form.ImageCG.Picture.Empty(), ended);
+    game().cg.LoadCG(41 - 39, LoadCgMode::ToImageCG);  // another picture, in the same storage
+    EXPECT_EQ(RowShown(h->Screen(), 0), 462);
+    EXPECT_EQ(RowShown(h->Screen(), 479), 462 + 479);
+  }
+}
+
+// "戻る" during the pan stops it and leaves the picture in the viewer: the wipe into the title
+// starts from the pan's last window, and the screen ends as the title.
+TEST_F(CgViewerTest, GoingBackDuringThePanWipesTheTitleInOverItsLastWindow) {
+  LoadPanScene();
+  h->Wait(40 * 10);
+  game().MenuClick(game().form.ReSet_Btn);
+  EXPECT_FALSE(game().form.CG_Timer.Enabled());
+  ASSERT_EQ(screen().ScreenNo, ScreenId::Title);
+  h->Wait(50);  // the wipe's first tick: the title composed, its first soft edge drawn
+  const auto windowRowAt = [&](int x, int y) {
+    const Color c = h->Screen().PixelAt(x, y);
+    return RedOf(c) + 256 * GreenOf(c);
+  };
+  EXPECT_EQ(windowRowAt(600, 0), 502);
+  EXPECT_EQ(windowRowAt(100, 479), 502 + 479);
+  EXPECT_NE(h->Screen().PixelAt(10, 10), RGB(512 & 255, 512 >> 8, 10)) << "the soft edge";
+  h->WaitTransition();
+  for (const Point p : {Point{600, 0}, Point{100, 479}, Point{10, 10}})
+    EXPECT_EQ(h->Screen().PixelAt(p.X, p.Y), h->Back().PixelAt(p.X, p.Y));
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(CgViewerTest, TheSpeedSettingTakesEffectAtTheNextTick) {
   LoadPanScene();
   h->Wait(40 * 3);

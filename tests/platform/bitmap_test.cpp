@@ -3,11 +3,16 @@
 
 // The picture's record of what changed (the window repaints just that): a new picture has
 // changed all over, rectangles are clipped, kept once, and merged when there are too many; the
-// record is no part of the picture's equality.
+// record is no part of the picture's equality. A picture showing rows of another (the CG pan's
+// screen): what it shows, what it refuses, and that any write or copy takes the rows over
+// without touching the picture they came from.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "assets/blend.h"
 #include "platform/bitmap.h"
 
 namespace ostaveen {
@@ -62,6 +67,152 @@ TEST(BitmapChanges, DrawingOnThePictureNotesItAndEqualityIgnoresTheRecord) {
   b.Fill(RGB(0, 0, 0));
   EXPECT_EQ(Noted(b), (std::vector<Rect>{{0, 0, 8, 4}}));
   EXPECT_TRUE(a == b);
+}
+
+// Every pixel of it different: row y, column x is RGB(y, x, 7).
+Bitmap Numbered(int width, int height) {
+  Bitmap b(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) b.SetPixel(x, y, RGB(y, x, 7));
+  return b;
+}
+
+// Rows top to top + height - 1 of Numbered(width, ...), as a picture of its own.
+Bitmap Window(int width, int height, int top) {
+  Bitmap b(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) b.SetPixel(x, y, RGB(top + y, x, 7));
+  return b;
+}
+
+TEST(BitmapShownRows, ShowsAWindowOfAPictureAsWideAndRefusesAnyOther) {
+  struct Case {
+    const char* what;
+    Bitmap source;
+    int top;
+    bool shown;
+  } cases[] = {
+      {"the top rows", Numbered(4, 10), 0, true},
+      {"the bottom rows", Numbered(4, 10), 7, true},
+      {"past the bottom", Numbered(4, 10), 8, false},
+      {"above the top", Numbered(4, 10), -1, false},
+      {"a wider picture", Numbered(5, 10), 0, false},
+      {"a picture too short", Numbered(4, 2), 0, false},
+      {"an 8-bit picture", Bitmap(4, 10, PixelFormat::Indexed8), 0, false},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap screen(4, 3);
+    screen.Fill(RGB(9, 9, 9));
+    screen.ForgetChanges();
+    const Bitmap before = screen;
+    ASSERT_EQ(screen.ShowRowsOf(c.source, c.top), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(screen, Window(4, 3, c.top));
+      EXPECT_EQ(Noted(screen), (std::vector<Rect>{{0, 0, 4, 3}}));
+    } else {
+      EXPECT_EQ(screen, before);
+      EXPECT_TRUE(Noted(screen).empty());
+    }
+  }
+  Bitmap screen(4, 3);
+  Bitmap source = Numbered(4, 10);
+  ASSERT_TRUE(screen.ShowRowsOf(source, 2));
+  Bitmap other(4, 3);
+  EXPECT_FALSE(other.ShowRowsOf(screen, 0)) << "rows of a picture that itself shows rows";
+  EXPECT_FALSE(screen.ShowRowsOf(screen, 0)) << "its own rows";
+}
+
+// After each way of writing to or copying the showing picture, the source is changed: a write
+// that went into the source, or a copy that still looks at it, shows up as a wrong pixel.
+TEST(BitmapShownRows, WritesAndCopiesTakeTheRowsOverAndLeaveTheSourceAlone) {
+  const Color mark = RGB(200, 201, 202);
+  struct Case {
+    const char* what;
+    std::function<Bitmap(Bitmap&)> write;  // returns the picture to look at afterwards
+    bool marked;                           // pixel (1, 1) of it is `mark`
+  } cases[] = {
+      {"SetPixel",
+       [&](Bitmap& b) {
+         b.SetPixel(1, 1, mark);
+         return b;
+       },
+       true},
+      {"Row",
+       [&](Bitmap& b) {
+         std::uint8_t* p = b.Row(1) + 4;
+         p[0] = 202, p[1] = 201, p[2] = 200;
+         return b;
+       },
+       true},
+      {"Data",
+       [&](Bitmap& b) {
+         std::uint8_t* p = b.Data() + b.Stride() + 4;
+         p[0] = 202, p[1] = 201, p[2] = 200;
+         return b;
+       },
+       true},
+      {"a copy onto it",
+       [&](Bitmap& b) {
+         Bitmap dot(1, 1);
+         dot.SetPixel(0, 0, mark);
+         CopyRect(b, Rect{1, 1, 2, 2}, dot, Rect{0, 0, 1, 1});
+         return b;
+       },
+       true},
+      {"a copy of it", [](Bitmap& b) { return Bitmap(b); }, false},
+      {"a copy assigned",
+       [](Bitmap& b) {
+         Bitmap copy(1, 1);
+         copy = b;
+         return copy;
+       },
+       false},
+      {"kept",
+       [](Bitmap& b) {
+         b.KeepShownRows();
+         return b;
+       },
+       false},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap source = Numbered(4, 10);
+    Bitmap screen(4, 3);
+    ASSERT_TRUE(screen.ShowRowsOf(source, 5));
+    const Bitmap looked = c.write(screen);
+    screen.KeepShownRows();  // the source's owner, before it changes the source
+    EXPECT_EQ(source, Numbered(4, 10));
+    source.Fill(RGB(1, 1, 1));
+    Bitmap expected = Window(4, 3, 5);
+    if (c.marked) expected.SetPixel(1, 1, mark);
+    EXPECT_EQ(looked, expected);
+    EXPECT_EQ(screen, c.marked ? expected : Window(4, 3, 5));
+  }
+}
+
+// Writing every pixel, or reshaping, lets the rows shown go without reading them: once the
+// source is gone, writes are the picture's own (under the address checker, a read of the freed
+// source fails the test).
+TEST(BitmapShownRows, FillAndReshapeLetTheRowsGo) {
+  for (const bool reshape : {false, true}) {
+    SCOPED_TRACE(reshape ? "Reshape" : "Fill");
+    auto source = std::make_unique<Bitmap>(Numbered(4, 10));
+    Bitmap screen(4, 3);
+    ASSERT_TRUE(screen.ShowRowsOf(*source, 5));
+    if (reshape)
+      screen.Reshape(4, 3);
+    else
+      screen.Fill(RGB(3, 4, 5));
+    source.reset();
+    screen.SetPixel(0, 0, RGB(3, 4, 5));
+    if (!reshape) {
+      Bitmap filled(4, 3);
+      filled.Fill(RGB(3, 4, 5));
+      EXPECT_EQ(screen, filled);
+    }
+    EXPECT_EQ(screen.PixelAt(0, 0), RGB(3, 4, 5));
+  }
 }
 
 }  // namespace
