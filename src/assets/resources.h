@@ -73,9 +73,13 @@ class Resources {
   struct PictureCache {
     std::optional<ArchiveStamp> stamp;
     std::map<int, std::shared_ptr<const Bitmap>> pictures;
+    // Every picture read is kept, the backgrounds, the CGs and the tile sheet too: for a cache
+    // that many short games share one after the other, each of which would read them again.
+    bool keepAll = false;
   };
   // Shares one cache among games that read the same archive (a fuzz target makes a fresh game
-  // for every run); the stamp still throws the pictures away when the archive changes.
+  // for every run); the stamp still throws the pictures away when the archive changes. A picture
+  // drawn from the cache is the one a read from the file gives.
   void SharePictures(std::shared_ptr<PictureCache> cache) { pictures_ = std::move(cache); }
 
   // While an event runs (Game's boundary), what the file system says about the archive is asked
@@ -108,6 +112,7 @@ class Resources {
   void DecodeSlotInto(int slot, Bitmap& picture);  // the same, into `picture`'s storage
   void CheckSlot(int slot) const;                  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
+  bool Kept(int slot) const;  // kept in the cache once read
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;

@@ -6,15 +6,58 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace ostaveen {
 
+// `new[]` of bytes leaves them as they come.
+PixelStore::PixelStore(std::size_t size, Start start)
+    : bytes_(size > 0 ? new std::uint8_t[size] : nullptr), size_(size), capacity_(size) {
+  if (start == Start::Zeroed && size > 0) std::memset(bytes_.get(), 0, size);
+}
+
+PixelStore::PixelStore(const PixelStore& other) : PixelStore(other.size_, Start::AsTheyCome) {
+  if (size_ > 0) std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+}
+
+PixelStore& PixelStore::operator=(const PixelStore& other) {
+  if (this == &other) return *this;
+  Resize(other.size_);
+  if (size_ > 0) std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+  return *this;
+}
+
+PixelStore::PixelStore(PixelStore&& other) noexcept
+    : bytes_(std::move(other.bytes_)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+PixelStore& PixelStore::operator=(PixelStore&& other) noexcept {
+  bytes_ = std::move(other.bytes_);
+  size_ = std::exchange(other.size_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  return *this;
+}
+
+void PixelStore::Resize(std::size_t size) {
+  if (size > capacity_) {
+    bytes_.reset();  // first: the old block and the new one are never held at once
+    capacity_ = 0;
+    bytes_.reset(new std::uint8_t[size]);
+    capacity_ = size;
+  }
+  size_ = size;
+}
+
+bool operator==(const PixelStore& a, const PixelStore& b) {
+  return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.Data(), b.Data(), a.size_) == 0);
+}
+
 Bitmap::Bitmap(int width, int height, PixelFormat format)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
-  // The storage leaves new bytes as they come (see Uninitialized): they are cleared here at once,
-  // which is quicker than one by one.
-  pixels_.resize(Stride() * std::size_t(height_));
-  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(0));
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      format_(format),
+      pixels_(Stride() * std::size_t(height_), PixelStore::Start::Zeroed) {
   NoteChange(Rect{0, 0, width_, height_});
 }
 
@@ -23,7 +66,7 @@ Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
   b.width_ = std::max(width, 0);
   b.height_ = std::max(height, 0);
   b.format_ = format;
-  b.pixels_.resize(b.Stride() * std::size_t(b.height_));
+  b.pixels_ = PixelStore(b.Stride() * std::size_t(b.height_), PixelStore::Start::AsTheyCome);
   b.NoteChange(Rect{0, 0, b.width_, b.height_});
   return b;
 }
@@ -33,12 +76,7 @@ void Bitmap::Reshape(int width, int height, PixelFormat format) {
   height_ = std::max(height, 0);
   format_ = format;
   const std::size_t bytes = Stride() * std::size_t(height_);
-  // Growing keeps nothing of the old pixels: let them go first rather than copy them over.
-  if (bytes > pixels_.capacity()) {
-    pixels_.clear();
-    pixels_.shrink_to_fit();
-  }
-  pixels_.resize(bytes);
+  pixels_.Resize(bytes);
   palette_.clear();
   changeCount_ = 0;
   NoteChange(Rect{0, 0, width_, height_});
@@ -105,7 +143,7 @@ void Bitmap::SetPixel(int x, int y, Color c) {
 void Bitmap::Fill(Color c) {
   NoteChange(Rect{0, 0, width_, height_});
   if (format_ == PixelFormat::Indexed8) {
-    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(c & 255));
+    if (pixels_.Size() > 0) std::memset(pixels_.Data(), int(c & 255), pixels_.Size());
     return;
   }
   if (Empty()) return;

@@ -39,7 +39,7 @@ constexpr int BlueOf(Color c) {
   return int(c & 255);
 }
 
-// Storage whose new bytes are left as they come: for pixels that are written before any is read.
+// Storage whose new bytes are left as they come: for bytes that are written before any is read.
 template <typename T>
 struct UninitializedAllocator : std::allocator<T> {
   UninitializedAllocator() = default;
@@ -53,6 +53,34 @@ struct UninitializedAllocator : std::allocator<T> {
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
+};
+
+// The bytes of a picture in one block, zeroed or as they come. Copies are one memcpy (a vector
+// of bytes with an allocator of its own copies them one by one).
+class PixelStore {
+ public:
+  enum class Start { Zeroed, AsTheyCome };
+  PixelStore() = default;
+  PixelStore(std::size_t size, Start start);
+  PixelStore(const PixelStore& other);
+  PixelStore& operator=(const PixelStore& other);
+  PixelStore(PixelStore&& other) noexcept;
+  PixelStore& operator=(PixelStore&& other) noexcept;
+  ~PixelStore() = default;
+
+  std::uint8_t* Data() { return bytes_.get(); }
+  const std::uint8_t* Data() const { return bytes_.get(); }
+  std::size_t Size() const { return size_; }
+  // Makes the store `size` bytes long, as they come: the block is kept when it is large enough,
+  // else given back before a new one is taken (nothing of the old bytes is kept).
+  void Resize(std::size_t size);
+
+  friend bool operator==(const PixelStore& a, const PixelStore& b);
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 class Bitmap {
@@ -75,10 +103,10 @@ class Bitmap {
   int BytesPerPixel() const { return format_ == PixelFormat::Bgrx32 ? 4 : 1; }
   std::size_t Stride() const { return std::size_t(width_) * BytesPerPixel(); }
 
-  std::uint8_t* Row(int y) { return pixels_.data() + std::size_t(y) * Stride(); }
-  const std::uint8_t* Row(int y) const { return pixels_.data() + std::size_t(y) * Stride(); }
-  std::uint8_t* Data() { return pixels_.data(); }
-  const std::uint8_t* Data() const { return pixels_.data(); }
+  std::uint8_t* Row(int y) { return pixels_.Data() + std::size_t(y) * Stride(); }
+  const std::uint8_t* Row(int y) const { return pixels_.Data() + std::size_t(y) * Stride(); }
+  std::uint8_t* Data() { return pixels_.Data(); }
+  const std::uint8_t* Data() const { return pixels_.Data(); }
 
   // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
   std::vector<Color>& Palette() { return palette_; }
@@ -120,7 +148,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Bgrx32;
-  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> pixels_;
+  PixelStore pixels_;
   std::vector<Color> palette_;
   std::array<Rect, kMaxChanges> changes_{};
   int changeCount_ = 0;

@@ -6,6 +6,7 @@
 // record is no part of the picture's equality.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -62,6 +63,40 @@ TEST(BitmapChanges, DrawingOnThePictureNotesItAndEqualityIgnoresTheRecord) {
   b.Fill(RGB(0, 0, 0));
   EXPECT_EQ(Noted(b), (std::vector<Rect>{{0, 0, 8, 4}}));
   EXPECT_TRUE(a == b);
+}
+
+// A picture's bytes: a new picture is black even in memory a picture used before, and copies,
+// moves and reshapes keep the pixels and sizes they should, into larger and smaller stores.
+TEST(BitmapPixels, NewPicturesAreBlackAndCopiesKeepThePixels) {
+  const auto painted = [](int w, int h, Color c) {
+    Bitmap b(w, h);
+    b.Fill(c);
+    return b;
+  };
+  ASSERT_EQ(painted(640, 480, RGB(255, 255, 255)).PixelAt(639, 479), RGB(255, 255, 255));
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{7, 3}, std::pair{0, 5}}) {
+    const Bitmap black(w, h);  // where the painted one just was, as often as not
+    for (int i = 0; i < w * h * 4; ++i) ASSERT_EQ(black.Data()[i], 0) << w << "x" << h;
+    EXPECT_TRUE(black == painted(w, h, RGB(0, 0, 0))) << w << "x" << h;
+  }
+  const Bitmap big = painted(64, 48, RGB(9, 8, 7)), little = painted(3, 2, RGB(4, 5, 6));
+  Bitmap target = little;
+  target = big;  // into a smaller store
+  EXPECT_TRUE(target == big);
+  target = little;  // into a larger one
+  EXPECT_TRUE(target == little);
+  EXPECT_EQ(target.Width(), 3);
+  Bitmap moved = std::move(target);
+  EXPECT_TRUE(moved == little);
+  moved.Reshape(64, 48);
+  moved.Fill(RGB(9, 8, 7));
+  EXPECT_TRUE(moved == big);
+  moved.Reshape(2, 2, PixelFormat::Indexed8);
+  EXPECT_EQ(moved.Stride(), 2u);
+  EXPECT_FALSE(moved == Bitmap(2, 2));
+  moved.Release();
+  EXPECT_TRUE(moved.Empty());
+  EXPECT_TRUE(moved == Bitmap());
 }
 
 }  // namespace
