@@ -214,11 +214,11 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
   CheckSlot(slot);
   CheckStamp();
   if (auto held = Held(slot)) {
-    bitmap = *held;
+    bitmap.ShareOf(std::move(held));
     return;
   }
   if (pictures_->keepAll) {
-    bitmap = *SharedArchiveImage(slot);
+    bitmap.ShareOf(SharedArchiveImage(slot));
     return;
   }
   DecodeSlotInto(slot, bitmap);

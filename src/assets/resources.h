@@ -48,7 +48,8 @@ class Resources {
   // archive cannot be opened, InvalidBitmapError when the slot holds no readable BMP, GameError
   // for a slot outside the table. A picture read this way is not kept (the tile sheet is kept
   // by its owner) unless a draw has kept it already.
-  // The bitmap's own storage is reused where the picture is stored as plain rows.
+  // The bitmap's own storage is reused where the picture is stored as plain rows; a picture
+  // kept decoded is shared (read where it is kept until the bitmap is drawn on).
   void LoadArchiveImage(int slot, Bitmap& bitmap);
   // The same picture without a copy, valid until the next archive read (and no longer than the
   // event, for a background or a CG).

@@ -16,12 +16,22 @@ PixelStore::PixelStore(std::size_t size, Start start)
   if (start == Start::Zeroed && size > 0) std::memset(bytes_.get(), 0, size);
 }
 
-PixelStore::PixelStore(const PixelStore& other) : PixelStore(other.size_, Start::AsTheyCome) {
-  if (size_ > 0) std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+// A copy of a sharing store shares the same bytes.
+PixelStore::PixelStore(const PixelStore& other)
+    : PixelStore(other.shared_ ? 0 : other.size_, Start::AsTheyCome) {
+  if (other.shared_) {
+    Share(other.shared_, other.size_);
+  } else if (size_ > 0) {
+    std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+  }
 }
 
 PixelStore& PixelStore::operator=(const PixelStore& other) {
   if (this == &other) return *this;
+  if (other.shared_) {
+    Share(other.shared_, other.size_);
+    return *this;
+  }
   Resize(other.size_);
   if (size_ > 0) std::memcpy(bytes_.get(), other.bytes_.get(), size_);
   return *this;
@@ -29,17 +39,38 @@ PixelStore& PixelStore::operator=(const PixelStore& other) {
 
 PixelStore::PixelStore(PixelStore&& other) noexcept
     : bytes_(std::move(other.bytes_)),
+      shared_(std::move(other.shared_)),
       size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)) {}
 
 PixelStore& PixelStore::operator=(PixelStore&& other) noexcept {
   bytes_ = std::move(other.bytes_);
+  shared_ = std::move(other.shared_);
   size_ = std::exchange(other.size_, 0);
   capacity_ = std::exchange(other.capacity_, 0);
   return *this;
 }
 
+void PixelStore::Share(std::shared_ptr<const std::uint8_t> bytes, std::size_t size) {
+  bytes_.reset();
+  capacity_ = 0;
+  shared_ = std::move(bytes);
+  size_ = shared_ ? size : 0;
+}
+
+void PixelStore::Unshare() {
+  std::unique_ptr<std::uint8_t[]> own(size_ > 0 ? new std::uint8_t[size_] : nullptr);
+  if (size_ > 0) std::memcpy(own.get(), shared_.get(), size_);
+  bytes_ = std::move(own);
+  capacity_ = size_;
+  shared_.reset();
+}
+
 void PixelStore::Resize(std::size_t size) {
+  if (shared_) {
+    shared_.reset();
+    capacity_ = 0;
+  }
   if (size > capacity_) {
     bytes_.reset();  // first: the old block and the new one are never held at once
     capacity_ = 0;
@@ -164,6 +195,22 @@ void Bitmap::ConvertTo32() {
 
 void Bitmap::Release() {
   *this = Bitmap();
+}
+
+void Bitmap::ShareOf(std::shared_ptr<const Bitmap> picture) {
+  if (!picture) {
+    Release();
+    return;
+  }
+  width_ = picture->width_;
+  height_ = picture->height_;
+  format_ = picture->format_;
+  palette_ = picture->palette_;
+  const std::size_t size = picture->pixels_.Size();
+  const std::uint8_t* bytes = picture->pixels_.Data();
+  pixels_.Share(std::shared_ptr<const std::uint8_t>(std::move(picture), bytes), size);
+  changeCount_ = 0;
+  NoteChange(Rect{0, 0, width_, height_});
 }
 
 }  // namespace ostaveen

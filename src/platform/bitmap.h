@@ -56,7 +56,9 @@ struct UninitializedAllocator : std::allocator<T> {
 };
 
 // The bytes of a picture in one block, zeroed or as they come. Copies are one memcpy (a vector
-// of bytes with an allocator of its own copies them one by one).
+// of bytes with an allocator of its own copies them one by one). A store can also read the bytes
+// of a picture that nothing changes (one kept decoded for many readers) where they are: its first
+// access that may write takes a copy of its own.
 class PixelStore {
  public:
   enum class Start { Zeroed, AsTheyCome };
@@ -68,9 +70,14 @@ class PixelStore {
   PixelStore& operator=(PixelStore&& other) noexcept;
   ~PixelStore() = default;
 
-  std::uint8_t* Data() { return bytes_.get(); }
-  const std::uint8_t* Data() const { return bytes_.get(); }
+  std::uint8_t* Data() {
+    if (shared_) Unshare();
+    return bytes_.get();
+  }
+  const std::uint8_t* Data() const { return shared_ ? shared_.get() : bytes_.get(); }
   std::size_t Size() const { return size_; }
+  // Reads the `size` bytes at `bytes`, kept alive and unchanged by their owner, until a write.
+  void Share(std::shared_ptr<const std::uint8_t> bytes, std::size_t size);
   // Makes the store `size` bytes long, as they come: the block is kept when it is large enough,
   // else given back before a new one is taken (nothing of the old bytes is kept).
   void Resize(std::size_t size);
@@ -78,9 +85,11 @@ class PixelStore {
   friend bool operator==(const PixelStore& a, const PixelStore& b);
 
  private:
+  void Unshare();
   std::unique_ptr<std::uint8_t[]> bytes_;
+  std::shared_ptr<const std::uint8_t> shared_;  // when set, the bytes read (bytes_ is unused)
   std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
+  std::size_t capacity_ = 0;  // of bytes_
 };
 
 class Bitmap {
@@ -126,6 +135,10 @@ class Bitmap {
   void ConvertTo32();
   // Drops the pixels: the picture becomes 0 x 0.
   void Release();
+  // Becomes a picture equal to `picture`, whose pixels are read where they are until the first
+  // access that may change them (Row(), Data(), a drawing operation) takes a copy of its own.
+  // `picture` must not change while it is shared; a new picture has changed all over.
+  void ShareOf(std::shared_ptr<const Bitmap> picture);
 
   // What changed since the changes were last forgotten, so that a window can show just that
   // again: the drawing operations (the copies, blends and shades of assets/blend.h, Fill,

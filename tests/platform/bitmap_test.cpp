@@ -6,6 +6,8 @@
 // record is no part of the picture's equality.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,49 @@ TEST(BitmapPixels, NewPicturesAreBlackAndCopiesKeepThePixels) {
   moved.Release();
   EXPECT_TRUE(moved.Empty());
   EXPECT_TRUE(moved == Bitmap());
+}
+
+// A picture that shares a kept one reads its pixels; its first change takes a copy, so the kept
+// picture stays as it was, and so do copies made before the change.
+TEST(BitmapPixels, ASharingPictureChangesOnlyItself) {
+  auto kept = std::make_shared<Bitmap>(5, 4, PixelFormat::Indexed8);
+  kept->Fill(3);
+  kept->Palette() = {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3), RGB(4, 4, 4)};
+  const Bitmap original = *kept;
+  Bitmap sharing(9, 9);
+  sharing.ShareOf(kept);
+  EXPECT_TRUE(sharing == original);
+  const std::uint8_t* keptBytes = std::as_const(*kept).Data();
+  EXPECT_EQ(std::as_const(sharing).Data(), keptBytes) << "read where it is kept";
+  EXPECT_EQ(Noted(sharing), (std::vector<Rect>{{0, 0, 5, 4}}));
+  const Bitmap copy = sharing;
+  struct Change {
+    const char* what;
+    std::function<void(Bitmap&)> apply;
+  } changes[] = {
+      {"a write through a row", [](Bitmap& b) { b.Row(1)[2] = 0; }},
+      {"a fill", [](Bitmap& b) { b.Fill(1); }},
+      {"a conversion", [](Bitmap& b) { b.ConvertTo32(); }},
+      {"a reshape", [](Bitmap& b) { b.Reshape(5, 4, PixelFormat::Indexed8); }},
+      {"a release", [](Bitmap& b) { b.Release(); }},
+  };
+  for (const Change& c : changes) {
+    Bitmap b;
+    b.ShareOf(kept);
+    c.apply(b);
+    if (!b.Empty()) {
+      EXPECT_NE(std::as_const(b).Data(), keptBytes) << c.what;
+    }
+    EXPECT_TRUE(*kept == original) << c.what;
+    EXPECT_TRUE(copy == original) << c.what;
+  }
+  Bitmap written;
+  written.ShareOf(kept);
+  written.Row(3)[4] = 2;
+  EXPECT_EQ(written.PixelAt(4, 3), RGB(3, 3, 3));
+  EXPECT_EQ(written.PixelAt(0, 0), RGB(4, 4, 4));
+  sharing.ShareOf(nullptr);
+  EXPECT_TRUE(sharing.Empty());
 }
 
 }  // namespace
