@@ -7,10 +7,10 @@
 // its pages' first touch again; on a virtual machine that is about 2 ms a picture, more than
 // whole runs should take. A smaller block comes back only after its turn in the sanitizer's
 // quarantine, long out of the caches: the form's first picture (305 x 81) cost a third of what
-// clearing the whole screen does, so blocks from 64 KB on are kept too. These operators keep freed large blocks by size, poisoned while they
-// wait, so a read or write through a stale pointer is still reported (as use-after-poison), and
-// hand them out again for a block of the same size; deleting one twice still ends the run.
-// Smaller blocks, and blocks with a larger
+// clearing the whole screen does, so blocks from 64 KB on are kept too. These operators keep
+// freed large blocks by size, poisoned while they wait, so a read or write through a stale
+// pointer is still reported (as use-after-poison), and hand them out again for a block of the
+// same size; deleting one twice still ends the run. Smaller blocks, and blocks with a larger
 // alignment, go to the sanitizer's allocator as before; a block in use is the program's alone,
 // so the leak checker still sees a large block that nobody frees.
 #include <sanitizer/allocator_interface.h>
