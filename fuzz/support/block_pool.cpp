@@ -5,10 +5,12 @@
 // every block of 128 KB or more fresh pages from the system and returns them when it is freed,
 // so each 640 x 480 picture a run makes (the screen, the back buffer, a decoded background) costs
 // its pages' first touch again; on a virtual machine that is about 2 ms a picture, more than
-// whole runs should take. These operators keep freed large blocks by size, poisoned while they
-// wait, so a read or write through a stale pointer is still reported (as use-after-poison), and
-// hand them out again for a block of the same size; deleting one twice still ends the run.
-// Smaller blocks, and blocks with a larger
+// whole runs should take. A smaller block comes back only after its turn in the sanitizer's
+// quarantine, long out of the caches: the form's first picture (305 x 81) cost a third of what
+// clearing the whole screen does, so blocks from 64 KB on are kept too. These operators keep
+// freed large blocks by size, poisoned while they wait, so a read or write through a stale
+// pointer is still reported (as use-after-poison), and hand them out again for a block of the
+// same size; deleting one twice still ends the run. Smaller blocks, and blocks with a larger
 // alignment, go to the sanitizer's allocator as before; a block in use is the program's alone,
 // so the leak checker still sees a large block that nobody frees.
 #include <sanitizer/allocator_interface.h>
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr std::size_t kLarge = 128 * 1024;
+constexpr std::size_t kLarge = 64 * 1024;
 constexpr int kSizes = 96;  // distinct sizes kept: every archive slot's, the screens' and more
 constexpr int kBlocksPerSize = 8;
 constexpr std::size_t kMostKept = std::size_t(256) << 20;  // bytes waiting in the pool at most

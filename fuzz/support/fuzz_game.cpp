@@ -55,10 +55,18 @@ struct PrivateRoot {
   std::filesystem::path path;
 };
 
-// One cache for each archive, so that games of both kinds can take turns in one process.
+// One cache for each archive, so that games of both kinds can take turns in one process. Each
+// keeps every picture: a run would otherwise read the tile sheet, its backgrounds and its CGs
+// from the file again, as the run before did.
+std::shared_ptr<Resources::PictureCache> KeepingCache() {
+  auto cache = std::make_shared<Resources::PictureCache>();
+  cache->keepAll = true;
+  return cache;
+}
+
 std::shared_ptr<Resources::PictureCache> SharedPictures(Script script) {
-  static const auto demo = std::make_shared<Resources::PictureCache>();
-  static const auto picturesOnly = std::make_shared<Resources::PictureCache>();
+  static const auto demo = KeepingCache();
+  static const auto picturesOnly = KeepingCache();
   return script == Script::Demo ? demo : picturesOnly;
 }
 

@@ -186,6 +186,10 @@ void Resources::DecodeSlotInto(int slot, Bitmap& picture) {
   picture = DecodeBmp(bytes);
 }
 
+bool Resources::Kept(int slot) const {
+  return pictures_->keepAll || !DrawnOncePerScreen(slot);
+}
+
 std::shared_ptr<const Bitmap> Resources::Held(int slot) const {
   if (auto it = pictures_->pictures.find(slot); it != pictures_->pictures.end()) return it->second;
   if (auto it = heldForEvent_.find(slot); it != heldForEvent_.end()) return it->second;
@@ -197,7 +201,7 @@ std::shared_ptr<const Bitmap> Resources::SharedArchiveImage(int slot) {
   CheckStamp();
   if (auto held = Held(slot)) return held;
   auto picture = std::make_shared<const Bitmap>(DecodeSlot(slot));
-  if (!DrawnOncePerScreen(slot)) {
+  if (Kept(slot)) {
     pictures_->pictures.emplace(slot, picture);
   } else {
     if (eventDepth_ == 0) heldForEvent_.clear();
@@ -210,7 +214,11 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
   CheckSlot(slot);
   CheckStamp();
   if (auto held = Held(slot)) {
-    bitmap = *held;
+    bitmap.ShareOf(std::move(held));
+    return;
+  }
+  if (pictures_->keepAll) {
+    bitmap.ShareOf(SharedArchiveImage(slot));
     return;
   }
   DecodeSlotInto(slot, bitmap);
@@ -223,7 +231,7 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
     const Rect src = piece.value_or(Rect{0, 0, pic.Width(), pic.Height()});
     CopyRect(target, RectWH(at.X, at.Y, src.Width(), src.Height()), pic, src);
   };
-  if (!DrawnOncePerScreen(slot) || Held(slot)) {
+  if (Kept(slot) || Held(slot)) {
     copy(*SharedArchiveImage(slot));
     return;
   }

@@ -48,7 +48,8 @@ class Resources {
   // archive cannot be opened, InvalidBitmapError when the slot holds no readable BMP, GameError
   // for a slot outside the table. A picture read this way is not kept (the tile sheet is kept
   // by its owner) unless a draw has kept it already.
-  // The bitmap's own storage is reused where the picture is stored as plain rows.
+  // The bitmap's own storage is reused where the picture is stored as plain rows; a picture
+  // kept decoded is shared (read where it is kept until the bitmap is drawn on).
   void LoadArchiveImage(int slot, Bitmap& bitmap);
   // The same picture without a copy, valid until the next archive read (and no longer than the
   // event, for a background or a CG).
@@ -73,9 +74,13 @@ class Resources {
   struct PictureCache {
     std::optional<ArchiveStamp> stamp;
     std::map<int, std::shared_ptr<const Bitmap>> pictures;
+    // Every picture read is kept, the backgrounds, the CGs and the tile sheet too: for a cache
+    // that many short games share one after the other, each of which would read them again.
+    bool keepAll = false;
   };
   // Shares one cache among games that read the same archive (a fuzz target makes a fresh game
-  // for every run); the stamp still throws the pictures away when the archive changes.
+  // for every run); the stamp still throws the pictures away when the archive changes. A picture
+  // drawn from the cache is the one a read from the file gives.
   void SharePictures(std::shared_ptr<PictureCache> cache) { pictures_ = std::move(cache); }
 
   // While an event runs (Game's boundary), what the file system says about the archive is asked
@@ -108,6 +113,7 @@ class Resources {
   void DecodeSlotInto(int slot, Bitmap& picture);  // the same, into `picture`'s storage
   void CheckSlot(int slot) const;                  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
+  bool Kept(int slot) const;  // kept in the cache once read
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;

@@ -6,15 +6,89 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace ostaveen {
 
+// `new[]` of bytes leaves them as they come.
+PixelStore::PixelStore(std::size_t size, Start start)
+    : bytes_(size > 0 ? new std::uint8_t[size] : nullptr), size_(size), capacity_(size) {
+  if (start == Start::Zeroed && size > 0) std::memset(bytes_.get(), 0, size);
+}
+
+// A copy of a sharing store shares the same bytes.
+PixelStore::PixelStore(const PixelStore& other)
+    : PixelStore(other.shared_ ? 0 : other.size_, Start::AsTheyCome) {
+  if (other.shared_) {
+    Share(other.shared_, other.size_);
+  } else if (size_ > 0) {
+    std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+  }
+}
+
+PixelStore& PixelStore::operator=(const PixelStore& other) {
+  if (this == &other) return *this;
+  if (other.shared_) {
+    Share(other.shared_, other.size_);
+    return *this;
+  }
+  Resize(other.size_);
+  if (size_ > 0) std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+  return *this;
+}
+
+PixelStore::PixelStore(PixelStore&& other) noexcept
+    : bytes_(std::move(other.bytes_)),
+      shared_(std::move(other.shared_)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+PixelStore& PixelStore::operator=(PixelStore&& other) noexcept {
+  bytes_ = std::move(other.bytes_);
+  shared_ = std::move(other.shared_);
+  size_ = std::exchange(other.size_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  return *this;
+}
+
+void PixelStore::Share(std::shared_ptr<const std::uint8_t> bytes, std::size_t size) {
+  bytes_.reset();
+  capacity_ = 0;
+  shared_ = std::move(bytes);
+  size_ = shared_ ? size : 0;
+}
+
+void PixelStore::Unshare() {
+  std::unique_ptr<std::uint8_t[]> own(size_ > 0 ? new std::uint8_t[size_] : nullptr);
+  if (size_ > 0) std::memcpy(own.get(), shared_.get(), size_);
+  bytes_ = std::move(own);
+  capacity_ = size_;
+  shared_.reset();
+}
+
+void PixelStore::Resize(std::size_t size) {
+  if (shared_) {
+    shared_.reset();
+    capacity_ = 0;
+  }
+  if (size > capacity_) {
+    bytes_.reset();  // first: the old block and the new one are never held at once
+    capacity_ = 0;
+    bytes_.reset(new std::uint8_t[size]);
+    capacity_ = size;
+  }
+  size_ = size;
+}
+
+bool operator==(const PixelStore& a, const PixelStore& b) {
+  return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.Data(), b.Data(), a.size_) == 0);
+}
+
 Bitmap::Bitmap(int width, int height, PixelFormat format)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
-  // The storage leaves new bytes as they come (see Uninitialized): they are cleared here at once,
-  // which is quicker than one by one.
-  pixels_.resize(Stride() * std::size_t(height_));
-  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(0));
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      format_(format),
+      pixels_(Stride() * std::size_t(height_), PixelStore::Start::Zeroed) {
   NoteChange(Rect{0, 0, width_, height_});
 }
 
@@ -22,27 +96,33 @@ Bitmap::Bitmap(const Bitmap& other)
     : width_(other.width_),
       height_(other.height_),
       format_(other.format_),
+      pixels_(other.shown_ != nullptr
+                  ? PixelStore(other.pixels_.Size(), PixelStore::Start::AsTheyCome)
+                  : other.pixels_),
       palette_(other.palette_),
       changes_(other.changes_),
       changeCount_(other.changeCount_) {
-  pixels_.resize(other.pixels_.size());
-  if (!pixels_.empty()) std::memcpy(pixels_.data(), other.Pixels(), pixels_.size());
+  if (other.shown_ != nullptr && pixels_.Size() > 0)
+    std::memcpy(pixels_.Data(), other.shown_, pixels_.Size());
 }
 
 // The storage is kept where it is large enough; where it is not, the old pixels are let go
 // first rather than copied over.
 Bitmap& Bitmap::operator=(const Bitmap& other) {
   if (this == &other) return *this;
+  shown_ = nullptr;
   width_ = other.width_;
   height_ = other.height_;
   format_ = other.format_;
-  pixels_.clear();
-  pixels_.resize(other.pixels_.size());
-  if (!pixels_.empty()) std::memcpy(pixels_.data(), other.Pixels(), pixels_.size());
+  if (other.shown_ != nullptr) {
+    pixels_.Resize(other.pixels_.Size());
+    if (pixels_.Size() > 0) std::memcpy(pixels_.Data(), other.shown_, pixels_.Size());
+  } else {
+    pixels_ = other.pixels_;
+  }
   palette_ = other.palette_;
   changes_ = other.changes_;
   changeCount_ = other.changeCount_;
-  shown_ = nullptr;
   return *this;
 }
 
@@ -74,7 +154,7 @@ Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
   b.width_ = std::max(width, 0);
   b.height_ = std::max(height, 0);
   b.format_ = format;
-  b.pixels_.resize(b.Stride() * std::size_t(b.height_));
+  b.pixels_ = PixelStore(b.Stride() * std::size_t(b.height_), PixelStore::Start::AsTheyCome);
   b.NoteChange(Rect{0, 0, b.width_, b.height_});
   return b;
 }
@@ -85,12 +165,7 @@ void Bitmap::Reshape(int width, int height, PixelFormat format) {
   format_ = format;
   shown_ = nullptr;  // the pixels are not set: nothing to keep of the rows shown
   const std::size_t bytes = Stride() * std::size_t(height_);
-  // Growing keeps nothing of the old pixels: let them go first rather than copy them over.
-  if (bytes > pixels_.capacity()) {
-    pixels_.clear();
-    pixels_.shrink_to_fit();
-  }
-  pixels_.resize(bytes);
+  pixels_.Resize(bytes);
   palette_.clear();
   changeCount_ = 0;
   NoteChange(Rect{0, 0, width_, height_});
@@ -160,7 +235,7 @@ bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
       source.format_ != PixelFormat::Bgrx32 || source.width_ != width_ || Empty() || top < 0 ||
       top > source.height_ - height_)
     return false;
-  shown_ = source.pixels_.data() + std::size_t(top) * Stride();
+  shown_ = source.pixels_.Data() + std::size_t(top) * Stride();
   NoteChange(Rect{0, 0, width_, height_});
   return true;
 }
@@ -168,7 +243,7 @@ bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
 // The own storage kept its size all along: one copy, no allocation.
 void Bitmap::CopyInShownRows() {
   const std::uint8_t* from = std::exchange(shown_, nullptr);
-  std::memcpy(pixels_.data(), from, pixels_.size());
+  std::memcpy(pixels_.Data(), from, pixels_.Size());
 }
 
 // The first row pixel by pixel, every other row a copy of it.
@@ -176,7 +251,7 @@ void Bitmap::Fill(Color c) {
   NoteChange(Rect{0, 0, width_, height_});
   shown_ = nullptr;  // every pixel is written: nothing to keep of the rows shown
   if (format_ == PixelFormat::Indexed8) {
-    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(c & 255));
+    if (pixels_.Size() > 0) std::memset(pixels_.Data(), int(c & 255), pixels_.Size());
     return;
   }
   if (Empty()) return;
@@ -197,6 +272,23 @@ void Bitmap::ConvertTo32() {
 
 void Bitmap::Release() {
   *this = Bitmap();
+}
+
+void Bitmap::ShareOf(std::shared_ptr<const Bitmap> picture) {
+  if (!picture) {
+    Release();
+    return;
+  }
+  shown_ = nullptr;
+  width_ = picture->width_;
+  height_ = picture->height_;
+  format_ = picture->format_;
+  palette_ = picture->palette_;
+  const std::size_t size = picture->pixels_.Size();
+  const std::uint8_t* bytes = picture->pixels_.Data();
+  pixels_.Share(std::shared_ptr<const std::uint8_t>(std::move(picture), bytes), size);
+  changeCount_ = 0;
+  NoteChange(Rect{0, 0, width_, height_});
 }
 
 }  // namespace ostaveen

@@ -40,7 +40,7 @@ constexpr int BlueOf(Color c) {
   return int(c & 255);
 }
 
-// Storage whose new bytes are left as they come: for pixels that are written before any is read.
+// Storage whose new bytes are left as they come: for bytes that are written before any is read.
 template <typename T>
 struct UninitializedAllocator : std::allocator<T> {
   UninitializedAllocator() = default;
@@ -54,6 +54,43 @@ struct UninitializedAllocator : std::allocator<T> {
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
+};
+
+// The bytes of a picture in one block, zeroed or as they come. Copies are one memcpy (a vector
+// of bytes with an allocator of its own copies them one by one). A store can also read the bytes
+// of a picture that nothing changes (one kept decoded for many readers) where they are: its first
+// access that may write takes a copy of its own.
+class PixelStore {
+ public:
+  enum class Start { Zeroed, AsTheyCome };
+  PixelStore() = default;
+  PixelStore(std::size_t size, Start start);
+  PixelStore(const PixelStore& other);
+  PixelStore& operator=(const PixelStore& other);
+  PixelStore(PixelStore&& other) noexcept;
+  PixelStore& operator=(PixelStore&& other) noexcept;
+  ~PixelStore() = default;
+
+  std::uint8_t* Data() {
+    if (shared_) Unshare();
+    return bytes_.get();
+  }
+  const std::uint8_t* Data() const { return shared_ ? shared_.get() : bytes_.get(); }
+  std::size_t Size() const { return size_; }
+  // Reads the `size` bytes at `bytes`, kept alive and unchanged by their owner, until a write.
+  void Share(std::shared_ptr<const std::uint8_t> bytes, std::size_t size);
+  // Makes the store `size` bytes long, as they come: the block is kept when it is large enough,
+  // else given back before a new one is taken (nothing of the old bytes is kept).
+  void Resize(std::size_t size);
+
+  friend bool operator==(const PixelStore& a, const PixelStore& b);
+
+ private:
+  void Unshare();
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::shared_ptr<const std::uint8_t> shared_;  // when set, the bytes read (bytes_ is unused)
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;  // of bytes_
 };
 
 class Bitmap {
@@ -87,12 +124,12 @@ class Bitmap {
   // picture's rows first (see ShowRowsOf).
   std::uint8_t* Row(int y) {
     KeepShownRows();
-    return pixels_.data() + std::size_t(y) * Stride();
+    return pixels_.Data() + std::size_t(y) * Stride();
   }
   const std::uint8_t* Row(int y) const { return Pixels() + std::size_t(y) * Stride(); }
   std::uint8_t* Data() {
     KeepShownRows();
-    return pixels_.data();
+    return pixels_.Data();
   }
   const std::uint8_t* Data() const { return Pixels(); }
 
@@ -128,6 +165,10 @@ class Bitmap {
   void ConvertTo32();
   // Drops the pixels: the picture becomes 0 x 0.
   void Release();
+  // Becomes a picture equal to `picture`, whose pixels are read where they are until the first
+  // access that may change them (Row(), Data(), a drawing operation) takes a copy of its own.
+  // `picture` must not change while it is shared; a new picture has changed all over.
+  void ShareOf(std::shared_ptr<const Bitmap> picture);
 
   // What changed since the changes were last forgotten, so that a window can show just that
   // again: the drawing operations (the copies, blends and shades of assets/blend.h, Fill,
@@ -143,18 +184,18 @@ class Bitmap {
   // Pictures are equal when their sizes, formats, pixels and palettes are; not their changes.
   friend bool operator==(const Bitmap& a, const Bitmap& b) {
     return a.width_ == b.width_ && a.height_ == b.height_ && a.format_ == b.format_ &&
-           a.pixels_.size() == b.pixels_.size() &&
-           std::equal(a.Pixels(), a.Pixels() + a.pixels_.size(), b.Pixels()) &&
+           a.pixels_.Size() == b.pixels_.Size() &&
+           std::equal(a.Pixels(), a.Pixels() + a.pixels_.Size(), b.Pixels()) &&
            a.palette_ == b.palette_;
   }
 
  private:
-  const std::uint8_t* Pixels() const { return shown_ != nullptr ? shown_ : pixels_.data(); }
+  const std::uint8_t* Pixels() const { return shown_ != nullptr ? shown_ : pixels_.Data(); }
   void CopyInShownRows();
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Bgrx32;
-  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> pixels_;
+  PixelStore pixels_;
   std::vector<Color> palette_;
   std::array<Rect, kMaxChanges> changes_{};
   int changeCount_ = 0;

@@ -9,6 +9,8 @@
 
 #include "platform/pixel_rows.h"
 
+#include <algorithm>
+
 #if OSTAVEEN_HAVE_HWY
 
 #undef HWY_TARGET_INCLUDE
@@ -34,6 +36,9 @@ void CopyColourVec(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8
 }
 void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
   scalar::MergeColour(src, dst, n);
+}
+void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8_t* dst, int n) {
+  scalar::GatherColumns(srcRow, columns, nullptr, dst, n);
 }
 void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
   scalar::BlendMasked(rows, mask, maskStride);
@@ -93,6 +98,34 @@ void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
     hn::StoreU(hn::BitCast(d8, hn::Or(hn::And(s, colour), hn::AndNot(colour, t))), d8, dst + 4 * x);
   }
   scalar::MergeColour(src + 4 * x, dst + 4 * x, n - x);
+}
+
+// A stretch that widens a row takes fewer source pixels than it writes, each a few times in a row,
+// so a vector of destination pixels is mostly one load of source pixels and a shuffle of its
+// lanes: the load begins at the vector's first column, or earlier near the row's end, where a
+// load there would pass the last column the row has (the last one asked for: columns[n - 1]).
+// Vectors whose columns lie farther apart (a narrowing stretch) and the last pixels of the row
+// go the plain way.
+void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8_t* dst, int n) {
+  const D8 d8;
+  const D32 d32;
+  const hn::RebindToSigned<D32> di;
+  const int lanes = int(hn::Lanes(d32));
+  const auto colour = hn::Set(d32, 0x00FFFFFFu);
+  const auto width = hn::Set(d32, std::uint32_t(lanes));
+  const int lastStart = n > 0 ? columns[n - 1] - lanes + 1 : -1;  // the last safe load's start
+  int x = 0;
+  for (; x + lanes <= n && lastStart >= 0; x += lanes) {
+    const int start = std::min(columns[x], lastStart);
+    // Unsigned, a column before the load's start lies as far out as one past its end.
+    const auto lane = hn::BitCast(d32, hn::Sub(hn::LoadU(di, columns + x), hn::Set(di, start)));
+    if (!hn::AllTrue(d32, hn::Lt(lane, width))) break;
+    const auto window = hn::BitCast(d32, hn::LoadU(d8, srcRow + 4 * std::size_t(start)));
+    const auto s = hn::TableLookupLanes(window, hn::IndicesFromVec(d32, lane));
+    const auto t = hn::BitCast(d32, hn::LoadU(d8, dst + 4 * x));
+    hn::StoreU(hn::BitCast(d8, hn::Or(hn::And(s, colour), hn::AndNot(colour, t))), d8, dst + 4 * x);
+  }
+  scalar::GatherColumns(srcRow, columns + x, nullptr, dst + 4 * x, n - x);
 }
 
 // Short rows far apart in memory (the wipe's 32-pixel strip of a 640-pixel picture) defeat the
@@ -191,19 +224,21 @@ namespace ostaveen::pixels {
 
 namespace {
 
-constexpr RowLoops kPlainLoops{"scalar",
-                               &scalar::Expand24,
-                               &scalar::CopyColour,
-                               &scalar::MergeColour,
-                               &scalar::BlendMasked,
-                               &scalar::Shade};
+// The stretch of a 32-bit row, the plain way.
+void GatherColumns32(const std::uint8_t* srcRow, const int* columns, std::uint8_t* dst, int n) {
+  scalar::GatherColumns(srcRow, columns, nullptr, dst, n);
+}
+
+constexpr RowLoops kPlainLoops{
+    "scalar",         &scalar::Expand24,    &scalar::CopyColour, &scalar::MergeColour,
+    &GatherColumns32, &scalar::BlendMasked, &scalar::Shade};
 
 #if OSTAVEEN_HAVE_HWY
 
 #define OSTAVEEN_LOOPS_OF(space, name)                                        \
   RowLoops {                                                                  \
     name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec, \
-        &space::BlendMaskedVec, &space::ShadeVec                              \
+        &space::GatherColumnsVec, &space::BlendMaskedVec, &space::ShadeVec    \
   }
 
 #if OSTAVEEN_X86_CPUID
@@ -309,9 +344,14 @@ void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint
   scalar::ExpandIndexed(index, table, dst, n);
 }
 
+// An 8-bit row looks every pixel up in its table: the plain way, as ExpandIndexed.
 void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTable* table,
                    std::uint8_t* dst, int n) {
-  scalar::GatherColumns(srcRow, columns, table, dst, n);
+  if (table != nullptr) {
+    scalar::GatherColumns(srcRow, columns, table, dst, n);
+    return;
+  }
+  Best().GatherColumns(srcRow, columns, dst, n);
 }
 
 const char* VectorTarget() {

@@ -240,5 +240,46 @@ TEST(Resources, SharedPicturesAreDecodedOnceUntilTheArchiveChanges) {
   EXPECT_EQ(first.game.res.ArchiveImage(0).Width(), 2);
 }
 
+// A cache that keeps every picture (the fuzz targets') gives each slot's pixels as the file does,
+// whichever way they are drawn, and keeps the backgrounds and CGs past the event.
+TEST(Resources, ACacheThatKeepsEveryPictureDrawsWhatTheFileGives) {
+  DataDir dir;
+  auto keepAll = std::make_shared<Resources::PictureCache>();
+  keepAll->keepAll = true;
+  GameHarness fromFile(dir.Root()), kept(dir.Root());
+  kept.game.res.SharePictures(keepAll);
+  Resources& file = fromFile.game.res;
+  Resources& cache = kept.game.res;
+  const struct {
+    const char* what;
+    int slot;
+  } slots[] = {{"a background", slot::kTitleBackground},
+               {"a CG", slot::kPictureBase + 1},
+               {"the tile sheet", slot::kTileSheet},
+               {"a pieces sheet", slot::kInterfaceParts},
+               {"a wipe mask", slot::kWipeMask}};
+  for (const auto& s : slots) {
+    for (int round = 0; round < 2; ++round) {  // decoded, then from the cache
+      Bitmap a(640, 480), b(640, 480);
+      file.DrawImagePiece(s.slot, a, Rect{5, 7, 300, 200}, Point{-3, 11});
+      cache.DrawImagePiece(s.slot, b, Rect{5, 7, 300, 200}, Point{-3, 11});
+      EXPECT_TRUE(a == b) << s.what << ", a piece";
+      Bitmap whole, again(3, 3);
+      file.LoadArchiveImage(s.slot, whole);
+      cache.LoadArchiveImage(s.slot, again);
+      EXPECT_TRUE(whole == again) << s.what << ", whole";
+    }
+  }
+  std::weak_ptr<const Bitmap> background;
+  {
+    const Resources::EventScope event(cache);
+    background = cache.SharedArchiveImage(slot::kMenuBackground);
+  }
+  EXPECT_FALSE(background.expired());
+  cache.SetupResources(ResourceMode::Create);
+  file.SetupResources(ResourceMode::Create);
+  EXPECT_TRUE(cache.TileSheet == file.TileSheet);
+}
+
 }  // namespace
 }  // namespace ostaveen

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "assets/blend.h"
@@ -213,6 +214,104 @@ TEST(BitmapShownRows, FillAndReshapeLetTheRowsGo) {
     }
     EXPECT_EQ(screen.PixelAt(0, 0), RGB(3, 4, 5));
   }
+}
+
+// A picture's bytes: a new picture is black even in memory a picture used before, and copies,
+// moves and reshapes keep the pixels and sizes they should, into larger and smaller stores.
+TEST(BitmapPixels, NewPicturesAreBlackAndCopiesKeepThePixels) {
+  const auto painted = [](int w, int h, Color c) {
+    Bitmap b(w, h);
+    b.Fill(c);
+    return b;
+  };
+  ASSERT_EQ(painted(640, 480, RGB(255, 255, 255)).PixelAt(639, 479), RGB(255, 255, 255));
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{7, 3}, std::pair{0, 5}}) {
+    const Bitmap black(w, h);  // where the painted one just was, as often as not
+    for (int i = 0; i < w * h * 4; ++i) ASSERT_EQ(black.Data()[i], 0) << w << "x" << h;
+    EXPECT_TRUE(black == painted(w, h, RGB(0, 0, 0))) << w << "x" << h;
+  }
+  const Bitmap big = painted(64, 48, RGB(9, 8, 7)), little = painted(3, 2, RGB(4, 5, 6));
+  Bitmap target = little;
+  target = big;  // into a smaller store
+  EXPECT_TRUE(target == big);
+  target = little;  // into a larger one
+  EXPECT_TRUE(target == little);
+  EXPECT_EQ(target.Width(), 3);
+  Bitmap moved = std::move(target);
+  EXPECT_TRUE(moved == little);
+  moved.Reshape(64, 48);
+  moved.Fill(RGB(9, 8, 7));
+  EXPECT_TRUE(moved == big);
+  moved.Reshape(2, 2, PixelFormat::Indexed8);
+  EXPECT_EQ(moved.Stride(), 2u);
+  EXPECT_FALSE(moved == Bitmap(2, 2));
+  moved.Release();
+  EXPECT_TRUE(moved.Empty());
+  EXPECT_TRUE(moved == Bitmap());
+}
+
+// A picture that shares a kept one reads its pixels; its first change takes a copy, so the kept
+// picture stays as it was, and so do copies made before the change.
+TEST(BitmapPixels, ASharingPictureChangesOnlyItself) {
+  auto kept = std::make_shared<Bitmap>(5, 4, PixelFormat::Indexed8);
+  kept->Fill(3);
+  kept->Palette() = {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3), RGB(4, 4, 4)};
+  const Bitmap original = *kept;
+  Bitmap sharing(9, 9);
+  sharing.ShareOf(kept);
+  EXPECT_TRUE(sharing == original);
+  const std::uint8_t* keptBytes = std::as_const(*kept).Data();
+  EXPECT_EQ(std::as_const(sharing).Data(), keptBytes) << "read where it is kept";
+  EXPECT_EQ(Noted(sharing), (std::vector<Rect>{{0, 0, 5, 4}}));
+  const Bitmap copy = sharing;
+  struct Change {
+    const char* what;
+    std::function<void(Bitmap&)> apply;
+  } changes[] = {
+      {"a write through a row", [](Bitmap& b) { b.Row(1)[2] = 0; }},
+      {"a fill", [](Bitmap& b) { b.Fill(1); }},
+      {"a conversion", [](Bitmap& b) { b.ConvertTo32(); }},
+      {"a reshape", [](Bitmap& b) { b.Reshape(5, 4, PixelFormat::Indexed8); }},
+      {"a release", [](Bitmap& b) { b.Release(); }},
+  };
+  for (const Change& c : changes) {
+    Bitmap b;
+    b.ShareOf(kept);
+    c.apply(b);
+    if (!b.Empty()) {
+      EXPECT_NE(std::as_const(b).Data(), keptBytes) << c.what;
+    }
+    EXPECT_TRUE(*kept == original) << c.what;
+    EXPECT_TRUE(copy == original) << c.what;
+  }
+  Bitmap written;
+  written.ShareOf(kept);
+  written.Row(3)[4] = 2;
+  EXPECT_EQ(written.PixelAt(4, 3), RGB(3, 3, 3));
+  EXPECT_EQ(written.PixelAt(0, 0), RGB(4, 4, 4));
+  sharing.ShareOf(nullptr);
+  EXPECT_TRUE(sharing.Empty());
+}
+
+// The CG viewer's picture can share a kept decoded CG while the screen shows its rows: the
+// screen's copy of them is its own, and the kept CG never changes.
+TEST(BitmapShownRows, RowsOfASharingPictureBecomeTheScreensOwnOnAWrite) {
+  auto kept = std::make_shared<Bitmap>(Numbered(4, 10));
+  const Bitmap original = *kept;
+  Bitmap cg;
+  cg.ShareOf(kept);
+  Bitmap screen(4, 3);
+  ASSERT_TRUE(screen.ShowRowsOf(cg, 5));
+  EXPECT_TRUE(screen == Window(4, 3, 5));
+  const Bitmap copy = screen;
+  EXPECT_TRUE(copy == Window(4, 3, 5));
+  screen.Row(0)[0] = 99;
+  const Bitmap window = Window(4, 3, 5);
+  EXPECT_EQ(std::as_const(screen).Row(0)[0], 99);
+  EXPECT_EQ(screen.PixelAt(1, 2), window.PixelAt(1, 2));
+  EXPECT_TRUE(*kept == original);
+  EXPECT_TRUE(cg == original);
+  EXPECT_TRUE(copy == Window(4, 3, 5));
 }
 
 }  // namespace

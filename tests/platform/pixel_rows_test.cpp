@@ -56,6 +56,21 @@ std::vector<int> Columns(int n, int sourceWidth) {
   return c;
 }
 
+// The stretch of a row of n pixels from the last `sourceWidth` pixels of an n-pixel row: the last
+// column is the row's last pixel, so a load past it leaves the row.
+std::vector<int> ColumnsToTheEnd(int n, int sourceWidth) {
+  std::vector<int> c = Columns(n, sourceWidth);
+  for (int& x : c) x += n - sourceWidth;
+  return c;
+}
+
+// Columns in no order (each inside the row): a vector of them is never one load's lanes.
+std::vector<int> ShuffledColumns(int n) {
+  std::vector<int> c(std::size_t(std::max(n, 1)));
+  for (int i = 0; i < n; ++i) c[std::size_t(i)] = int((std::int64_t(i) * 7919 + 13) % n);
+  return c;
+}
+
 const Loop kLoops[] = {
     {"Expand24", 3,
      [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
@@ -75,7 +90,27 @@ const Loop kLoops[] = {
      }},
     {"GatherColumns", 4,
      [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
-       const auto c = Columns(n, n / 2 + 1);  // enlarging
+       const auto c = ColumnsToTheEnd(n, n / 2 + 1);  // enlarging
+       Or(l).GatherColumns(in, c.data(), out, n);
+     }},
+    {"GatherColumnsTenfold", 4,
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       const auto c = ColumnsToTheEnd(n, n / 10 + 1);
+       Or(l).GatherColumns(in, c.data(), out, n);
+     }},
+    {"GatherColumnsSameWidth", 4,
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       const auto c = Columns(n, n);
+       Or(l).GatherColumns(in, c.data(), out, n);
+     }},
+    {"GatherColumnsShuffled", 4,
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       const auto c = ShuffledColumns(n);
+       Or(l).GatherColumns(in, c.data(), out, n);
+     }},
+    {"GatherColumnsThroughTheDispatch", 4,
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       const auto c = ColumnsToTheEnd(n, n / 2 + 1);
        l ? pixels::GatherColumns(in, c.data(), nullptr, out, n)
          : pixels::scalar::GatherColumns(in, c.data(), nullptr, out, n);
      }},
