@@ -65,6 +65,21 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
         std::ptrdiff_t(from.Stride()), v.Width(), v.Height()});
     return;
   }
+  // The same with a key colour: the rows keyed whole, the change noted as the columns' way would.
+  if (dw == sw && dh == sh && transparent && from.Format() == PixelFormat::Bgrx32 && &from != &to) {
+    const Rect fromBounds =
+        OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
+    const Rect v = IntersectRect(visible, fromBounds);
+    if (v.IsEmpty()) return;
+    to.NoteChange(v);
+    pixels::CopyKeyed(
+        pixels::Rows{
+            to.Row(v.Top) + std::size_t(v.Left) * 4, std::ptrdiff_t(to.Stride()),
+            from.Row(v.Top - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4,
+            std::ptrdiff_t(from.Stride()), v.Width(), v.Height()},
+        *transparent);
+    return;
+  }
   // The source columns rise with the destination's, so those inside the source are one run.
   // They are listed on the stack for any destination up to kStackColumns wide (the screen is
   // 640), so that a stretched or keyed copy asks for no memory at every draw.
