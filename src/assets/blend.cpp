@@ -4,6 +4,7 @@
 #include "assets/blend.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -64,18 +65,41 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
         std::ptrdiff_t(from.Stride()), v.Width(), v.Height()});
     return;
   }
+  // The same with a key colour: the rows keyed whole, the change noted as the columns' way would.
+  if (dw == sw && dh == sh && transparent && from.Format() == PixelFormat::Bgrx32 && &from != &to) {
+    const Rect fromBounds =
+        OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
+    const Rect v = IntersectRect(visible, fromBounds);
+    if (v.IsEmpty()) return;
+    to.NoteChange(v);
+    pixels::CopyKeyed(
+        pixels::Rows{
+            to.Row(v.Top) + std::size_t(v.Left) * 4, std::ptrdiff_t(to.Stride()),
+            from.Row(v.Top - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4,
+            std::ptrdiff_t(from.Stride()), v.Width(), v.Height()},
+        *transparent);
+    return;
+  }
   // The source columns rise with the destination's, so those inside the source are one run.
-  std::vector<int> columns;
-  columns.reserve(std::size_t(visible.Width()));
+  // They are listed on the stack for any destination up to kStackColumns wide (the screen is
+  // 640), so that a stretched or keyed copy asks for no memory at every draw.
+  constexpr int kStackColumns = 1024;
+  std::array<int, kStackColumns> stackColumns;
+  std::vector<int> wideColumns;
+  int* columns = stackColumns.data();
+  if (visible.Width() > kStackColumns) {
+    wideColumns.resize(std::size_t(visible.Width()));
+    columns = wideColumns.data();
+  }
+  int count = 0;
   int first = visible.Right;  // the run's first destination column
   for (int x = visible.Left; x < visible.Right; ++x) {
     const int sx = SourceIndex(x, dst.Left, src.Left, sw, dw);
     if (sx < 0 || sx >= from.Width()) continue;
-    if (columns.empty()) first = x;
-    columns.push_back(sx);
+    if (count == 0) first = x;
+    columns[count++] = sx;
   }
-  if (columns.empty()) return;
-  const int count = int(columns.size());
+  if (count == 0) return;
 
   pixels::PixelTable table;
   const pixels::PixelTable* palette = nullptr;
@@ -96,11 +120,11 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     bottomWritten = y + 1;
     std::uint8_t* drow = to.Row(y) + std::size_t(first) * 4;
     if (transparent) {
-      GatherKeyed(from.Row(sy), columns.data(), palette, drow, count, *transparent);
+      GatherKeyed(from.Row(sy), columns, palette, drow, count, *transparent);
     } else if (reuseRows && sy == lastSource) {
       pixels::MergeColour(lastRow, drow, count);
     } else {
-      pixels::GatherColumns(from.Row(sy), columns.data(), palette, drow, count);
+      pixels::GatherColumns(from.Row(sy), columns, palette, drow, count);
     }
     lastSource = sy;
     lastRow = drow;

@@ -3,6 +3,8 @@
 
 #include "assets/drawing.h"
 
+#include <cstring>
+
 #include "assets/blend.h"
 #include "assets/resources.h"
 #include "layout/screen.h"
@@ -47,15 +49,24 @@ void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarg
 }
 
 // The piece is first cut out at the destination's size; its own top-left pixel then names the
-// colour that is not drawn.
+// colour that is not drawn. A piece that lies inside the picture is cut out and keyed in one
+// copy: its top-left pixel is the picture's at the piece's corner, and the keyed copy takes the
+// same source pixels the cut would. Only one that reaches past the picture, whose missing pixels
+// the cut leaves black (and draws), goes through a piece of its own.
 void Drawing::DrawTransparent(const Rect& src, const Rect& dst, int slot, DrawTarget target) {
   if (!res_.ArchiveExists()) return;
   const Bitmap& pic = res_.ArchiveImage(slot);
   const int w = dst.Width(), h = dst.Height();
   if (w <= 0 || h <= 0) return;
-  Bitmap piece(w, h);
-  CopyRect(piece, Rect{0, 0, w, h}, pic, src);
-  CopyRect(TargetBitmap(target), dst, piece, Rect{0, 0, w, h}, piece.PixelAt(0, 0));
+  if (src.Width() > 0 && src.Height() > 0 &&
+      IntersectRect(src, Rect{0, 0, pic.Width(), pic.Height()}) == src) {
+    CopyRect(TargetBitmap(target), dst, pic, src, pic.PixelAt(src.Left, src.Top));
+    return;
+  }
+  piece_.Reshape(w, h);
+  piece_.Fill(kBlack);
+  CopyRect(piece_, Rect{0, 0, w, h}, pic, src);
+  CopyRect(TargetBitmap(target), dst, piece_, Rect{0, 0, w, h}, piece_.PixelAt(0, 0));
 }
 
 void Drawing::DrawMasked(int x, int y, int imageSlot, int maskSlot, Bitmap& dest) {
@@ -130,6 +141,41 @@ void Drawing::SetFont(FontPreset preset) {
 
 void Drawing::DrawCG(int x, int y, int pictureNo, DrawTarget target) {
   DrawImage(x, y, pictureNo + 39, target);
+}
+
+namespace {
+
+// Whether `to` already shows `pic` whole with its top-left corner at `at`, byte for byte (the
+// fourth bytes too), wherever the picture lands inside it: then a plain copy, which writes whole
+// pixels, would change nothing. Only for two 32-bit pictures, where the copy is that plain one.
+bool AlreadyShown(const Bitmap& to, Point at, const Bitmap& pic) {
+  if (to.Format() != PixelFormat::Bgrx32 || pic.Format() != PixelFormat::Bgrx32 || &to == &pic)
+    return false;
+  const Rect placed = RectWH(at.X, at.Y, pic.Width(), pic.Height());
+  const Rect v = IntersectRect(placed, Rect{0, 0, to.Width(), to.Height()});
+  if (v.IsEmpty()) return false;
+  const std::size_t bytes = std::size_t(v.Width()) * 4;
+  const std::size_t fromLeft = std::size_t(v.Left - at.X) * 4, toLeft = std::size_t(v.Left) * 4;
+  for (int y = v.Top; y < v.Bottom; ++y) {
+    if (std::memcmp(to.Row(y) + toLeft, pic.Row(y - at.Y) + fromLeft, bytes) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// One look at the archive and one look-up of the kept picture serve both targets: within an
+// event the archive's answer is the same for both, and a kept picture is drawn from the picture
+// itself, as DrawCG draws it.
+void Drawing::DrawKeptCGOnBoth(int x, int y, int pictureNo) {
+  if (!res_.ArchiveExists()) return;
+  const auto pic = res_.SharedArchiveImage(pictureNo + slot::kPictureBase);
+  for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Back}) {
+    Bitmap& to = TargetBitmap(target);
+    if (AlreadyShown(to, Point{x, y}, *pic)) continue;
+    CopyRect(to, RectWH(x, y, pic->Width(), pic->Height()), *pic,
+             Rect{0, 0, pic->Width(), pic->Height()});
+  }
 }
 
 void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis) {

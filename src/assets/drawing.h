@@ -57,6 +57,11 @@ class Drawing {
   void ShadeRect(ShadeMode mode, const Rect& r);
   void SetFont(FontPreset preset);
   void DrawCG(int x, int y, int pictureNo, DrawTarget target);
+  // Picture `pictureNo` drawn at (x, y) onto the screen and then into the back buffer, as DrawCG
+  // to each, for a picture kept decoded between draws (an animation frame). Where a picture
+  // already shows exactly these pixels it is left as it is and no change is noted: the idle
+  // title pastes the same frame five times a second.
+  void DrawKeptCGOnBoth(int x, int y, int pictureNo);
 
   // Text at a point (its top-left corner), with the target canvas's current font.
   void TextOut(DrawTarget target, int x, int y, std::string_view textSjis);
@@ -70,6 +75,8 @@ class Drawing {
   Host& host_;
   // The game's one font name, in the script's encoding: "White" sets it at every page.
   const std::string gothicSjis_;
+  // DrawTransparent's cut-out piece, when it must be made, in storage kept from call to call.
+  Bitmap piece_;
 };
 
 }  // namespace ostaveen

@@ -354,6 +354,10 @@ void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTa
   Best().GatherColumns(srcRow, columns, dst, n);
 }
 
+void CopyKeyed(const Rows& rows, std::uint32_t key) {
+  scalar::CopyKeyed(rows, key);
+}
+
 const char* VectorTarget() {
   return Best().Target;
 }

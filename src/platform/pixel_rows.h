@@ -43,6 +43,10 @@ struct Rows {
 };
 // Src's rows copied onto Dst's, whole (the rows must not overlap).
 void CopyRows(const Rows& rows);
+// The colour-keyed copy: blue, green and red of every Src pixel whose colour (0x00RRGGBB, its
+// fourth byte aside) is not `key` onto Dst's pixel, whose fourth byte stays; a pixel of the key
+// colour leaves Dst's as it was.
+void CopyKeyed(const Rows& rows, std::uint32_t key);
 // d := ((255 - a) * d + a * s) div 255 for blue, green and red, a the mask byte of the pixel;
 // the fourth byte of d stays (a = 0 leaves the pixel as it was). Dst is d, Src is s.
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);
@@ -60,6 +64,7 @@ void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTa
                    std::uint8_t* dst, int n);
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);
 void Shade(const Rows& rows, std::uint8_t grey);
+void CopyKeyed(const Rows& rows, std::uint32_t key);
 }  // namespace scalar
 
 // One set of the loops that have vector forms, for one instruction set.

@@ -92,6 +92,21 @@ void Shade(const Rows& rows, std::uint8_t grey) {
   }
 }
 
+// A select rather than a branch, so that the compiler may take several pixels at a time.
+void CopyKeyed(const Rows& rows, std::uint32_t key) {
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* row = rows.Dst;
+  const std::uint8_t* from = rows.Src;
+  for (int y = 0; y < count; ++y, row += dstStride, from += srcStride) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t s = Load(from + 4 * x) & kColour;
+      const std::uint32_t d = Load(row + 4 * x);
+      Store(row + 4 * x, s == key ? d : (d & ~kColour) | s);
+    }
+  }
+}
+
 }  // namespace ostaveen::pixels::scalar
 
 namespace ostaveen::pixels {

@@ -132,7 +132,8 @@ void Animation::Ani_TimerTimer() {
   if (tick > kLastTick) tick = 0;
 }
 
-// Every active track is drawn at every tick, whether or not its frame changed.
+// Every active track is drawn at every tick, whether or not its frame changed (a frame already
+// showing is left as it is).
 void Animation::AnimationStep() {
   bool redrawNeeded = false;
   for (int t : kTrackOrder) {
@@ -155,8 +156,7 @@ void Animation::DrawAnimFrame(int track, int frame) {
   // A frame the animation does not have would be another animation's picture.
   if (rec == nullptr || frame < 1 || frame > rec->FrameCount) return;
   const int picture = FramePicture(a, frame);
-  draw_.DrawCG(rec->X, rec->Y, picture, DrawTarget::Screen);
-  draw_.DrawCG(rec->X, rec->Y, picture, DrawTarget::Back);
+  draw_.DrawKeptCGOnBoth(rec->X, rec->Y, picture);
 }
 
 }  // namespace ostaveen

@@ -255,5 +255,41 @@ TEST(PixelRows, ShadeMatchesItsFormulaForEveryValue) {
   }
 }
 
+// The keyed copy on a block inside wider rows: the key is a colour, whatever the source's
+// fourth byte says; the destination keeps its fourth bytes and the bytes past the block; a key
+// with a fourth byte of its own is no colour and matches nothing.
+TEST(CopyKeyed, SkipsTheKeyColourAndKeepsTheFourthBytes) {
+  auto pixel = [](std::uint32_t v) {
+    return Bytes{std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                 std::uint8_t(v >> 24)};
+  };
+  auto rowOf = [&](std::initializer_list<std::uint32_t> words) {
+    Bytes b;
+    for (std::uint32_t w : words) {
+      const Bytes p = pixel(w);
+      b.insert(b.end(), p.begin(), p.end());
+    }
+    return b;
+  };
+  // Two rows of three pixels; the block is the first two of each.
+  const Bytes src = rowOf({0x77FF00FF, 0x11223344, 0x55555555, 0x00FF00FF, 0xAA010203, 0x66666666});
+  const Bytes start =
+      rowOf({0x9A000001, 0x9B000002, 0x9C000003, 0x9D000004, 0x9E000005, 0x9F000006});
+  struct Case {
+    std::uint32_t key;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {0x00FF00FF, rowOf({0x9A000001, 0x9B223344, 0x9C000003, 0x9D000004, 0x9E010203, 0x9F000006})},
+      {0xFFFF00FF, rowOf({0x9AFF00FF, 0x9B223344, 0x9C000003, 0x9DFF00FF, 0x9E010203, 0x9F000006})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Bytes dst = start;
+    pixels::CopyKeyed(pixels::Rows{dst.data(), 12, src.data(), 12, 2, 2}, c.key);
+    EXPECT_EQ(dst, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace ostaveen
