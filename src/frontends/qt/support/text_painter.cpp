@@ -529,14 +529,37 @@ Bitmap ScratchPicture(int width, int height) {
   return picture;
 }
 
-// Shapes each line and draws it once into a scratch picture: its glyphs are then loaded,
-// measured and rendered at the very places within the line where the game draws them.
+// Settles how a line not yet drawn reaches a picture, with its glyphs' masks taken at the places
+// its first draw needs, where that needs no draw: its fonts already proven, or known to need the
+// painter. False for a line whose fonts are still unproven: only a draw proves them.
+bool SettleUndrawn(const FaceAtSize& face, ShapedLine& line) {
+  if (line.How != ShapedLine::Blend::Unknown) return true;
+  if (!Cache().PlaceGlyphs(face, line)) {
+    line.How = ShapedLine::Blend::Painter;
+    line.Glyphs.clear();
+    return true;
+  }
+  const FontMasks::Proof proof = LineProof(line);
+  if (proof == FontMasks::Proof::Unproven) {
+    line.Glyphs.clear();  // placed again by the draw that proves the fonts
+    line.Fonts.clear();
+    return false;
+  }
+  line.How =
+      proof == FontMasks::Proof::Proven ? ShapedLine::Blend::Masks : ShapedLine::Blend::Painter;
+  if (line.How == ShapedLine::Blend::Painter) line.Glyphs.clear();
+  return true;
+}
+
+// Shapes each line and takes its glyphs' masks at the very places within the line where the
+// game draws them; the first line of a font still unproven is drawn into a scratch picture,
+// which proves the font for the lines after it (their blend into the scratch would show nothing).
 void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   TextCache& cache = Cache();
   const FontState font = GameFontState(sizePt);
   const FaceAtSize& face = cache.Face(font);
   // Wide enough for a line of the longest the windows hold; glyphs past it load on first use.
-  Bitmap scratch = ScratchPicture(1280, 2 * face.Height);
+  std::optional<Bitmap> scratch;
   QSet<char32_t> seen;
   QString chars;
   for (const std::string& line : linesSjis) {
@@ -551,7 +574,10 @@ void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   for (const std::string& line : linesSjis) {
     if (line.empty()) continue;
     if (cache.LineCount() >= TextCache::kMaxLines / 2) break;  // room left for the captions
-    DrawLine(scratch, 0, 0, font, face, cache.Line(face, line));
+    ShapedLine& shaped = cache.Line(face, line);
+    if (SettleUndrawn(face, shaped)) continue;
+    if (!scratch) scratch = ScratchPicture(1280, 2 * face.Height);
+    DrawLine(*scratch, 0, 0, font, face, shaped);
   }
 }
 
