@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
-int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::path& dataRoot) {
+int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::path& dataRoot,
+               ostaveen::HeapWarmUp* heapWarmUp) {
   ostaveen::qt::InstallFontSubstitutes();
   ostaveen::ReplayOptions options;
   options.Seed = line.Seed;
@@ -36,7 +37,7 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   };
   ostaveen::qt::PrepareText();  // before the opening's first tick
   options.PrepareGlyphs = ostaveen::qt::PrepareGlyphs;
-  ostaveen::KeepFreedPicturesInHeap();
+  if (heapWarmUp) heapWarmUp->Wait();
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {
@@ -76,7 +77,10 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<QGuiApplication> app;
+  std::unique_ptr<ostaveen::HeapWarmUp> heapWarmUp;
   if (first.ReplayFile) {
+    // The replay's heap grows while Qt and the fonts are set up.
+    heapWarmUp = ostaveen::KeepFreedPicturesInHeap();
     // No window: Qt's offscreen platform only draws the text into the game's pictures. Standard
     // error belongs to the replay's own reports, so Qt's notes about the desktop are dropped.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -96,6 +100,6 @@ int main(int argc, char** argv) {
 
   const DataLookup data = FindDataFolder(line.DataDir, DataFolderCandidates());
   if (!data.Found) std::cerr << NotFoundReport(data);
-  if (line.ReplayFile) return PlayReplay(line, data.Root);
+  if (line.ReplayFile) return PlayReplay(line, data.Root, heapWarmUp.get());
   return PlayInWindow(static_cast<QApplication&>(*app), line, data.Root);
 }
