@@ -336,6 +336,7 @@ class TextCache {
     if (scratch_.width() < width || scratch_.height() != cell)
       scratch_ = QImage(std::max(width, scratch_.width()), cell, QImage::Format_RGB32);
     scratch_.fill(0xff000000u);
+    if (blankRow_.size() < std::size_t(cell)) blankRow_.assign(std::size_t(cell), 0xff000000u);
     QList<quint32> indexes;
     QList<QPointF> positions;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -366,6 +367,9 @@ class TextCache {
     Box ink{cell, cell, 0, 0};
     for (int y = 0; y < cell; ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y)) + left;
+      // Most rows of a cell are blank: the whole row is compared with a blank one first, and
+      // only a row with ink is read pixel by pixel.
+      if (std::memcmp(row, blankRow_.data(), sizeof(QRgb) * std::size_t(cell)) == 0) continue;
       for (int x = 0; x < cell; ++x) {
         const QRgb p = row[x];
         if (p == 0xff000000u) continue;
@@ -397,6 +401,7 @@ class TextCache {
   std::size_t next_ = 0;
   std::vector<std::unique_ptr<FontMasks>> masks_;  // kept in place: lines point at them
   QImage scratch_;
+  std::vector<QRgb> blankRow_;  // a row of a blank cell of the scratch picture
 };
 
 TextCache& Cache() {
