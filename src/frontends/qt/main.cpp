@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  FontConfigurationRead fontConfiguration;
   std::unique_ptr<QGuiApplication> app;
   std::unique_ptr<ostaveen::HeapWarmUp> heapWarmUp;
   if (first.ReplayFile) {
@@ -101,7 +100,6 @@ int main(int argc, char** argv) {
 
   const DataLookup data = FindDataFolder(line.DataDir, DataFolderCandidates());
   if (!data.Found) std::cerr << NotFoundReport(data);
-  fontConfiguration.Wait();
   if (line.ReplayFile) return PlayReplay(line, data.Root, heapWarmUp.get());
   return PlayInWindow(static_cast<QApplication&>(*app), line, data.Root);
 }

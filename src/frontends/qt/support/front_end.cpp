@@ -6,10 +6,6 @@
 #include <QtGlobal>
 #include <iostream>
 
-#if OSTAVEEN_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-
 #include "platform/sjis.h"
 
 namespace ostaveen::qt {
@@ -23,14 +19,6 @@ void KeepQtNotesOffStderr() {
     if (type == QtFatalMsg || type == QtCriticalMsg)
       std::cerr << "qt: " << text.toStdString() << "\n";
   });
-}
-
-FontConfigurationRead::FontConfigurationRead() {
-#if OSTAVEEN_HAVE_FONTCONFIG
-  // fontconfig keeps the configuration it loads as the current one, and Qt's font database
-  // starts from FcInit too, which then has nothing left to do.
-  reader_ = std::thread([] { FcInit(); });
-#endif
 }
 
 }  // namespace ostaveen::qt
