@@ -46,44 +46,28 @@ bool PopulatePages(char* block, std::size_t bytes, std::size_t pageBytes) {
 }  // namespace
 #endif
 
-HeapWarmUp::HeapWarmUp(char* block, std::size_t bytes) : block_(block) {
-#if OSTAVEEN_GLIBC_MALLOPT
-  worker_ = std::thread([block, bytes] {
-    constexpr std::size_t kPageBytes = 4096;
-    if (!PopulatePages(block, bytes, kPageBytes)) {
-      auto* page = static_cast<volatile char*>(block);
-      for (std::size_t at = 0; at < bytes; at += kPageBytes) page[at] = 0;
-    }
-  });
-#else
-  (void)bytes;
-#endif
-}
-
-void HeapWarmUp::Wait() {
-  if (worker_.joinable()) worker_.join();
-  std::free(block_);
-  block_ = nullptr;
-}
-
 // The game makes and drops pictures of one to three megabytes at many events (a background
 // decoded for one composition, a CG for its view). The C library hands blocks that large
 // straight back to the system and maps fresh ones the next time, whose every page then faults
 // in cleared; keeping them in the heap lets the next picture reuse the same pages.
-std::unique_ptr<HeapWarmUp> KeepFreedPicturesInHeap() {
+void KeepFreedPicturesInHeap() {
 #if OSTAVEEN_GLIBC_MALLOPT
   constexpr int kLargestPictureBytes = 64 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
   // The first pictures would still fault in every page the heap grows by, inside the events
-  // that decode them: the heap grows once at start, by about what a whole trial holds at its
-  // peak, and keeps those pages. The block is taken here, from the main thread's heap where the
-  // game's pictures live; a helper thread faults its pages in, meanwhile the program goes on.
+  // that decode them: the heap grows once here, by about what a whole trial holds at its peak,
+  // and keeps those pages.
   constexpr std::size_t kWarmHeapBytes = std::size_t(12) << 20;
-  if (auto* warm = static_cast<char*>(std::malloc(kWarmHeapBytes)))
-    return std::make_unique<HeapWarmUp>(warm, kWarmHeapBytes);
+  constexpr std::size_t kPageBytes = 4096;
+  if (auto* warm = static_cast<char*>(std::malloc(kWarmHeapBytes))) {
+    if (!PopulatePages(warm, kWarmHeapBytes, kPageBytes)) {
+      auto* page = static_cast<volatile char*>(warm);
+      for (std::size_t at = 0; at < kWarmHeapBytes; at += kPageBytes) page[at] = 0;
+    }
+    std::free(warm);
+  }
 #endif
-  return std::make_unique<HeapWarmUp>();
 }
 
 namespace {

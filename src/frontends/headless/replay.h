@@ -12,10 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "frontends/headless/headless_host.h"
@@ -42,25 +40,8 @@ struct ReplayOptions {
 // `err` at exit as one line, `timings ` and a JSON object (docs/replay.md).
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err, const ReplayOptions& options);
 
-// The heap's growth for a replay's pictures, under way on a helper thread while the program
-// prepares the rest (its fonts); it has ended once Wait() or the destructor returns.
-class HeapWarmUp {
- public:
-  HeapWarmUp() = default;
-  HeapWarmUp(char* block, std::size_t bytes);
-  HeapWarmUp(const HeapWarmUp&) = delete;
-  HeapWarmUp& operator=(const HeapWarmUp&) = delete;
-  ~HeapWarmUp() { Wait(); }
-  void Wait();
-
- private:
-  char* block_ = nullptr;
-  std::thread worker_;
-};
-
-// Tunes the process's heap for a replay's pictures (glibc only; elsewhere it does nothing) and
-// starts growing it. It changes the whole process, so the program that runs a replay calls it
-// once, and waits for the warm-up before RunReplay.
-[[nodiscard]] std::unique_ptr<HeapWarmUp> KeepFreedPicturesInHeap();
+// Tunes the process's heap for a replay's pictures (glibc only; elsewhere it does nothing). It
+// changes the whole process, so the program that runs a replay calls it once, before RunReplay.
+void KeepFreedPicturesInHeap();
 
 }  // namespace ostaveen

@@ -23,8 +23,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
-int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::path& dataRoot,
-               ostaveen::HeapWarmUp* heapWarmUp) {
+int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::path& dataRoot) {
   ostaveen::qt::InstallFontSubstitutes();
   ostaveen::ReplayOptions options;
   options.Seed = line.Seed;
@@ -37,7 +36,7 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   };
   ostaveen::qt::PrepareText();  // before the opening's first tick
   options.PrepareGlyphs = ostaveen::qt::PrepareGlyphs;
-  if (heapWarmUp) heapWarmUp->Wait();
+  ostaveen::KeepFreedPicturesInHeap();
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {
@@ -77,10 +76,7 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<QGuiApplication> app;
-  std::unique_ptr<ostaveen::HeapWarmUp> heapWarmUp;
   if (first.ReplayFile) {
-    // The replay's heap grows while Qt and the fonts are set up.
-    heapWarmUp = ostaveen::KeepFreedPicturesInHeap();
     // No window: Qt's offscreen platform only draws the text into the game's pictures. Standard
     // error belongs to the replay's own reports, so Qt's notes about the desktop are dropped.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -100,6 +96,6 @@ int main(int argc, char** argv) {
 
   const DataLookup data = FindDataFolder(line.DataDir, DataFolderCandidates());
   if (!data.Found) std::cerr << NotFoundReport(data);
-  if (line.ReplayFile) return PlayReplay(line, data.Root, heapWarmUp.get());
+  if (line.ReplayFile) return PlayReplay(line, data.Root);
   return PlayInWindow(static_cast<QApplication&>(*app), line, data.Root);
 }
