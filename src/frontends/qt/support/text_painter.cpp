@@ -336,6 +336,7 @@ class TextCache {
     if (scratch_.width() < width || scratch_.height() != cell)
       scratch_ = QImage(std::max(width, scratch_.width()), cell, QImage::Format_RGB32);
     scratch_.fill(0xff000000u);
+    if (blankRow_.size() < std::size_t(cell)) blankRow_.assign(std::size_t(cell), 0xff000000u);
     QList<quint32> indexes;
     QList<QPointF> positions;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -366,6 +367,9 @@ class TextCache {
     Box ink{cell, cell, 0, 0};
     for (int y = 0; y < cell; ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y)) + left;
+      // Most rows of a cell are blank: the whole row is compared with a blank one first, and
+      // only a row with ink is read pixel by pixel.
+      if (std::memcmp(row, blankRow_.data(), sizeof(QRgb) * std::size_t(cell)) == 0) continue;
       for (int x = 0; x < cell; ++x) {
         const QRgb p = row[x];
         if (p == 0xff000000u) continue;
@@ -397,6 +401,7 @@ class TextCache {
   std::size_t next_ = 0;
   std::vector<std::unique_ptr<FontMasks>> masks_;  // kept in place: lines point at them
   QImage scratch_;
+  std::vector<QRgb> blankRow_;  // a row of a blank cell of the scratch picture
 };
 
 TextCache& Cache() {
@@ -529,14 +534,37 @@ Bitmap ScratchPicture(int width, int height) {
   return picture;
 }
 
-// Shapes each line and draws it once into a scratch picture: its glyphs are then loaded,
-// measured and rendered at the very places within the line where the game draws them.
+// Settles how a line not yet drawn reaches a picture, with its glyphs' masks taken at the places
+// its first draw needs, where that needs no draw: its fonts already proven, or known to need the
+// painter. False for a line whose fonts are still unproven: only a draw proves them.
+bool SettleUndrawn(const FaceAtSize& face, ShapedLine& line) {
+  if (line.How != ShapedLine::Blend::Unknown) return true;
+  if (!Cache().PlaceGlyphs(face, line)) {
+    line.How = ShapedLine::Blend::Painter;
+    line.Glyphs.clear();
+    return true;
+  }
+  const FontMasks::Proof proof = LineProof(line);
+  if (proof == FontMasks::Proof::Unproven) {
+    line.Glyphs.clear();  // placed again by the draw that proves the fonts
+    line.Fonts.clear();
+    return false;
+  }
+  line.How =
+      proof == FontMasks::Proof::Proven ? ShapedLine::Blend::Masks : ShapedLine::Blend::Painter;
+  if (line.How == ShapedLine::Blend::Painter) line.Glyphs.clear();
+  return true;
+}
+
+// Shapes each line and takes its glyphs' masks at the very places within the line where the
+// game draws them; the first line of a font still unproven is drawn into a scratch picture,
+// which proves the font for the lines after it (their blend into the scratch would show nothing).
 void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   TextCache& cache = Cache();
   const FontState font = GameFontState(sizePt);
   const FaceAtSize& face = cache.Face(font);
   // Wide enough for a line of the longest the windows hold; glyphs past it load on first use.
-  Bitmap scratch = ScratchPicture(1280, 2 * face.Height);
+  std::optional<Bitmap> scratch;
   QSet<char32_t> seen;
   QString chars;
   for (const std::string& line : linesSjis) {
@@ -551,7 +579,10 @@ void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   for (const std::string& line : linesSjis) {
     if (line.empty()) continue;
     if (cache.LineCount() >= TextCache::kMaxLines / 2) break;  // room left for the captions
-    DrawLine(scratch, 0, 0, font, face, cache.Line(face, line));
+    ShapedLine& shaped = cache.Line(face, line);
+    if (SettleUndrawn(face, shaped)) continue;
+    if (!scratch) scratch = ScratchPicture(1280, 2 * face.Height);
+    DrawLine(*scratch, 0, 0, font, face, shaped);
   }
 }
 

@@ -24,11 +24,12 @@ void InstallFontSubstitutes();
 // One line of text with its top-left corner at (x, y) on a Bgrx32 bitmap. Points are at 96 dpi.
 void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font);
 
-// Finds the game's face at every size the font presets use and draws a line of kana, kanji and
-// Latin letters with each (into a scratch picture), so that Qt has found and loaded the font
-// before the game draws its first text, and shapes the lines the game's own screens draw (the
-// briefing's conditions, the stage titles, the gallery's labels, ...): the front ends call it
-// before the opening's first tick, not in a player's first event.
+// Finds the game's face at every size the font presets use and prepares a line of kana, kanji and
+// Latin letters with each (shaped, its glyphs' coverage taken, the face proven by one draw into
+// a scratch picture), so that Qt has found and loaded the font before the game draws its first
+// text, and shapes the lines the game's own screens draw (the briefing's conditions, the stage
+// titles, the gallery's labels, ...): the front ends call it before the opening's first tick,
+// not in a player's first event.
 void PrepareText();
 
 // Shapes every given line (the script) at the size the script's lines are drawn at and takes its
