@@ -18,6 +18,7 @@
 #include "assets/drawing.h"
 #include "assets/resources.h"
 #include "demo/demo_data.h"
+#include "demo_folder.h"
 #include "frontends/headless/headless_host.h"
 #include "layout/board.h"
 #include "shell/game.h"
@@ -27,36 +28,12 @@ namespace {
 using namespace ostaveen;
 namespace lay = layout::board;
 
-// The demo data set in a folder of its own for as long as the benchmarks run.
-class AnimDemoFolder {
- public:
-  AnimDemoFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ostaveen-anim-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-    demo::WriteDemoData(root_);
-  }
-  ~AnimDemoFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& Root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
-
-const AnimDemoFolder& Folder() {
-  static const AnimDemoFolder folder;
-  return folder;
-}
-
 // A game on the demo data, run up to its idle title, where only Ani_Timer runs.
 struct IdleTitle {
   std::ostringstream out;
   HeadlessHost host{out, 1, nullptr};
   Game game;
-  IdleTitle() : game(host, Folder().Root()) {
+  IdleTitle() : game(host, bench::DemoRoot()) {
     host.Attach(game);
     game.Start();
     host.Advance(3000);

@@ -20,6 +20,7 @@
 #include "assets/blend.h"
 #include "assets/bmp_decoder.h"
 #include "demo/demo_data.h"
+#include "demo_folder.h"
 #include "frontends/headless/headless_host.h"
 #include "shell/game.h"
 
@@ -184,25 +185,6 @@ void BM_StretchOutputMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_StretchOutputMemcpy)->Unit(benchmark::kMicrosecond);
 
-// The demo data set in a folder of its own for as long as the benchmarks run.
-class DemoFolder {
- public:
-  DemoFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ostaveen-bench-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-    demo::WriteDemoData(root_);
-  }
-  ~DemoFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& Root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
-
 // A game on the demo data, run up to its idle title.
 struct TitleGame {
   std::ostringstream out;
@@ -219,8 +201,7 @@ struct TitleGame {
 // tick 0 composes the title in the back buffer and draws the first soft edge, tick 10 reveals a
 // strip and draws the next edge, tick 21 activates the title (buttons, animation).
 void BM_TitleWipeTick(benchmark::State& state) {
-  static const DemoFolder folder;
-  TitleGame t(folder.Root());
+  TitleGame t(bench::DemoRoot());
   Timer& cha = t.game.form.Cha_Timer;
   const int tick = int(state.range(0));
   for (auto _ : state) {
@@ -236,8 +217,7 @@ BENCHMARK(BM_TitleWipeTick)->Arg(0)->Arg(10)->Arg(21)->Unit(benchmark::kMicrosec
 // One tick of the pan down the 640 x 1000 CG (picture 1), as CG_Timer runs it; the pan is
 // started again, untimed, before it would reach the top and end.
 void BM_CgPanTick(benchmark::State& state) {
-  static const DemoFolder folder;
-  TitleGame t(folder.Root());
+  TitleGame t(bench::DemoRoot());
   Timer& timer = t.game.form.CG_Timer;
   for (auto _ : state) {
     if (!timer.Enabled() || t.game.cg.CGScrollY <= 0) {
@@ -264,8 +244,7 @@ BENCHMARK(BM_CgPanOutputMemcpy)->Unit(benchmark::kMicrosecond);
 // first right after tick 0 composed the title, so the strips come as cold as they do in a game.
 // The time is that of the twenty ticks together.
 void BM_TitleWipeMiddleTicks(benchmark::State& state) {
-  static const DemoFolder folder;
-  TitleGame t(folder.Root());
+  TitleGame t(bench::DemoRoot());
   Timer& cha = t.game.form.Cha_Timer;
   for (auto _ : state) {
     state.PauseTiming();
