@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,6 +24,29 @@
 namespace {
 
 constexpr int kExitUsage = 2;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakCheckAtExit = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool kLeakCheckAtExit = true;
+#else
+constexpr bool kLeakCheckAtExit = false;
+#endif
+#else
+constexpr bool kLeakCheckAtExit = false;
+#endif
+
+// A replay's process ends as soon as its output is out: taking down Qt, its fonts and the text
+// cache piece by piece would only cost time, as the system frees all of it at once. Built with
+// the sanitizers it ends the ordinary way, so that the leak check still runs.
+int EndReplay(int code) {
+  if (kLeakCheckAtExit) return code;
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
 
 int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::path& dataRoot) {
   ostaveen::qt::InstallFontSubstitutes();
@@ -96,6 +121,6 @@ int main(int argc, char** argv) {
 
   const DataLookup data = FindDataFolder(line.DataDir, DataFolderCandidates());
   if (!data.Found) std::cerr << NotFoundReport(data);
-  if (line.ReplayFile) return PlayReplay(line, data.Root);
+  if (line.ReplayFile) return EndReplay(PlayReplay(line, data.Root));
   return PlayInWindow(static_cast<QApplication&>(*app), line, data.Root);
 }
