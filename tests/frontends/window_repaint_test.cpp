@@ -42,8 +42,9 @@ class WindowRepaint : public WindowTest {
     Open();
     ReachTitle();
     Settle();
-    window().centralWidget()->installEventFilter(&log_);
+    WatchPaints();
   }
+  void WatchPaints() { window().centralWidget()->installEventFilter(&log_); }
   // Lets every pending paint happen, then forgets it.
   void Settle() {
     QApplication::processEvents();
@@ -148,6 +149,25 @@ TEST_F(WindowRepaint, ChangesWrittenIntoTheStoreShowWithoutAPaint) {
     }
     EXPECT_EQ(changing, 2) << name;
   }
+}
+
+// At a desktop scale of 150 % a picture pixel's block does not start on a whole pixel of the
+// widget: the changes are painted, as on any platform.
+TEST_F(WindowRepaint, AtAFractionalScaleChangesArePaintedAfterAll) {
+  Open("scaled");
+  ReachTitle();
+  view().SetWritesToStore(true);
+  WatchPaints();
+  int changing = 0;
+  for (int i = 0; i < 30 && changing < 2; ++i) {
+    const Bitmap before = game().form.ImageBa.Picture;
+    Settle();
+    Wait(game().form.Ani_Timer.Interval());
+    const bool changed = !(game().form.ImageBa.Picture == before);
+    changing += changed ? 1 : 0;
+    EXPECT_EQ(Log().Paints > 0, changed) << "tick " << i;
+  }
+  EXPECT_EQ(changing, 2);
 }
 
 TEST_F(WindowRepaint, AWipePaintsItsStripsAndTheWholePictureInTheEnd) {

@@ -153,9 +153,9 @@ void ScreenView::ShowChanges() {
 }
 
 // Only where the backing store is an image of the picture's own layout that nothing else
-// shares (writing would otherwise go to a copy), and every part lies inside it at a whole number
-// of device pixels per device-independent pixel, so that the blocks land exactly where a paint
-// would put them.
+// shares (writing would otherwise go to a copy), and every part lies inside this widget's part
+// of it at a whole number of device pixels per device-independent pixel, so that the blocks land
+// exactly where a paint would put them.
 bool ScreenView::WriteToStore(const Bitmap& pic, std::span<const Rect> parts) {
   QWidget* top = window();
   QWindow* handle = top->windowHandle();
@@ -171,8 +171,10 @@ bool ScreenView::WriteToStore(const Bitmap& pic, std::span<const Rect> parts) {
   if (!samePixels || !image.isDetached() || ratio < 1 || r != qreal(ratio)) return false;
   const QPoint offset = mapTo(top, QPoint(0, 0));
   const QPoint deviceOffset = offset * ratio;
+  // Not past the widget: in fullscreen the menu bar may lie over the picture's top.
+  const QRect own = QRect(deviceOffset, size() * ratio) & image.rect();
   for (const Rect& part : parts)
-    if (!image.rect().contains(DeviceRectOf(part).translated(deviceOffset))) return false;
+    if (!own.contains(DeviceRectOf(part).translated(deviceOffset))) return false;
   const int factor = Scale().Factor;
   QRegion flushed;
   for (const Rect& part : parts) {
