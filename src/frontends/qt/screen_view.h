@@ -12,10 +12,11 @@
 // the game changed nothing or drew again just what shows there already, the whole when the
 // picture was replaced, shown or hidden; and it paints only what is asked.
 // On X11 those changes skip Qt's paint: they are written straight into the window's backing
-// store and sent to the X server. A paint there would first wait for the server to answer a
-// round trip (so that it never writes where the server may still read), and with the painter's
-// set-up that is two thirds of what showing an animation frame costs; the frames come 200 ms
-// apart, long after the server has read the last one.
+// store and sent to the X server. Qt's paint would first wait for the server to answer a round
+// trip, so as never to write where the server may still be reading the shared memory; here that
+// could only make the server show the newer pixels a moment early, which the flush sends next
+// anyway. Without that wait and the painter's set-up, showing an animation frame costs a third
+// of what it did.
 #pragma once
 
 #include <QWidget>
