@@ -173,13 +173,21 @@ bool ScreenView::WriteToStore(const Bitmap& pic, std::span<const Rect> parts) {
   const QPoint deviceOffset = offset * ratio;
   // Not past the widget: in fullscreen the menu bar may lie over the picture's top.
   const QRect own = QRect(deviceOffset, size() * ratio) & image.rect();
+  const view::PictureScale scale = Scale();
+  const auto placed = [&](const Rect& part) {
+    return view::DeviceRectOf(scale, QRect(part.Left, part.Top, part.Width(), part.Height()))
+        .translated(deviceOffset);
+  };
   for (const Rect& part : parts)
-    if (!own.contains(DeviceRectOf(part).translated(deviceOffset))) return false;
-  const int factor = Scale().Factor;
+    if (!own.contains(placed(part))) return false;
   QRegion flushed;
   for (const Rect& part : parts) {
-    PutScaled(image, DeviceRectOf(part).topLeft() + deviceOffset, factor, pic, part);
-    flushed += WidgetRectOf(part).translated(offset);
+    const QRect blocks = placed(part);
+    PutScaled(image, blocks.topLeft(), scale.Factor, pic, part);
+    // The logical pixels that cover it (inside the window: never negative).
+    const QPoint from(blocks.left() / ratio, blocks.top() / ratio);
+    const QPoint to((blocks.right() + ratio) / ratio, (blocks.bottom() + ratio) / ratio);
+    flushed += QRect(from, to - QPoint(1, 1));
   }
   store->flush(flushed, handle);
   return true;
