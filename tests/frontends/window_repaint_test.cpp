@@ -7,8 +7,12 @@
 
 #include <QPaintEvent>
 #include <QScreen>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "frontends/qt/screen_view.h"
+#include "frontends/qt/view_controller.h"
 #include "frontends/window_fixture.h"
 
 namespace ostaveen::testing {
@@ -38,8 +42,9 @@ class WindowRepaint : public WindowTest {
     Open();
     ReachTitle();
     Settle();
-    window().centralWidget()->installEventFilter(&log_);
+    WatchPaints();
   }
+  void WatchPaints() { window().centralWidget()->installEventFilter(&log_); }
   // Lets every pending paint happen, then forgets it.
   void Settle() {
     QApplication::processEvents();
@@ -50,7 +55,8 @@ class WindowRepaint : public WindowTest {
     QApplication::processEvents();
     return log_;
   }
-  // What the window's backing store holds where the picture is, pixel for pixel.
+  // What the window's backing store holds where the picture is, pixel for pixel: every picture
+  // pixel a block of the view's factor.
   ::testing::AssertionResult ScreenShowsThePicture() {
     QApplication::processEvents();
     const QImage shot = window()
@@ -58,12 +64,16 @@ class WindowRepaint : public WindowTest {
                             ->grabWindow(window().winId())
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = view().mapTo(&window(), QPoint(0, 0));
+    const view::PictureScale scale = view().Scale();
+    const int f = scale.Factor;
+    const QPoint origin = view().mapTo(&window(), QPoint(0, 0)) + scale.Origin;
     const Bitmap& pic = game().form.ImageBa.Picture;
     for (int y = 0; y < pic.Height(); ++y)
       for (int x = 0; x < pic.Width(); ++x)
-        if (shot.pixel(origin + QPoint(x, y)) != (pic.PixelAt(x, y) | 0xFF000000u))
-          return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ")";
+        for (int i = 0; i < f * f; ++i)
+          if (shot.pixel(origin + QPoint(x * f + i % f, y * f + i / f)) !=
+              (pic.PixelAt(x, y) | 0xFF000000u))
+            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") x" << f;
     return ::testing::AssertionSuccess();
   }
 
@@ -115,6 +125,49 @@ TEST_F(WindowRepaint, AnAnimationTickPaintsOnlyWhenItChangedThePicture) {
   }
   EXPECT_GT(changing, 0);
   EXPECT_LT(changing, kTicks / 2);
+}
+
+// Written straight into the backing store, as on X11: the animation's new frames need no paint
+// at all, and the screen shows the picture after every tick, at every zoom and in fullscreen.
+TEST_F(WindowRepaint, ChangesWrittenIntoTheStoreShowWithoutAPaint) {
+  view().SetWritesToStore(true);
+  const Timer& animation = game().form.Ani_Timer;
+  const auto fullScreen = [this] { window().viewController().SetFullScreen(true); };
+  const auto zoom = [this](int f) { return [this, f] { window().viewController().SetZoom(f); }; };
+  for (const auto& [name, layOut] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"x1", zoom(1)}, {"x2", zoom(2)}, {"x3", zoom(3)}, {"fullscreen", fullScreen}}) {
+    layOut();
+    Settle();  // the whole picture at its new place
+    ASSERT_TRUE(ScreenShowsThePicture()) << name;
+    int changing = 0;
+    for (int i = 0; i < 30 && changing < 2; ++i) {  // up to a whole cycle of the frames
+      const Bitmap before = game().form.ImageBa.Picture;
+      Wait(animation.Interval());
+      changing += game().form.ImageBa.Picture == before ? 0 : 1;
+      EXPECT_EQ(Log().Paints, 0) << name << " tick " << i;
+      EXPECT_TRUE(ScreenShowsThePicture()) << name << " tick " << i;
+    }
+    EXPECT_EQ(changing, 2) << name;
+  }
+}
+
+// At a desktop scale of 150 % a picture pixel's block does not start on a whole pixel of the
+// widget: the changes are painted, as on any platform.
+TEST_F(WindowRepaint, AtAFractionalScaleChangesArePaintedAfterAll) {
+  Open("scaled");
+  ReachTitle();
+  view().SetWritesToStore(true);
+  WatchPaints();
+  int changing = 0;
+  for (int i = 0; i < 30 && changing < 2; ++i) {
+    const Bitmap before = game().form.ImageBa.Picture;
+    Settle();
+    Wait(game().form.Ani_Timer.Interval());
+    const bool changed = !(game().form.ImageBa.Picture == before);
+    changing += changed ? 1 : 0;
+    EXPECT_EQ(Log().Paints > 0, changed) << "tick " << i;
+  }
+  EXPECT_EQ(changing, 2);
 }
 
 TEST_F(WindowRepaint, AWipePaintsItsStripsAndTheWholePictureInTheEnd) {

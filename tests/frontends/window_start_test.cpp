@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "frontends/qt/app_identity.h"
 #include "frontends/window_fixture.h"
@@ -57,6 +60,34 @@ TEST(WindowStart, IconComesInEverySizeOfTheTheme) {
   const QList<QSize> sizes = qt::GameIcon().availableSizes();
   for (int n : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(n, n))) << n;
   EXPECT_EQ(sizes.size(), 7);
+}
+
+// Each size is its own file; between sizes the next larger file is scaled down, and past the
+// largest the largest comes as it is.
+TEST(WindowStart, IconPixmapsComeFromTheFileThatFits) {
+  if (!EnsureWidgetApplication()) GTEST_SKIP() << "another Qt application object exists";
+  const QIcon icon = qt::GameIcon();
+  const auto file = [](int n) {
+    return QPixmap(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
+                       .arg(n)
+                       .arg(QString::fromLatin1(qt::kApplicationId)));
+  };
+  struct Case {
+    int Asked, Given, FromFile;
+  };
+  for (const Case c : {Case{16, 16, 16}, Case{48, 48, 48}, Case{256, 256, 256}, Case{40, 40, 48},
+                       Case{12, 12, 16}, Case{512, 256, 256}}) {
+    const QImage got =
+        icon.pixmap(QSize(c.Asked, c.Asked), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(got.size(), QSize(c.Given, c.Given)) << c.Asked;
+    EXPECT_EQ(icon.actualSize(QSize(c.Asked, c.Asked)), QSize(c.Given, c.Given)) << c.Asked;
+    const QImage expected =
+        file(c.FromFile)
+            .scaled(c.Given, c.Given, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(got, expected) << c.Asked;
+  }
 }
 
 }  // namespace

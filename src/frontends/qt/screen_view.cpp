@@ -3,12 +3,16 @@
 
 #include "frontends/qt/screen_view.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "frontends/qt/backlog_overlay.h"
@@ -34,6 +38,30 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
 }
 
 constexpr int kWheelNotch = 120;  // eighths of a degree
+constexpr std::size_t kBytesPerPixel = 4;
+
+// Every pixel of `part` of the picture as a factor x factor block of `image` (32 bits a pixel in
+// the picture's own byte order), the part's top-left block at `at`. The pixels are copied as
+// they are, as the painter copies an opaque picture onto such an image.
+void PutScaled(QImage& image, QPoint at, int factor, const Bitmap& pic, const Rect& part) {
+  std::uint8_t* bits = image.bits();
+  const auto stride = std::size_t(image.bytesPerLine());
+  const std::size_t left = std::size_t(at.x()) * kBytesPerPixel;
+  const std::size_t rowBytes = std::size_t(part.Width()) * std::size_t(factor) * kBytesPerPixel;
+  for (int y = part.Top; y < part.Bottom; ++y) {
+    const std::size_t top = std::size_t(at.y() + (y - part.Top) * factor);
+    std::uint8_t* first = bits + top * stride + left;
+    const std::uint8_t* from = pic.Row(y) + std::size_t(part.Left) * kBytesPerPixel;
+    if (factor == 1) {
+      std::memcpy(first, from, rowBytes);
+      continue;
+    }
+    std::uint8_t* to = first;
+    for (int x = 0; x < part.Width(); ++x, from += kBytesPerPixel)
+      for (int k = 0; k < factor; ++k, to += kBytesPerPixel) std::memcpy(to, from, kBytesPerPixel);
+    for (int k = 1; k < factor; ++k) std::memcpy(first + std::size_t(k) * stride, first, rowBytes);
+  }
+}
 
 }  // namespace
 
@@ -42,6 +70,7 @@ ScreenView::ScreenView(Game& game, BacklogOverlay& backlog, QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  writesToStore_ = QGuiApplication::platformName() == QLatin1String("xcb");
   ShowInWindow(1);
 }
 
@@ -106,17 +135,62 @@ void ScreenView::ShowChanges() {
     shown_.Forget();
     update();
   } else if (showing && !backlog_.IsOpen()) {
-    QRegion changed;
+    parts_.clear();
     for (const Rect& r : pic.Changes()) {
       // Only the pixels that differ from what shows: none when it was drawn again as it was.
       const Rect part = shown_.Repaint(pic, r);
-      if (!part.IsEmpty()) changed += WidgetRectOf(part);
+      if (!part.IsEmpty()) parts_.push_back(part);
     }
-    if (!changed.isEmpty()) repaint(changed);
+    if (!parts_.empty() && !WriteToStore(pic, parts_)) {
+      QRegion changed;
+      for (const Rect& part : parts_) changed += WidgetRectOf(part);
+      repaint(changed);
+    }
   } else {
     shown_.Forget();  // changes that are not shown now: the copies no longer know the picture
   }
   pic.ForgetChanges();
+}
+
+// Only where the backing store is an image of the picture's own layout that nothing else
+// shares (writing would otherwise go to a copy), and every part lies inside this widget's part
+// of it at a whole number of device pixels per device-independent pixel, so that the blocks land
+// exactly where a paint would put them.
+bool ScreenView::WriteToStore(const Bitmap& pic, std::span<const Rect> parts) {
+  QWidget* top = window();
+  QWindow* handle = top->windowHandle();
+  QBackingStore* store = backingStore();
+  if (!writesToStore_ || !isVisible() || !handle || !handle->isExposed() || !store) return false;
+  QPaintDevice* device = store->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto& image = *static_cast<QImage*>(device);
+  const qreal r = devicePixelRatioF();
+  const int ratio = int(std::lround(r));
+  const bool samePixels = image.format() == QImage::Format_RGB32 ||
+                          image.format() == QImage::Format_ARGB32_Premultiplied;
+  if (!samePixels || !image.isDetached() || ratio < 1 || r != qreal(ratio)) return false;
+  const QPoint offset = mapTo(top, QPoint(0, 0));
+  const QPoint deviceOffset = offset * ratio;
+  // Not past the widget: in fullscreen the menu bar may lie over the picture's top.
+  const QRect own = QRect(deviceOffset, size() * ratio) & image.rect();
+  const view::PictureScale scale = Scale();
+  const auto placed = [&](const Rect& part) {
+    return view::DeviceRectOf(scale, QRect(part.Left, part.Top, part.Width(), part.Height()))
+        .translated(deviceOffset);
+  };
+  for (const Rect& part : parts)
+    if (!own.contains(placed(part))) return false;
+  QRegion flushed;
+  for (const Rect& part : parts) {
+    const QRect blocks = placed(part);
+    PutScaled(image, blocks.topLeft(), scale.Factor, pic, part);
+    // The logical pixels that cover it (inside the window: never negative).
+    const QPoint from(blocks.left() / ratio, blocks.top() / ratio);
+    const QPoint to((blocks.right() + ratio) / ratio, (blocks.bottom() + ratio) / ratio);
+    flushed += QRect(from, to - QPoint(1, 1));
+  }
+  store->flush(flushed, handle);
+  return true;
 }
 
 // Only what is asked for is painted: the black around the picture, and the picture pixels whose

@@ -11,10 +11,18 @@
 // once (at whatever scale, in one paint, without a trip through the event loop), nothing when
 // the game changed nothing or drew again just what shows there already, the whole when the
 // picture was replaced, shown or hidden; and it paints only what is asked.
+// On X11 those changes skip Qt's paint: they are written straight into the window's backing
+// store and sent to the X server. Qt's paint would first wait for the server to answer a round
+// trip, so as never to write where the server may still be reading the shared memory; here that
+// could only make the server show the newer pixels a moment early, which the flush sends next
+// anyway. Without that wait and the painter's set-up, showing an animation frame costs a third
+// of what it did.
 #pragma once
 
 #include <QWidget>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "frontends/qt/shown_pixels.h"
 #include "frontends/qt/view_scale.h"
@@ -39,6 +47,11 @@ class ScreenView : public QWidget {
   QRect DeviceRectOf(const Rect& picture) const;
   // After every event: repaints what the game changed on the screen image.
   void ShowChanges();
+  // Whether ShowChanges writes into the backing store itself (on by default on X11 only, where
+  // the backing store is one image that stays; other platforms may hand out another buffer at
+  // every paint). Where it cannot (no backing store of that kind yet, a scale that is not whole,
+  // the window not exposed) it repaints as elsewhere.
+  void SetWritesToStore(bool on) { writesToStore_ = on; }
 
   // The pointer moved, at this position in the top-level window (device-independent pixels).
   std::function<void(QPoint windowPos)> OnPointerMoved;
@@ -57,15 +70,20 @@ class ScreenView : public QWidget {
   QRect DeviceArea() const;
   bool Showing() const;                           // the screen image, not black
   QRect WidgetRectOf(const Rect& picture) const;  // in device-independent pixels, rounded out
+  // Writes these parts of the picture into the backing store and flushes them; false when it
+  // cannot, having written nothing.
+  bool WriteToStore(const Bitmap& pic, std::span<const Rect> parts);
   Game& game_;
   BacklogOverlay& backlog_;
   bool fullScreen_ = false;
   int factor_ = 1;
   int wheelAngle_ = 0;          // eighths of a degree not yet taken as a step
   Qt::MouseButtons forwarded_;  // buttons whose press reached the game
-  bool shownShowing_ = false;   // what the last repaint asked for showed
+  bool writesToStore_ = false;
+  bool shownShowing_ = false;  // what the last repaint asked for showed
   QSize shownSize_;
-  ShownPixels shown_;  // what the screen shows where the game keeps redrawing
+  ShownPixels shown_;        // what the screen shows where the game keeps redrawing
+  std::vector<Rect> parts_;  // the parts of one event's changes that the screen does not show
 };
 
 }  // namespace ostaveen
