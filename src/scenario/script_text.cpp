@@ -4,6 +4,7 @@
 #include "scenario/script_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -68,19 +69,31 @@ std::vector<std::string> SplitScript(std::span<const std::uint8_t> text) {
   return SplitScript(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
 }
 
+// The line ends are found with memchr, a search for each kind that is only repeated once the
+// split has passed its last find: a script has thousands of lines, split at every load.
 std::vector<std::string> SplitScript(std::string_view text) {
   text = text.substr(0, text.find('\0'));
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const auto next = [end](const char* from, char c) {
+    const void* at = from < end ? std::memchr(from, c, std::size_t(end - from)) : nullptr;
+    return at ? static_cast<const char*>(at) : end;
+  };
+  std::size_t ends = 0;
+  for (const char c : {'\r', '\n'})
+    for (const char* at = next(begin, c); at != end; at = next(at + 1, c)) ++ends;
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  lines.reserve(ends + 1);
+  const char* cr = next(begin, '\r');
+  const char* lf = next(begin, '\n');
+  for (const char* start = begin; start < end;) {
+    const char* stop = std::min(cr, lf);
+    lines.emplace_back(start, stop);
+    if (stop == end) break;
+    start = stop + 1;
+    if (stop == cr && start == lf) ++start;  // CR LF is one line end
+    if (cr < start) cr = next(start, '\r');
+    if (lf < start) lf = next(start, '\n');
   }
   return lines;
 }
@@ -168,25 +181,104 @@ std::int32_t ScriptValueLinear(const std::vector<std::string>& lines, std::strin
   return 0;
 }
 
+namespace {
+
+// The folded bytes of `text` one by one, as FoldCase gives them, without making the string.
+template <typename Visit>
+void ForEachFoldedByte(std::string_view text, Visit visit) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    visit(FoldAscii(c));  // a lead byte is no ASCII letter, so it stays as it is
+    if (sjis::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < text.size()) visit(text[++i]);
+  }
+}
+
+// FNV-1a: a byte at a time, so that a key folded on the fly hashes as its folded bytes do.
+struct FoldedHash {
+  std::uint32_t Value = 2166136261u;
+  void Add(char c) { Value = (Value ^ static_cast<unsigned char>(c)) * 16777619u; }
+  std::size_t Slot(std::uint32_t mask) const { return (Value ^ (Value >> 15)) & mask; }
+};
+
+std::uint32_t HashOf(std::string_view folded) {
+  FoldedHash h;
+  for (char c : folded) h.Add(c);
+  return h.Value;
+}
+
+// Twice as many slots as keys at most can come, so probes stay short.
+std::vector<std::uint32_t> FreeSlots(std::size_t keys, std::uint32_t& mask) {
+  std::size_t slots = 1;
+  while (slots < 2 * keys) slots *= 2;
+  mask = std::uint32_t(slots - 1);
+  return std::vector<std::uint32_t>(slots, 0);
+}
+
+}  // namespace
+
 ScriptIndex::ScriptIndex(const std::vector<std::string>& lines) {
-  // try_emplace keeps the entry of the first line, which is the one the linear scan would find.
+  std::size_t bytes = 0, definitions = 0;
+  for (const std::string& line : lines) {
+    bytes += line.size();
+    if (IsNameValueLine(line)) ++definitions;
+  }
+  folded_.reserve(bytes);
+  entries_.reserve(lines.size() + definitions);
+  labels_.Slots = FreeSlots(lines.size(), labels_.Mask);
+  names_.Slots = FreeSlots(definitions, names_.Mask);
+  // A key already there came from an earlier line, which is the one the linear scan would find.
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    firstLineOf_.try_emplace(FoldCase(line), int(i));
+    const std::size_t begin = folded_.size();
+    ForEachFoldedByte(line, [this](char c) { folded_.push_back(c); });
+    if (Entry* label = Insert(labels_, begin, line.size())) label->Answer = int(i);
     if (IsNameValueLine(line)) {
-      valueOfName_.try_emplace(FoldCase(NameOf(line)), ReadNumber(ValueOf(line)));
+      if (Entry* name = Insert(names_, begin, NameOf(line).size()))
+        name->Answer = ReadNumber(ValueOf(line));
     }
   }
 }
 
+ScriptIndex::Entry* ScriptIndex::Insert(Table& table, std::size_t begin, std::size_t length) {
+  const std::string_view key(folded_.data() + begin, length);
+  FoldedHash h;
+  h.Value = HashOf(key);
+  for (std::size_t slot = h.Slot(table.Mask);; slot = (slot + 1) & table.Mask) {
+    const std::uint32_t taken = table.Slots[slot];
+    if (taken == 0) {
+      entries_.push_back({begin, length, 0});
+      table.Slots[slot] = std::uint32_t(entries_.size());
+      return &entries_.back();
+    }
+    const Entry& e = entries_[taken - 1];
+    if (std::string_view(folded_.data() + e.Begin, e.Length) == key) return nullptr;
+  }
+}
+
+const ScriptIndex::Entry* ScriptIndex::Find(const Table& table, std::string_view key) const {
+  if (table.Slots.empty()) return nullptr;
+  FoldedHash h;
+  ForEachFoldedByte(key, [&h](char c) { h.Add(c); });
+  for (std::size_t slot = h.Slot(table.Mask);; slot = (slot + 1) & table.Mask) {
+    const std::uint32_t taken = table.Slots[slot];
+    if (taken == 0) return nullptr;
+    const Entry& e = entries_[taken - 1];
+    if (e.Length != key.size()) continue;
+    const char* stored = folded_.data() + e.Begin;
+    bool same = true;
+    ForEachFoldedByte(key, [&](char c) { same = same && *stored++ == c; });
+    if (same) return &e;
+  }
+}
+
 int ScriptIndex::FindLabel(std::string_view key) const {
-  auto it = firstLineOf_.find(FoldCase(key));
-  return it == firstLineOf_.end() ? -1 : it->second;
+  const Entry* e = Find(labels_, key);
+  return e ? e->Answer : -1;
 }
 
 std::int32_t ScriptIndex::Value(std::string_view name) const {
-  auto it = valueOfName_.find(FoldCase(name));
-  return it == valueOfName_.end() ? 0 : it->second;
+  const Entry* e = Find(names_, name);
+  return e ? e->Answer : 0;
 }
 
 std::vector<std::string_view> MessageBlockAt(const std::vector<std::string>& lines, int labelLine) {
