@@ -10,7 +10,8 @@
 //   75    the script: the rest of the input replaces everything from the script's offset
 //   76    the file ends early, at (LE32 modulo its size plus one) bytes
 // and any other first byte counts modulo 77. Slots the input leaves alone are not read again:
-// their bytes are those of the demo archive, checked once, and decode to the same picture. The
+// their bytes are those of the demo archive, checked once, and decode to the same picture; nor
+// are the slots that lie wholly past the end of the file, which all read as no bytes. The
 // pictures are checked against their headers (see ReadSlot); the decoder's own target looks at
 // every pixel.
 #include <algorithm>
@@ -170,6 +171,18 @@ void ReadSlot(const SlotBytes& slot, std::size_t size) {
   }
 }
 
+// A slot wholly past the end of the file reads as no bytes at all, whichever slot it is: checked
+// once. A file cut early leaves dozens of them, and each refusal is a thrown error, which the
+// sanitizers make cost as much as a whole run of the reader.
+void CheckEmptySlotOnce(std::span<const std::uint8_t> demo) {
+  static const bool checked = [demo] {
+    const std::vector<Patch> none;
+    ReadSlot(SlotBytes(demo, none, 0), 0);
+    return true;
+  }();
+  (void)checked;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -189,7 +202,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const bool patched = std::any_of(overlay.Patches.begin(), overlay.Patches.end(), touches);
     // A slot neither cut short by the end of the file nor changed reads as checked once.
-    if (patched || length != span) ReadSlot(SlotBytes(demo, overlay.Patches, begin), length);
+    if (length == 0)
+      CheckEmptySlotOnce(demo);
+    else if (patched || length != span)
+      ReadSlot(SlotBytes(demo, overlay.Patches, begin), length);
   }
 
   if (overlay.Script || fileSize < demo.size()) {
