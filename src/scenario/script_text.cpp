@@ -20,6 +20,28 @@ char FoldAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+// The byte loops of folding and hashing stay out of line, so that the fuzz programs can leave
+// them uninstrumented (fuzz/coverage_ignore.txt): their branches only follow the letters' case,
+// a byte at a time, for every line of every script loaded.
+// FoldCase's bytes, written to `out`, which has room for text.size() of them.
+[[gnu::noinline]] void FoldInto(std::string_view text, char* out) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    out[i] = FoldAscii(c);  // a lead byte is no ASCII letter, so it stays as it is
+    if (sjis::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
+      ++i;
+      out[i] = text[i];  // the trail byte as it is
+    }
+  }
+}
+
+// A hash of folded text for the lookup index: FNV-1a.
+[[gnu::noinline]] std::uint32_t HashFolded(std::string_view folded) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : folded) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
 // Value of one hexadecimal digit, or -1.
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -113,14 +135,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::string FoldCase(std::string_view text) {
-  std::string folded(text);
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    if (sjis::IsLeadByte(static_cast<unsigned char>(folded[i]))) {
-      ++i;  // keep the trail byte as it is
-    } else {
-      folded[i] = FoldAscii(folded[i]);
-    }
-  }
+  std::string folded(text.size(), '\0');
+  FoldInto(text, folded.data());
   return folded;
 }
 
@@ -183,35 +199,16 @@ std::int32_t ScriptValueLinear(const std::vector<std::string>& lines, std::strin
 
 namespace {
 
-// The folded bytes of `text` one by one, as FoldCase gives them, without making the string.
-template <typename Visit>
-void ForEachFoldedByte(std::string_view text, Visit visit) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    visit(FoldAscii(c));  // a lead byte is no ASCII letter, so it stays as it is
-    if (sjis::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < text.size()) visit(text[++i]);
-  }
-}
-
-// FNV-1a: a byte at a time, so that a key folded on the fly hashes as its folded bytes do.
-struct FoldedHash {
-  std::uint32_t Value = 2166136261u;
-  void Add(char c) { Value = (Value ^ static_cast<unsigned char>(c)) * 16777619u; }
-  std::size_t Slot(std::uint32_t mask) const { return (Value ^ (Value >> 15)) & mask; }
-};
-
-std::uint32_t HashOf(std::string_view folded) {
-  FoldedHash h;
-  for (char c : folded) h.Add(c);
-  return h.Value;
-}
-
 // Twice as many slots as keys at most can come, so probes stay short.
 std::vector<std::uint32_t> FreeSlots(std::size_t keys, std::uint32_t& mask) {
   std::size_t slots = 1;
   while (slots < 2 * keys) slots *= 2;
   mask = std::uint32_t(slots - 1);
   return std::vector<std::uint32_t>(slots, 0);
+}
+
+std::size_t SlotOf(std::uint32_t hash, std::uint32_t mask) {
+  return (hash ^ (hash >> 15)) & mask;
 }
 
 }  // namespace
@@ -222,53 +219,50 @@ ScriptIndex::ScriptIndex(const std::vector<std::string>& lines) {
     bytes += line.size();
     if (IsNameValueLine(line)) ++definitions;
   }
-  folded_.reserve(bytes);
-  entries_.reserve(lines.size() + definitions);
+  folded_.resize(bytes);
+  entries_.reserve(lines.size() + definitions);  // never moves: Insert hands out pointers
   labels_.Slots = FreeSlots(lines.size(), labels_.Mask);
   names_.Slots = FreeSlots(definitions, names_.Mask);
   // A key already there came from an earlier line, which is the one the linear scan would find.
+  // A Name is the start of its line, and folds as the start of the line does.
+  std::size_t begin = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    const std::size_t begin = folded_.size();
-    ForEachFoldedByte(line, [this](char c) { folded_.push_back(c); });
+    FoldInto(line, folded_.data() + begin);
     if (Entry* label = Insert(labels_, begin, line.size())) label->Answer = int(i);
     if (IsNameValueLine(line)) {
       if (Entry* name = Insert(names_, begin, NameOf(line).size()))
         name->Answer = ReadNumber(ValueOf(line));
     }
+    begin += line.size();
   }
 }
 
 ScriptIndex::Entry* ScriptIndex::Insert(Table& table, std::size_t begin, std::size_t length) {
   const std::string_view key(folded_.data() + begin, length);
-  FoldedHash h;
-  h.Value = HashOf(key);
-  for (std::size_t slot = h.Slot(table.Mask);; slot = (slot + 1) & table.Mask) {
+  for (std::size_t slot = SlotOf(HashFolded(key), table.Mask);; slot = (slot + 1) & table.Mask) {
     const std::uint32_t taken = table.Slots[slot];
     if (taken == 0) {
       entries_.push_back({begin, length, 0});
       table.Slots[slot] = std::uint32_t(entries_.size());
       return &entries_.back();
     }
-    const Entry& e = entries_[taken - 1];
-    if (std::string_view(folded_.data() + e.Begin, e.Length) == key) return nullptr;
+    if (KeyOf(entries_[taken - 1]) == key) return nullptr;
   }
 }
 
 const ScriptIndex::Entry* ScriptIndex::Find(const Table& table, std::string_view key) const {
   if (table.Slots.empty()) return nullptr;
-  FoldedHash h;
-  ForEachFoldedByte(key, [&h](char c) { h.Add(c); });
-  for (std::size_t slot = h.Slot(table.Mask);; slot = (slot + 1) & table.Mask) {
+  const std::string folded = FoldCase(key);
+  for (std::size_t slot = SlotOf(HashFolded(folded), table.Mask);; slot = (slot + 1) & table.Mask) {
     const std::uint32_t taken = table.Slots[slot];
     if (taken == 0) return nullptr;
-    const Entry& e = entries_[taken - 1];
-    if (e.Length != key.size()) continue;
-    const char* stored = folded_.data() + e.Begin;
-    bool same = true;
-    ForEachFoldedByte(key, [&](char c) { same = same && *stored++ == c; });
-    if (same) return &e;
+    if (KeyOf(entries_[taken - 1]) == folded) return &entries_[taken - 1];
   }
+}
+
+std::string_view ScriptIndex::KeyOf(const Entry& e) const {
+  return std::string_view(folded_.data() + e.Begin, e.Length);
 }
 
 int ScriptIndex::FindLabel(std::string_view key) const {

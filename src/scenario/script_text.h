@@ -87,6 +87,7 @@ class ScriptIndex {
   // The new entry for folded_'s bytes from `begin`, or nothing when the key is there already.
   Entry* Insert(Table& table, std::size_t begin, std::size_t length);
   const Entry* Find(const Table& table, std::string_view key) const;
+  std::string_view KeyOf(const Entry& e) const;
 
   std::string folded_;  // every line folded, one after the other
   std::vector<Entry> entries_;
