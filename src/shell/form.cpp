@@ -27,6 +27,7 @@ constexpr char kTest[] = "\x83\x65\x83\x58\x83\x67\x97\x70";                    
 constexpr char kTestSave[] = "\x83\x51\x81\x5B\x83\x80\x95\xDB\x91\xB6";          // ゲーム保存
 constexpr char kWin[] = "\x8F\x9F";                                               // 勝
 constexpr char kLose[] = "\x95\x89";                                              // 負
+constexpr std::size_t kMenuItems = 19;
 
 }  // namespace
 
@@ -74,16 +75,17 @@ Form::Form(Host& host)
   for (MenuItem* m : AllMenuItems()) m->AttachObserver(&host);
 }
 
-std::vector<Timer*> Form::Timers() {
+std::array<Timer*, 6> Form::Timers() {
   return {&Cha_Timer, &CG_Timer, &J_Timer, &Shi_Timer, &Ani_Timer, &Text_Timer};
 }
 
-std::vector<MenuItem*> Form::MenuBar() {
+std::array<MenuItem*, 5> Form::MenuBar() {
   return {&Game_Menu, &Set_Btn, &About_Btn, &Text_Btn, &Test_Btn};
 }
 
 std::vector<MenuItem*> Form::AllMenuItems() {
   std::vector<MenuItem*> all;
+  all.reserve(kMenuItems);
   auto walk = [&](auto& self, MenuItem* m) -> void {
     all.push_back(m);
     for (MenuItem* c : m->Children()) self(self, c);
