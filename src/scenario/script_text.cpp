@@ -201,6 +201,8 @@ namespace {
 
 // Twice as many slots as keys at most can come, so probes stay short.
 std::vector<std::uint32_t> FreeSlots(std::size_t keys, std::uint32_t& mask) {
+  mask = 0;
+  if (keys == 0) return {};  // an empty script is loaded at every start: no block for it
   std::size_t slots = 1;
   while (slots < 2 * keys) slots *= 2;
   mask = std::uint32_t(slots - 1);
