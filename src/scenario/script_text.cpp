@@ -20,10 +20,10 @@ char FoldAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-// The byte loops of folding and hashing stay out of line, so that the fuzz programs can leave
-// them uninstrumented (fuzz/coverage_ignore.txt): their branches only follow the letters' case,
-// a byte at a time, for every line of every script loaded.
-// FoldCase's bytes, written to `out`, which has room for text.size() of them.
+// FoldCase's bytes, written to `out`, which has room for text.size() of them. This loop and
+// HashFolded's stay out of line so that the fuzz programs can leave them uninstrumented
+// (fuzz/coverage_ignore.txt): they run a byte at a time over every line of every script loaded,
+// and their branches only follow the letters' case.
 [[gnu::noinline]] void FoldInto(std::string_view text, char* out) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
