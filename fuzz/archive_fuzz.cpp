@@ -10,10 +10,12 @@
 //   75    the script: the rest of the input replaces everything from the script's offset
 //   76    the file ends early, at (LE32 modulo its size plus one) bytes
 // and any other first byte counts modulo 77. Slots the input leaves alone are not read again:
-// their bytes are those of the demo archive, checked once, and decode to the same picture. The
+// their bytes are those of the demo archive, checked once, and decode to the same picture; nor
+// are the slots that lie wholly past the end of the file, which all read as no bytes. The
 // pictures are checked against their headers (see ReadSlot); the decoder's own target looks at
 // every pixel.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -93,31 +95,90 @@ void CheckDemoSlotsOnce(std::span<const std::uint8_t> demo) {
   (void)checked;
 }
 
-// A slot's bytes as the input leaves them: the demo archive's with the patches that touch them.
-// Each copy is exactly as long as the bytes the game would read, so a read past them is one past
-// the allocation.
+// The demo archive's slot in a block exactly as long as the slot, made the first time a run
+// reads the slot whole and kept: runs lay their patches over it and take them off again.
+std::uint8_t* KeptSlot(std::span<const std::uint8_t> demo, int slot) {
+  static std::array<std::unique_ptr<std::uint8_t[]>, kImageSlotCount> kept;
+  std::unique_ptr<std::uint8_t[]>& block = kept[std::size_t(slot)];
+  if (!block) {
+    const std::size_t span = ImageSlotSpan(slot);
+    block.reset(new std::uint8_t[std::max<std::size_t>(span, 1)]);
+    std::memcpy(block.get(), demo.data() + kImageOffsets[std::size_t(slot)], span);
+  }
+  return block.get();
+}
+
+// A slot's bytes as the input leaves them: the demo archive's with the patches that touch them,
+// the first `length` of them (the slot's span, or less where the file ends). Each block given out
+// is exactly as long as the bytes the game would read, so a read past them is one past the block.
 class SlotBytes {
  public:
-  SlotBytes(std::span<const std::uint8_t> demo, const std::vector<Patch>& patches,
-            std::uint64_t begin)
-      : demo_(demo), patches_(patches), begin_(begin) {}
+  SlotBytes(std::span<const std::uint8_t> demo, const std::vector<Patch>& patches, int slot,
+            std::size_t length)
+      : demo_(demo),
+        patches_(patches),
+        slot_(slot),
+        begin_(kImageOffsets[std::size_t(slot)]),
+        length_(length) {}
+  SlotBytes(const SlotBytes&) = delete;
+  SlotBytes& operator=(const SlotBytes&) = delete;
+  ~SlotBytes() { TakeOffPatches(); }
 
+  std::size_t Length() const { return length_; }
+
+  // The first `count` bytes in a block of their own.
   std::unique_ptr<std::uint8_t[]> First(std::size_t count) const {
     std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[std::max<std::size_t>(count, 1)]);
     if (count > 0) std::memcpy(copy.get(), demo_.data() + begin_, count);
+    LayPatches(copy.get(), count);
+    return copy;
+  }
+
+  // All of them. A slot read to its end is the kept copy of the demo's slot with the patches laid
+  // over it (until this goes): a run then copies the bytes it changes, not the slot, which can be
+  // a megabyte. A slot that the end of the file cuts short is copied.
+  std::span<const std::uint8_t> Whole() {
+    if (length_ != ImageSlotSpan(slot_)) {
+      if (!cut_) cut_ = First(length_);
+      return {cut_.get(), length_};
+    }
+    if (!kept_) {
+      kept_ = KeptSlot(demo_, slot_);
+      LayPatches(kept_, length_);
+    }
+    return {kept_, length_};
+  }
+
+ private:
+  // The part of each patch that falls inside the first `count` bytes, in the input's order.
+  template <typename Visit>
+  void ForEachPatchedRange(std::size_t count, Visit visit) const {
     for (const Patch& p : patches_) {
       if (p.Bytes.empty() || p.At >= begin_ + count || p.At + p.Bytes.size() <= begin_) continue;
       const std::uint64_t from = std::max(p.At, begin_);
       const std::uint64_t to = std::min(p.At + p.Bytes.size(), begin_ + count);
-      std::memcpy(copy.get() + (from - begin_), p.Bytes.data() + (from - p.At), to - from);
+      visit(p, from, to);
     }
-    return copy;
+  }
+  void LayPatches(std::uint8_t* bytes, std::size_t count) const {
+    ForEachPatchedRange(count, [&](const Patch& p, std::uint64_t from, std::uint64_t to) {
+      std::memcpy(bytes + (from - begin_), p.Bytes.data() + (from - p.At), to - from);
+    });
+  }
+  void TakeOffPatches() {
+    if (!kept_) return;
+    ForEachPatchedRange(length_, [&](const Patch&, std::uint64_t from, std::uint64_t to) {
+      std::memcpy(kept_ + (from - begin_), demo_.data() + from, to - from);
+    });
   }
 
- private:
   std::span<const std::uint8_t> demo_;
   const std::vector<Patch>& patches_;
+  int slot_;
   std::uint64_t begin_;
+  std::size_t length_;
+  std::uint8_t* kept_ = nullptr;         // the kept copy, patched, when Whole gave it out
+  std::unique_ptr<std::uint8_t[]> cut_;  // the copy of a slot cut short
 };
 
 struct RowReaderAnswer {
@@ -141,7 +202,8 @@ RowReaderAnswer AskRowReader(std::span<const std::uint8_t> head, std::size_t siz
 // milliseconds, which would make this target as slow as the decoder's own on big pictures; the
 // decoder's target decodes every kind in full. Where the pixels are decoded, the row reader's
 // answer is held to the whole decode's: the same pictures refused, the same size read.
-void ReadSlot(const SlotBytes& slot, std::size_t size) {
+void ReadSlot(SlotBytes& slot) {
+  const std::size_t size = slot.Length();
   constexpr std::int64_t kMostPixelsDecoded = 256 * 256;
   const std::size_t headBytes = std::min(size, kBmpHeadBytes);
   const auto head = slot.First(headBytes);
@@ -151,8 +213,7 @@ void ReadSlot(const SlotBytes& slot, std::size_t size) {
   const auto pixels = [](const BmpInfo& info) { return std::int64_t(info.Width) * info.Height; };
   if (rows && pixels(rows->Info) > kMostPixelsDecoded) return;
 
-  const auto whole = slot.First(size);
-  const std::span<const std::uint8_t> bytes(whole.get(), size);
+  const std::span<const std::uint8_t> bytes = slot.Whole();
   BmpInfo info;
   try {
     info = ReadBmpInfo(bytes);
@@ -170,6 +231,48 @@ void ReadSlot(const SlotBytes& slot, std::size_t size) {
   }
 }
 
+// A slot wholly past the end of the file reads as no bytes at all, whichever slot it is: checked
+// once. A file cut early leaves dozens of them, and each refusal is a thrown error, which the
+// sanitizers make cost as much as a whole run of the reader.
+void CheckEmptySlotOnce(std::span<const std::uint8_t> demo) {
+  static const bool checked = [demo] {
+    const std::vector<Patch> none;
+    SlotBytes empty(demo, none, 0, 0);
+    ReadSlot(empty);
+    return true;
+  }();
+  (void)checked;
+}
+
+// The bytes of each slot that a file of `fileSize` bytes holds.
+using SlotLengths = std::array<std::size_t, kImageSlotCount>;
+SlotLengths SlotLengthsIn(std::uint64_t fileSize) {
+  SlotLengths lengths{};
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    const std::uint64_t begin = kImageOffsets[std::size_t(slot)];
+    const std::uint64_t span = ImageSlotSpan(slot);
+    lengths[std::size_t(slot)] =
+        begin >= fileSize ? 0 : std::size_t(std::min(span, fileSize - begin));
+  }
+  return lengths;
+}
+
+// Which slots a patch changes. The target's own bookkeeping, kept out of the coverage
+// (fuzz/coverage_ignore.txt): it compares every patch with every slot at every run.
+[[gnu::noinline]] std::array<bool, kImageSlotCount> PatchedSlots(const std::vector<Patch>& patches,
+                                                                 const SlotLengths& lengths) {
+  std::array<bool, kImageSlotCount> patched{};
+  for (const Patch& p : patches) {
+    if (p.Bytes.empty()) continue;
+    for (int slot = 0; slot < kImageSlotCount; ++slot) {
+      const std::uint64_t begin = kImageOffsets[std::size_t(slot)];
+      if (p.At < begin + lengths[std::size_t(slot)] && p.At + p.Bytes.size() > begin)
+        patched[std::size_t(slot)] = true;
+    }
+  }
+  return patched;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -180,16 +283,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint64_t fileSize = overlay.Script ? kScriptOffset + overlay.Script->size() : demo.size();
   if (overlay.End) fileSize = std::min<std::uint64_t>(fileSize, *overlay.End % (fileSize + 1));
 
+  const SlotLengths lengths = SlotLengthsIn(fileSize);
+  const std::array<bool, kImageSlotCount> patched = PatchedSlots(overlay.Patches, lengths);
   for (int slot = 0; slot < kImageSlotCount; ++slot) {
-    const std::uint64_t begin = kImageOffsets[std::size_t(slot)];
-    const std::uint64_t span = ImageSlotSpan(slot);
-    const std::uint64_t length = begin >= fileSize ? 0 : std::min(span, fileSize - begin);
-    const auto touches = [&](const Patch& p) {
-      return !p.Bytes.empty() && p.At < begin + length && p.At + p.Bytes.size() > begin;
-    };
-    const bool patched = std::any_of(overlay.Patches.begin(), overlay.Patches.end(), touches);
+    const std::size_t length = lengths[std::size_t(slot)];
     // A slot neither cut short by the end of the file nor changed reads as checked once.
-    if (patched || length != span) ReadSlot(SlotBytes(demo, overlay.Patches, begin), length);
+    if (length == 0) {
+      CheckEmptySlotOnce(demo);
+    } else if (patched[std::size_t(slot)] || length != ImageSlotSpan(slot)) {
+      SlotBytes bytes(demo, overlay.Patches, slot, length);
+      ReadSlot(bytes);
+    }
   }
 
   if (overlay.Script || fileSize < demo.size()) {

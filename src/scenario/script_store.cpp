@@ -9,9 +9,8 @@
 namespace ostaveen {
 
 void ScriptStore::SetLines(std::vector<std::string> lines) {
-  index_.reset();
   lines_ = std::move(lines);
-  index_ = std::make_unique<scenario::ScriptIndex>(lines_);
+  index_ = scenario::ScriptIndex(lines_);
 }
 
 const std::string& ScriptStore::Line(int i) const {
@@ -29,7 +28,7 @@ int ScriptStore::SceneStartLine(int groupNo, int sceneNo) const {
 }
 
 std::int32_t ScriptStore::ScriptValue(std::string_view name) const {
-  return index_ ? index_->Value(name) : 0;
+  return index_.Value(name);
 }
 
 // The code comes from the first line with the same Name, which is the current line itself only
@@ -47,7 +46,7 @@ int ScriptStore::FindCG(std::string_view text) {
 }
 
 int ScriptStore::FindLabel(std::string_view key) const {
-  return index_ ? index_->FindLabel(key) : -1;
+  return index_.FindLabel(key);
 }
 
 }  // namespace ostaveen

@@ -8,7 +8,6 @@
 // Knows no other room: the resources fill it, its users ask it.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +36,7 @@ class ScriptStore {
 
  private:
   std::vector<std::string> lines_;
-  std::unique_ptr<scenario::ScriptIndex> index_;
+  scenario::ScriptIndex index_;
 };
 
 }  // namespace ostaveen

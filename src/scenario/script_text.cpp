@@ -4,6 +4,7 @@
 #include "scenario/script_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -17,6 +18,28 @@ constexpr std::string_view kBlockEnd = "END";
 
 char FoldAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// FoldCase's bytes, written to `out`, which has room for text.size() of them. This loop and
+// HashFolded's stay out of line so that the fuzz programs can leave them uninstrumented
+// (fuzz/coverage_ignore.txt): they run a byte at a time over every line of every script loaded,
+// and their branches only follow the letters' case.
+[[gnu::noinline]] void FoldInto(std::string_view text, char* out) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    out[i] = FoldAscii(c);  // a lead byte is no ASCII letter, so it stays as it is
+    if (sjis::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
+      ++i;
+      out[i] = text[i];  // the trail byte as it is
+    }
+  }
+}
+
+// A hash of folded text for the lookup index: FNV-1a.
+[[gnu::noinline]] std::uint32_t HashFolded(std::string_view folded) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : folded) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
 }
 
 // Value of one hexadecimal digit, or -1.
@@ -68,19 +91,31 @@ std::vector<std::string> SplitScript(std::span<const std::uint8_t> text) {
   return SplitScript(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
 }
 
+// The line ends are found with memchr, a search for each kind that is only repeated once the
+// split has passed its last find: a script has thousands of lines, split at every load.
 std::vector<std::string> SplitScript(std::string_view text) {
   text = text.substr(0, text.find('\0'));
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const auto next = [end](const char* from, char c) {
+    const void* at = from < end ? std::memchr(from, c, std::size_t(end - from)) : nullptr;
+    return at ? static_cast<const char*>(at) : end;
+  };
+  std::size_t ends = 0;
+  for (const char c : {'\r', '\n'})
+    for (const char* at = next(begin, c); at != end; at = next(at + 1, c)) ++ends;
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  lines.reserve(ends + 1);
+  const char* cr = next(begin, '\r');
+  const char* lf = next(begin, '\n');
+  for (const char* start = begin; start < end;) {
+    const char* stop = std::min(cr, lf);
+    lines.emplace_back(start, stop);
+    if (stop == end) break;
+    start = stop + 1;
+    if (stop == cr && start == lf) ++start;  // CR LF is one line end
+    if (cr < start) cr = next(start, '\r');
+    if (lf < start) lf = next(start, '\n');
   }
   return lines;
 }
@@ -100,14 +135,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::string FoldCase(std::string_view text) {
-  std::string folded(text);
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    if (sjis::IsLeadByte(static_cast<unsigned char>(folded[i]))) {
-      ++i;  // keep the trail byte as it is
-    } else {
-      folded[i] = FoldAscii(folded[i]);
-    }
-  }
+  std::string folded(text.size(), '\0');
+  FoldInto(text, folded.data());
   return folded;
 }
 
@@ -168,25 +197,84 @@ std::int32_t ScriptValueLinear(const std::vector<std::string>& lines, std::strin
   return 0;
 }
 
+namespace {
+
+// Twice as many slots as keys at most can come, so probes stay short.
+std::vector<std::uint32_t> FreeSlots(std::size_t keys, std::uint32_t& mask) {
+  mask = 0;
+  if (keys == 0) return {};  // an empty script is loaded at every start: no block for it
+  std::size_t slots = 1;
+  while (slots < 2 * keys) slots *= 2;
+  mask = std::uint32_t(slots - 1);
+  return std::vector<std::uint32_t>(slots, 0);
+}
+
+std::size_t SlotOf(std::uint32_t hash, std::uint32_t mask) {
+  return (hash ^ (hash >> 15)) & mask;
+}
+
+}  // namespace
+
 ScriptIndex::ScriptIndex(const std::vector<std::string>& lines) {
-  // try_emplace keeps the entry of the first line, which is the one the linear scan would find.
+  std::size_t bytes = 0, definitions = 0;
+  for (const std::string& line : lines) {
+    bytes += line.size();
+    if (IsNameValueLine(line)) ++definitions;
+  }
+  folded_.resize(bytes);
+  entries_.reserve(lines.size() + definitions);  // never moves: Insert hands out pointers
+  labels_.Slots = FreeSlots(lines.size(), labels_.Mask);
+  names_.Slots = FreeSlots(definitions, names_.Mask);
+  // A key already there came from an earlier line, which is the one the linear scan would find.
+  // A Name is the start of its line, and folds as the start of the line does.
+  std::size_t begin = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    firstLineOf_.try_emplace(FoldCase(line), int(i));
+    FoldInto(line, folded_.data() + begin);
+    if (Entry* label = Insert(labels_, begin, line.size())) label->Answer = int(i);
     if (IsNameValueLine(line)) {
-      valueOfName_.try_emplace(FoldCase(NameOf(line)), ReadNumber(ValueOf(line)));
+      if (Entry* name = Insert(names_, begin, NameOf(line).size()))
+        name->Answer = ReadNumber(ValueOf(line));
     }
+    begin += line.size();
   }
 }
 
+ScriptIndex::Entry* ScriptIndex::Insert(Table& table, std::size_t begin, std::size_t length) {
+  const std::string_view key(folded_.data() + begin, length);
+  for (std::size_t slot = SlotOf(HashFolded(key), table.Mask);; slot = (slot + 1) & table.Mask) {
+    const std::uint32_t taken = table.Slots[slot];
+    if (taken == 0) {
+      entries_.push_back({begin, length, 0});
+      table.Slots[slot] = std::uint32_t(entries_.size());
+      return &entries_.back();
+    }
+    if (KeyOf(entries_[taken - 1]) == key) return nullptr;
+  }
+}
+
+const ScriptIndex::Entry* ScriptIndex::Find(const Table& table, std::string_view key) const {
+  if (table.Slots.empty()) return nullptr;
+  const std::string folded = FoldCase(key);
+  for (std::size_t slot = SlotOf(HashFolded(folded), table.Mask);; slot = (slot + 1) & table.Mask) {
+    const std::uint32_t taken = table.Slots[slot];
+    if (taken == 0) return nullptr;
+    if (KeyOf(entries_[taken - 1]) == folded) return &entries_[taken - 1];
+  }
+}
+
+std::string_view ScriptIndex::KeyOf(const Entry& e) const {
+  return std::string_view(folded_.data() + e.Begin, e.Length);
+}
+
 int ScriptIndex::FindLabel(std::string_view key) const {
-  auto it = firstLineOf_.find(FoldCase(key));
-  return it == firstLineOf_.end() ? -1 : it->second;
+  const Entry* e = Find(labels_, key);
+  return e ? e->Answer : -1;
 }
 
 std::int32_t ScriptIndex::Value(std::string_view name) const {
-  auto it = valueOfName_.find(FoldCase(name));
-  return it == valueOfName_.end() ? 0 : it->second;
+  const Entry* e = Find(names_, name);
+  return e ? e->Answer : 0;
 }
 
 std::vector<std::string_view> MessageBlockAt(const std::vector<std::string>& lines, int labelLine) {

@@ -11,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ostaveen::scenario {
@@ -59,9 +58,10 @@ int FindLabelLinear(const std::vector<std::string>& lines, std::string_view key)
 // defines it or its Value is not a number.
 std::int32_t ScriptValueLinear(const std::vector<std::string>& lines, std::string_view name);
 
-// The same two lookups answered from maps built once from the lines. The answers are those of the
-// linear scans; the index copies what it needs, so it stays valid after the lines go, but it has
-// to be rebuilt whenever the script is loaded again.
+// The same two lookups answered from tables built once from the lines. The answers are those of
+// the linear scans; the index keeps the folded text it needs, so it stays valid after the lines
+// go, but it has to be rebuilt whenever the script is loaded again. Building it takes a handful
+// of blocks whatever the script's length: the game builds one for every script it loads.
 class ScriptIndex {
  public:
   ScriptIndex() = default;
@@ -71,8 +71,28 @@ class ScriptIndex {
   std::int32_t Value(std::string_view name) const;
 
  private:
-  std::unordered_map<std::string, int> firstLineOf_;           // folded line -> first index
-  std::unordered_map<std::string, std::int32_t> valueOfName_;  // folded Name -> number
+  // A distinct folded key: its bytes in folded_ and what the lookup answers for it (the first
+  // line's index for a label, the first definition's number for a Name).
+  struct Entry {
+    std::size_t Begin = 0;
+    std::size_t Length = 0;
+    std::int32_t Answer = 0;
+  };
+  // Open addressing: each slot holds an index into entries_ plus one, 0 when free.
+  struct Table {
+    std::vector<std::uint32_t> Slots;
+    std::uint32_t Mask = 0;
+  };
+
+  // The new entry for folded_'s bytes from `begin`, or nothing when the key is there already.
+  Entry* Insert(Table& table, std::size_t begin, std::size_t length);
+  const Entry* Find(const Table& table, std::string_view key) const;
+  std::string_view KeyOf(const Entry& e) const;
+
+  std::string folded_;  // every line folded, one after the other
+  std::vector<Entry> entries_;
+  Table labels_;  // whole lines
+  Table names_;   // Names of name/value lines
 };
 
 // --- Message blocks ------------------------------------------------------------------------------

@@ -3,37 +3,54 @@
 
 #include "shell/form.h"
 
-#include "platform/sjis.h"
-
 namespace ostaveen {
 
 namespace {
-std::string S(std::string_view utf8) {
-  return sjis::FromUtf8(utf8);
-}
+
+// The captions as the menu holds them, in Shift-JIS: written out here rather than converted from
+// their text at every creation of a form (the form's test holds each to its text).
+constexpr char kStart[] = "\x82\xCD\x82\xB6\x82\xDF\x82\xE9";    // はじめる
+constexpr char kReStart[] = "\x91\xB1\x82\xAB\x82\xA9\x82\xE7";  // 続きから
+constexpr char kReSet[] = "\x96\xDF\x82\xE9";                    // 戻る
+constexpr char kExit[] = "\x82\xA8\x82\xED\x82\xE9";             // おわる
+constexpr char kSettings[] = "\x90\xDD\x92\xE8";                 // 設定
+constexpr char kSoundOn[] = "\x8C\xF8\x89\xCA\x89\xB9 ON";       // 効果音 ON
+constexpr char kSoundOff[] = "\x8C\xF8\x89\xCA\x89\xB9 OFF";     // 効果音 OFF
+constexpr char kCgNormalSpeed[] = "CG \x95\x81\x92\xCA";         // CG 普通
+constexpr char kFast[] = "\x91\x81";                             // 早
+constexpr char kNormal[] = "\x95\x81\x92\xCA";                   // 普通
+constexpr char kSlow[] = "\x92\x78";                             // 遅
+constexpr char kAbout[] =
+    "\x83\x6F\x81\x5B\x83\x57\x83\x87\x83\x93\x8F\xEE\x95\xF1";  // バージョン情報
+constexpr char kReadText[] = "\x83\x65\x83\x4C\x83\x58\x83\x67\x93\xC7\x8D\x9E";  // テキスト読込
+constexpr char kTest[] = "\x83\x65\x83\x58\x83\x67\x97\x70";                      // テスト用
+constexpr char kTestSave[] = "\x83\x51\x81\x5B\x83\x80\x95\xDB\x91\xB6";          // ゲーム保存
+constexpr char kWin[] = "\x8F\x9F";                                               // 勝
+constexpr char kLose[] = "\x95\x89";                                              // 負
+constexpr std::size_t kMenuItems = 19;
 
 }  // namespace
 
 Form::Form(Host& host)
     : Game_Menu("Game", "GAME"),
-      Start_Btn("Start_Btn", S("はじめる")),
-      ReStart_Btn("ReStart_Btn", S("続きから")),
-      ReSet_Btn("ReSet_Btn", S("戻る")),
-      Exit_Btn("Exit_Btn", S("おわる")),
-      Set_Btn("Set_Btn", S("設定")),
-      BGM_Btn("BGM_Btn", S("効果音 ON")),
+      Start_Btn("Start_Btn", kStart),
+      ReStart_Btn("ReStart_Btn", kReStart),
+      ReSet_Btn("ReSet_Btn", kReSet),
+      Exit_Btn("Exit_Btn", kExit),
+      Set_Btn("Set_Btn", kSettings),
+      BGM_Btn("BGM_Btn", kSoundOn),
       ON1("ON1", "ON", 1),
       OFF1("OFF1", "OFF", 2),
-      CG_Btn("CG_Btn", S("CG 普通")),
-      CG_H("CG_H", S("早"), 1),
-      CG_F("CG_F", S("普通"), 2),
-      CG_O("CG_O", S("遅"), 3),
-      About_Btn("About_Btn", S("バージョン情報")),
-      Text_Btn("Text_Btn", S("テキスト読込")),
-      Test_Btn("Test_Btn", S("テスト用")),
-      TestSave_Btn("TestSave_Btn", S("ゲーム保存")),
-      Game_Btn1("Game_Btn1", S("勝"), 1),
-      Game_Btn2("Game_Btn2", S("負"), 2) {
+      CG_Btn("CG_Btn", kCgNormalSpeed),
+      CG_H("CG_H", kFast, 1),
+      CG_F("CG_F", kNormal, 2),
+      CG_O("CG_O", kSlow, 3),
+      About_Btn("About_Btn", kAbout),
+      Text_Btn("Text_Btn", kReadText),
+      Test_Btn("Test_Btn", kTest),
+      TestSave_Btn("TestSave_Btn", kTestSave),
+      Game_Btn1("Game_Btn1", kWin, 1),
+      Game_Btn2("Game_Btn2", kLose, 2) {
   Game_Menu.Add(Start_Btn);
   Game_Menu.Add(ReStart_Btn);
   Game_Menu.Add(ReSet_Btn);
@@ -58,16 +75,17 @@ Form::Form(Host& host)
   for (MenuItem* m : AllMenuItems()) m->AttachObserver(&host);
 }
 
-std::vector<Timer*> Form::Timers() {
+std::array<Timer*, 6> Form::Timers() {
   return {&Cha_Timer, &CG_Timer, &J_Timer, &Shi_Timer, &Ani_Timer, &Text_Timer};
 }
 
-std::vector<MenuItem*> Form::MenuBar() {
+std::array<MenuItem*, 5> Form::MenuBar() {
   return {&Game_Menu, &Set_Btn, &About_Btn, &Text_Btn, &Test_Btn};
 }
 
 std::vector<MenuItem*> Form::AllMenuItems() {
   std::vector<MenuItem*> all;
+  all.reserve(kMenuItems);
   auto walk = [&](auto& self, MenuItem* m) -> void {
     all.push_back(m);
     for (MenuItem* c : m->Children()) self(self, c);
@@ -87,10 +105,10 @@ void Form::ON1Click(MenuItem& sender) {
   sender.SetChecked(true);
   if (sender.Tag() == 1) {
     OFF1.SetChecked(false);
-    BGM_Btn.SetCaption(S("効果音 ON"));
+    BGM_Btn.SetCaption(kSoundOn);
   } else if (sender.Tag() == 2) {
     ON1.SetChecked(false);
-    BGM_Btn.SetCaption(S("効果音 OFF"));
+    BGM_Btn.SetCaption(kSoundOff);
   }
 }
 

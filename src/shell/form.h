@@ -8,7 +8,9 @@
 // the timers and menu items drive are hooked to them by the game object.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -27,6 +29,11 @@ class Form {
  public:
   // The host schedules the timers and is told of every change of a menu item.
   explicit Form(Host& host);
+
+  // The window's caption in Shift-JIS, which creation sets: "Ostaveen　Belmarra番外編 体験版".
+  static constexpr std::string_view kTitleSjis =
+      "Ostaveen\x81\x40"
+      "Belmarra\x94\xD4\x8A\x4F\x95\xD2 \x91\xCC\x8C\xB1\x94\xC5";
 
   std::string CaptionSjis;
   // 1 when the data archive was missing at creation.
@@ -49,8 +56,9 @@ class Form {
 
   int CGSpeed = 0;  // 1 fast, 2 normal, 3 slow
 
-  std::vector<Timer*> Timers();
-  std::vector<MenuItem*> MenuBar();
+  // Fixed lists, so that asking for them (the host does at every tick) allocates nothing.
+  std::array<Timer*, 6> Timers();
+  std::array<MenuItem*, 5> MenuBar();
   std::vector<MenuItem*> AllMenuItems();  // every item, parents before children
   MenuItem* FindMenuItem(std::string_view name);
 

@@ -17,12 +17,11 @@ std::string S(std::string_view utf8) {
   return sjis::FromUtf8(utf8);
 }
 
-constexpr std::string_view kCaption = "Ostaveen　Belmarra番外編 体験版";
 constexpr int kNormalCgSpeed = 2;
 }  // namespace
 
 void FormEvents::FormCreate() {
-  form_.CaptionSjis = S(kCaption);
+  form_.CaptionSjis = Form::kTitleSjis;
   form_.ImageBa.Picture = Bitmap(kScreenWidth, kScreenHeight);
   form_.ImageBa.Visible = true;
   form_.Text_Btn.SetVisible(false);

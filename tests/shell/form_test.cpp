@@ -58,6 +58,37 @@ TEST(Form, StartsWithDefaultSettingsAndTheRightCaption) {
   EXPECT_EQ(h.game.script.LineCount() > 0, true);
 }
 
+// The captions are stored as Shift-JIS bytes: each must be exactly its text's conversion.
+TEST(Form, EveryMenuCaptionIsItsTextInShiftJis) {
+  DataDir dir;
+  GameHarness h(dir.Root());
+  Form& f = h.game.form;
+  const std::pair<MenuItem*, const char*> captions[] = {{&f.Game_Menu, "GAME"},
+                                                        {&f.Start_Btn, "はじめる"},
+                                                        {&f.ReStart_Btn, "続きから"},
+                                                        {&f.ReSet_Btn, "戻る"},
+                                                        {&f.Exit_Btn, "おわる"},
+                                                        {&f.Set_Btn, "設定"},
+                                                        {&f.BGM_Btn, "効果音 ON"},
+                                                        {&f.ON1, "ON"},
+                                                        {&f.OFF1, "OFF"},
+                                                        {&f.CG_Btn, "CG 普通"},
+                                                        {&f.CG_H, "早"},
+                                                        {&f.CG_F, "普通"},
+                                                        {&f.CG_O, "遅"},
+                                                        {&f.About_Btn, "バージョン情報"},
+                                                        {&f.Text_Btn, "テキスト読込"},
+                                                        {&f.Test_Btn, "テスト用"},
+                                                        {&f.TestSave_Btn, "ゲーム保存"},
+                                                        {&f.Game_Btn1, "勝"},
+                                                        {&f.Game_Btn2, "負"}};
+  for (const auto& [item, text] : captions)
+    EXPECT_EQ(item->Caption(), sjis::FromUtf8(text)) << item->Name();
+  EXPECT_EQ(f.AllMenuItems().size(), std::size(captions));
+  h.game.form.ON1Click(f.OFF1);
+  EXPECT_EQ(f.BGM_Btn.Caption(), sjis::FromUtf8("効果音 OFF"));
+}
+
 TEST(Form, SoundAndSpeedSettings) {
   DataDir dir;
   GameHarness h(dir.Root());
