@@ -3,6 +3,7 @@
 
 #include "assets/resources.h"
 
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -93,8 +94,10 @@ bool DrawnOncePerScreen(int slot) {
          (slot > slot::kPictureBase && slot <= slot::kPictureBase + 6);
 }
 
+}  // namespace
+
 // A picture stored as plain rows, open for reading its rows straight from the file.
-struct StoredRows {
+struct Resources::StoredRows {
   std::ifstream In;
   std::uint64_t Offset = 0;  // of the picture in the archive
   BmpRowLayout Layout;
@@ -130,10 +133,13 @@ struct StoredRows {
   }
 };
 
+namespace {
+
 // Reads the picture's headers, with every check DecodeBmp makes; none for a picture that is not
 // stored as plain rows (it is decoded whole).
-std::optional<StoredRows> OpenStoredRows(const std::filesystem::path& archive, int slot) {
-  StoredRows rows;
+std::optional<Resources::StoredRows> OpenStoredRows(const std::filesystem::path& archive,
+                                                    int slot) {
+  Resources::StoredRows rows;
   rows.In.open(archive, std::ios::binary);
   if (!rows.In)
     throw FileError("Cannot open file \"" + std::string(Resources::kArchiveName) + "\"");
@@ -240,10 +246,48 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
     copy(*SharedArchiveImage(slot));
     return;
   }
-  // As CopyRect: nothing for an empty piece or target; the part of the piece that lies inside
-  // both the target and the picture, from the rows that show.
   const BmpInfo& info = rows->Layout.Info;
-  const Rect src = piece.value_or(Rect{0, 0, info.Width, info.Height});
+  DrawStoredRows(*rows, target, piece.value_or(Rect{0, 0, info.Width, info.Height}), at);
+}
+
+// A picture of the destination's own size stretches onto it unscaled, which is the plain draw:
+// from the file's rows when it is stored as rows and not kept.
+void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
+  CheckSlot(slot);
+  CheckStamp();
+  if (!Kept(slot) && !Held(slot)) {
+    if (auto rows = OpenStoredRows(ArchivePath(), slot)) {
+      const BmpInfo& info = rows->Layout.Info;
+      if (info.Width == dst.Width() && info.Height == dst.Height()) {
+        DrawStoredRows(*rows, target, Rect{0, 0, info.Width, info.Height},
+                       Point{dst.Left, dst.Top});
+        return;
+      }
+    }
+  }
+  const Bitmap& pic = ArchiveImage(slot);
+  CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
+}
+
+// Every picture but the backgrounds and CGs, decoded now so that no later event pays for its
+// first decode. A picture that cannot be read is left to the draw that needs it, which reports
+// it then, as it would have without this; so is everything when the archive is missing.
+void Resources::DecodeKeptPictures() {
+  const EventScope lookups(*this);
+  if (!ArchiveExists()) return;
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (slot == slot::kTileSheet || !Kept(slot)) continue;  // the tile sheet is its owner's
+    try {
+      SharedArchiveImage(slot);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+// As CopyRect from the decoded picture: nothing for an empty piece or target; the part of the
+// piece that lies inside both the target and the picture, from the rows that show.
+void Resources::DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src, Point at) {
+  const BmpInfo& info = rows.Layout.Info;
   if (src.Width() <= 0 || src.Height() <= 0 || target.Empty()) return;
   target.ConvertTo32();
   const Rect shown = IntersectRect(RectWH(at.X, at.Y, src.Width(), src.Height()),
@@ -252,8 +296,8 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   const Rect v = IntersectRect(shown, OffsetRect(Rect{0, 0, info.Width, info.Height}, dx, dy));
   if (v.IsEmpty()) return;
   target.NoteChange(v);
-  rows->Read(v.Top - dy, v.Bottom - dy, [&](int y, const std::uint8_t* stored) {
-    ConvertPlainRow(rows->Layout, stored, v.Left - dx, v.Width(),
+  rows.Read(v.Top - dy, v.Bottom - dy, [&](int y, const std::uint8_t* stored) {
+    ConvertPlainRow(rows.Layout, stored, v.Left - dx, v.Width(),
                     target.Row(y + dy) + std::size_t(v.Left) * 4);
   });
 }

@@ -61,8 +61,17 @@ class Resources {
   // background or a CG stored as plain rows goes from the file's rows straight into the target,
   // only the rows that show, without a picture in between.
   void DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> piece, Point at);
+  // Draws the picture of `slot` stretched over `dst` of `target`, exactly as a copy from
+  // ArchiveImage(slot) would; one of that very size goes from the file's rows as DrawImagePiece.
+  void DrawImageStretched(int slot, Bitmap& target, const Rect& dst);
+  // Decodes every picture that is kept once read (all but the backgrounds, the CGs and the tile
+  // sheet), so that no event pays for a first decode: for a front end, before the first tick.
+  // What cannot be read is left for the draw that needs it to report.
+  void DecodeKeptPictures();
   void SetupResources(ResourceMode mode);
   void LoadScript();
+
+  struct StoredRows;  // a picture stored as plain rows, read from the file row by row
 
   struct ArchiveStamp {
     std::uintmax_t size = 0;
@@ -114,6 +123,7 @@ class Resources {
   void CheckSlot(int slot) const;                  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
   bool Kept(int slot) const;  // kept in the cache once read
+  void DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src, Point at);
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;

@@ -10,6 +10,7 @@
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
 #include "assets/bmp_decoder.h"
+#include "layout/screen.h"
 #include "platform/errors.h"
 #include "support/game_harness.h"
 
@@ -193,6 +194,75 @@ TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
     EXPECT_EQ(e.what(), why);
   }
   EXPECT_TRUE(drawn == ground);
+}
+
+// A picture stretched over a rectangle of its own size is drawn from the file's rows; any
+// picture, of that size or not, of any kind, gives the target what the stretched copy from the
+// decoded picture gives it.
+TEST(Resources, StretchedPicturesMatchTheDecodedPicture) {
+  Bitmap screenSized(640, 480), small(101, 67);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) screenSized.SetPixel(x, y, RGB(x, y, (x ^ y) & 255));
+  for (int y = 0; y < 67; ++y)
+    for (int x = 0; x < 101; ++x) small.SetPixel(x, y, RGB(x * 2, y * 3, x + y));
+  Bitmap indexed(640, 480, PixelFormat::Indexed8);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) indexed.Row(y)[x] = std::uint8_t(x + y);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> file;
+  } files[] = {{"24-bit rows", StoredRows(screenSized, 24, false)},
+               {"32-bit rows, top-down", StoredRows(screenSized, 32, true)},
+               {"8-bit", DataDir::Bmp8(indexed)},
+               {"a smaller picture", StoredRows(small, 24, false)}};
+  const Rect places[] = {kWholeScreen, Rect{-20, 10, 620, 490}, Rect{0, 0, 320, 240}};
+  DataDir dir;
+  GameHarness h(dir.Root());
+  constexpr int kCg = slot::kPictureBase + 1;  // not kept: read again at every draw
+  for (const auto& f : files) {
+    dir.SetImageBytes(kCg, f.file);
+    const Bitmap decoded = DecodeBmp(f.file);
+    for (const Rect& dst : places) {
+      Bitmap expected(640, 480), drawn(640, 480);
+      expected.Fill(RGB(5, 6, 7));
+      drawn.Fill(RGB(5, 6, 7));
+      CopyRect(expected, dst, decoded, Rect{0, 0, decoded.Width(), decoded.Height()});
+      h.game.res.DrawImageStretched(kCg, drawn, dst);
+      EXPECT_TRUE(drawn == expected) << f.what << " over " << dst.Left << ", " << dst.Top << ", "
+                                     << dst.Right << ", " << dst.Bottom;
+    }
+  }
+}
+
+// Decoded before the first tick: every kept picture but the tile sheet, and no background or CG,
+// the same pixels a draw decodes; one that cannot be read is skipped and still reported by the
+// draw that needs it. Nothing at all without an archive.
+TEST(Resources, KeptPicturesAreDecodedAheadAndBrokenOnesStillReported) {
+  DataDir dir;
+  dir.SetImageBytes(slot::kWipeMask, std::vector<std::uint8_t>(60, 0x41));
+  auto cache = std::make_shared<Resources::PictureCache>();
+  GameHarness ahead(dir.Root()), plain(dir.Root());
+  ahead.game.res.SharePictures(cache);
+  ahead.Start();
+  ahead.game.res.DecodeKeptPictures();
+  EXPECT_EQ(cache->pictures.count(slot::kTileSheet), 0u);
+  EXPECT_EQ(cache->pictures.count(slot::kWipeMask), 0u);
+  for (const int slot : {slot::kTitleBackground, slot::kBoardBackground, slot::kPictureBase + 1})
+    EXPECT_EQ(cache->pictures.count(slot), 0u) << "slot " << slot;
+  for (const int slot : {slot::kLogo, slot::kInterfaceParts, slot::kFaceBase + 1,
+                         slot::kFaceMaskBase + 1, slot::kPictureBase + 7}) {
+    ASSERT_EQ(cache->pictures.count(slot), 1u) << "slot " << slot;
+    EXPECT_TRUE(*cache->pictures[slot] == plain.game.res.ArchiveImage(slot)) << "slot " << slot;
+  }
+  ahead.Wait(3000);
+  EXPECT_FALSE(ahead.LinesStartingWith("error Bitmap image is not valid").empty());
+
+  auto none = std::make_shared<Resources::PictureCache>();
+  GameHarness missing(dir.Root());
+  missing.game.res.SharePictures(none);
+  dir.RemoveArchive();
+  missing.game.res.DecodeKeptPictures();
+  EXPECT_TRUE(none->pictures.empty());
 }
 
 // The parts sheets stay decoded from one event to the next; a background is held only while

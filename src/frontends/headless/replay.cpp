@@ -82,6 +82,8 @@ class Replay {
     host_.Attach(game_);
     if (measuring_) host_.MeasureTicks(&timings_);
     game_.Start();
+    // Before the opening's first tick: no event pays for a first decode or a text's set-up.
+    game_.res.DecodeKeptPictures();
     if (options.PrepareGlyphs) options.PrepareGlyphs(game_.script.Lines());
   }
 
