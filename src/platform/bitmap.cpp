@@ -240,19 +240,6 @@ bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
   return true;
 }
 
-bool Bitmap::TakeShownRows(Bitmap& source) {
-  const PixelStore& from = source.pixels_;
-  if (shown_ == nullptr || &source == this || from.Shares() || shown_ != from.Data() ||
-      source.width_ != width_ || source.format_ != format_ || from.Size() < pixels_.Size())
-    return false;
-  const std::size_t size = pixels_.Size();
-  std::swap(pixels_, source.pixels_);
-  pixels_.Resize(size);  // within the block: the rows stay where they are
-  shown_ = nullptr;
-  source.Reshape(0, 0, source.format_);
-  return true;
-}
-
 // The own storage kept its size all along: one copy, no allocation.
 void Bitmap::CopyInShownRows() {
   const std::uint8_t* from = std::exchange(shown_, nullptr);

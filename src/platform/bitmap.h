@@ -147,11 +147,8 @@ class Bitmap {
     if (shown_ != nullptr) [[unlikely]]
       CopyInShownRows();
   }
-  // Where this picture shows the first rows of `source`'s own storage, the two trade storage
-  // instead: this picture keeps the same pixels in the block that holds them, without a copy,
-  // and `source` is left empty (0 x 0) with this picture's old block as its storage, for the
-  // next Reshape. False, and nothing changes, for any other picture or rows.
-  bool TakeShownRows(Bitmap& source);
+  // Whether the pixels are read where another picture keeps them (ShareOf) rather than owned.
+  bool SharesPixels() const { return pixels_.Shares(); }
 
   // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
   std::vector<Color>& Palette() { return palette_; }

@@ -46,12 +46,13 @@ void CgViewer::Activate() {
 }
 
 // Emptied, but its storage stays for the next CG: a fresh picture of two or three megabytes
-// would have every page faulted in again, at the first tick of the next view. A screen that
-// shows the picture's first rows (an upward pan's last window) takes them over with the storage
-// they lie in and hands its own to the scratch picture, instead of copying them.
+// would have every page faulted in again, at the first tick of the next view. Emptying leaves
+// the bytes where they are, so a screen that shows the last window of a pan goes on showing it
+// from there: the rows become the screen's own at its next write (the next wipe's first tick),
+// not at the pan's last tick, or when the next CG is read into the picture (LoadCG). Only the
+// bytes of a kept picture, which this one shares, are not its own to keep: they are taken first.
 void CgViewer::ReleasePicture() {
-  Bitmap& screen = draw_.Screen();
-  if (!screen.TakeShownRows(imageCG_)) screen.KeepShownRows();
+  if (imageCG_.SharesPixels()) draw_.Screen().KeepShownRows();
   imageCG_.Reshape(0, 0);
 }
 

@@ -216,55 +216,6 @@ TEST(BitmapShownRows, FillAndReshapeLetTheRowsGo) {
   }
 }
 
-// Showing the first rows of a picture's own storage, the showing picture takes that storage
-// over, with no copy, and the source is left empty with the old block; any other rows, or a
-// source that shares a kept picture's bytes, stay as they were. Under the address checker a
-// source that still used the block it gave, or a screen that read the freed one, fails.
-TEST(BitmapShownRows, TheFirstRowsAreTakenOverWithTheirStorage) {
-  auto kept = std::make_shared<Bitmap>(Numbered(4, 10));
-  struct Case {
-    const char* what;
-    int top;  // of the rows shown; -1: none
-    bool sharing;
-    bool taken;
-  } cases[] = {
-      {"the first rows", 0, false, true},
-      {"rows further down", 2, false, false},
-      {"no rows shown", -1, false, false},
-      {"the first rows of a sharing picture", 0, true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto source = std::make_unique<Bitmap>();
-    if (c.sharing)
-      source->ShareOf(kept);
-    else
-      *source = Numbered(4, 10);
-    const std::uint8_t* block = std::as_const(*source).Data();
-    Bitmap screen(4, 3);
-    if (c.top >= 0) {
-      ASSERT_TRUE(screen.ShowRowsOf(*source, c.top));
-    }
-    const Bitmap shown = screen;
-    ASSERT_EQ(screen.TakeShownRows(*source), c.taken);
-    EXPECT_TRUE(screen == shown);
-    if (!c.taken) {
-      EXPECT_TRUE(*source == Numbered(4, 10));
-      continue;
-    }
-    EXPECT_EQ(std::as_const(screen).Data(), block) << "the rows were copied";
-    EXPECT_TRUE(source->Empty());
-    source->Reshape(4, 10);
-    source->Fill(RGB(1, 1, 1));
-    source.reset();
-    screen.SetPixel(0, 0, RGB(7, 7, 7));
-    Bitmap expected = Window(4, 3, 0);
-    expected.SetPixel(0, 0, RGB(7, 7, 7));
-    EXPECT_TRUE(screen == expected);
-  }
-  EXPECT_TRUE(*kept == Numbered(4, 10));
-}
-
 // A picture's bytes: a new picture is black even in memory a picture used before, and copies,
 // moves and reshapes keep the pixels and sizes they should, into larger and smaller stores.
 TEST(BitmapPixels, NewPicturesAreBlackAndCopiesKeepThePixels) {
