@@ -35,8 +35,10 @@ enum class ResourceMode {
 
 class Resources {
  public:
-  Resources(std::filesystem::path dataRoot, ScriptStore& script)
-      : archivePath_(std::move(dataRoot) / kArchiveName), script_(script) {}
+  Resources(std::filesystem::path dataRoot, ScriptStore& script);
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   Bitmap BackBuffer;  // 640x480; empty before SetupResources(0) and after SetupResources(1)
   Bitmap TileSheet;   // image slot 18
@@ -70,8 +72,14 @@ class Resources {
   void DecodeKeptPictures();
   void SetupResources(ResourceMode mode);
   void LoadScript();
+  // Reads the pictures through a map of the archive file, kept while the file stays the same,
+  // instead of reading each picture's bytes: no copy of them, but every page read stays counted
+  // in the process's memory. Off unless a front end turns it on; where the system maps no
+  // files, pictures are read as ever. Changed or missing archives behave just the same.
+  void MapArchive(bool on);
 
   struct StoredRows;  // a picture stored as plain rows, read from the file row by row
+  struct ArchiveMap;  // the archive file mapped
 
   struct ArchiveStamp {
     std::uintmax_t size = 0;
@@ -124,6 +132,7 @@ class Resources {
   std::shared_ptr<const Bitmap> Held(int slot) const;
   bool Kept(int slot) const;  // kept in the cache once read
   void DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src, Point at);
+  const ArchiveMap* Mapped();  // null when the archive is not read through a map
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;
@@ -133,6 +142,8 @@ class Resources {
   std::map<int, std::shared_ptr<const Bitmap>> heldForEvent_;
   int eventDepth_ = 0;
   std::optional<std::optional<ArchiveStamp>> eventLookup_;  // the answer while an event runs
+  bool mapArchive_ = false;
+  std::unique_ptr<ArchiveMap> map_;
 };
 
 }  // namespace ostaveen

@@ -151,49 +151,53 @@ TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
   // The whole picture, a piece inside it, and pieces that run over its edges.
   const std::optional<Rect> pieces[] = {std::nullopt, Rect{10, 5, 60, 40}, Rect{-10, -10, 30, 30},
                                         Rect{90, 60, 130, 90}, Rect{0, 66, 101, 67}};
-  DataDir dir;
-  GameHarness h(dir.Root());
-  Bitmap ground(640, 480);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) ground.Row(y)[x * 4 + 3] = std::uint8_t(x);  // kept or not
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    dir.SetImageBytes(slot::kBoardBackground, files[f]);
-    const Bitmap decoded = DecodeBmp(files[f]);
-    Bitmap read;  // decoded row by row from the file, for the plain kinds
-    h.game.res.LoadArchiveImage(slot::kBoardBackground, read);
-    EXPECT_TRUE(read == decoded) << "file " << f << " read from the archive";
-    for (const std::optional<Rect> piece : pieces) {
-      const Rect src = piece.value_or(Rect{0, 0, decoded.Width(), decoded.Height()});
-      for (const Point at : places) {
-        Bitmap expected = ground, drawn = ground;
-        CopyRect(expected, RectWH(at.X, at.Y, src.Width(), src.Height()), decoded, src);
-        h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, piece, at);
-        EXPECT_TRUE(drawn == expected) << "file " << f << ", piece " << src.Left << ", " << src.Top
-                                       << " at " << at.X << ", " << at.Y;
+  for (const bool mapped : {false, true}) {
+    SCOPED_TRACE(mapped ? "mapped" : "read");
+    DataDir dir;
+    GameHarness h(dir.Root());
+    h.game.res.MapArchive(mapped);
+    Bitmap ground(640, 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) ground.Row(y)[x * 4 + 3] = std::uint8_t(x);  // kept or not
+    for (std::size_t f = 0; f < files.size(); ++f) {
+      dir.SetImageBytes(slot::kBoardBackground, files[f]);
+      const Bitmap decoded = DecodeBmp(files[f]);
+      Bitmap read;  // decoded row by row from the file, for the plain kinds
+      h.game.res.LoadArchiveImage(slot::kBoardBackground, read);
+      EXPECT_TRUE(read == decoded) << "file " << f << " read from the archive";
+      for (const std::optional<Rect> piece : pieces) {
+        const Rect src = piece.value_or(Rect{0, 0, decoded.Width(), decoded.Height()});
+        for (const Point at : places) {
+          Bitmap expected = ground, drawn = ground;
+          CopyRect(expected, RectWH(at.X, at.Y, src.Width(), src.Height()), decoded, src);
+          h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, piece, at);
+          EXPECT_TRUE(drawn == expected) << "file " << f << ", piece " << src.Left << ", "
+                                         << src.Top << " at " << at.X << ", " << at.Y;
+        }
       }
     }
+    // A header that claims more rows than the slot holds, as the decoder reads it from the file.
+    auto damaged = StoredRows(pic, 24, false);
+    damaged[22] = 4000 & 255;
+    damaged[23] = 4000 >> 8;
+    dir.SetImageBytes(slot::kBoardBackground, damaged);
+    std::string why;
+    try {
+      Bitmap whole;
+      h.game.res.LoadArchiveImage(slot::kBoardBackground, whole);
+    } catch (const InvalidBitmapError& e) {
+      why = e.what();
+    }
+    ASSERT_FALSE(why.empty());
+    Bitmap drawn = ground;
+    try {
+      h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, std::nullopt, Point{0, 0});
+      ADD_FAILURE() << "a damaged picture was drawn";
+    } catch (const InvalidBitmapError& e) {
+      EXPECT_EQ(e.what(), why);
+    }
+    EXPECT_TRUE(drawn == ground);
   }
-  // A header that claims more rows than the slot holds, as the decoder reads it from the file.
-  auto damaged = StoredRows(pic, 24, false);
-  damaged[22] = 4000 & 255;
-  damaged[23] = 4000 >> 8;
-  dir.SetImageBytes(slot::kBoardBackground, damaged);
-  std::string why;
-  try {
-    Bitmap whole;
-    h.game.res.LoadArchiveImage(slot::kBoardBackground, whole);
-  } catch (const InvalidBitmapError& e) {
-    why = e.what();
-  }
-  ASSERT_FALSE(why.empty());
-  Bitmap drawn = ground;
-  try {
-    h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, std::nullopt, Point{0, 0});
-    ADD_FAILURE() << "a damaged picture was drawn";
-  } catch (const InvalidBitmapError& e) {
-    EXPECT_EQ(e.what(), why);
-  }
-  EXPECT_TRUE(drawn == ground);
 }
 
 // A picture stretched over a rectangle of its own size is drawn from the file's rows; any
@@ -222,15 +226,18 @@ TEST(Resources, StretchedPicturesMatchTheDecodedPicture) {
   for (const auto& f : files) {
     dir.SetImageBytes(kCg, f.file);
     const Bitmap decoded = DecodeBmp(f.file);
-    for (const Rect& dst : places) {
-      Bitmap expected(640, 480), drawn(640, 480);
-      expected.Fill(RGB(5, 6, 7));
-      drawn.Fill(RGB(5, 6, 7));
-      CopyRect(expected, dst, decoded, Rect{0, 0, decoded.Width(), decoded.Height()});
-      h.game.res.DrawImageStretched(kCg, drawn, dst);
-      EXPECT_TRUE(drawn == expected) << f.what << " over " << dst.Left << ", " << dst.Top << ", "
-                                     << dst.Right << ", " << dst.Bottom;
-    }
+    for (const bool mapped : {false, true})
+      for (const Rect& dst : places) {
+        h.game.res.MapArchive(mapped);
+        Bitmap expected(640, 480), drawn(640, 480);
+        expected.Fill(RGB(5, 6, 7));
+        drawn.Fill(RGB(5, 6, 7));
+        CopyRect(expected, dst, decoded, Rect{0, 0, decoded.Width(), decoded.Height()});
+        h.game.res.DrawImageStretched(kCg, drawn, dst);
+        EXPECT_TRUE(drawn == expected)
+            << f.what << (mapped ? ", mapped," : ", read,") << " over " << dst.Left << ", "
+            << dst.Top << ", " << dst.Right << ", " << dst.Bottom;
+      }
   }
 }
 
@@ -263,6 +270,44 @@ TEST(Resources, KeptPicturesAreDecodedAheadAndBrokenOnesStillReported) {
   dir.RemoveArchive();
   missing.game.res.DecodeKeptPictures();
   EXPECT_TRUE(none->pictures.empty());
+}
+
+// Read through a map of the file or not, a picture that is not kept comes from the archive as
+// it is now: rewritten, it is read anew; gone, the read fails as a missing file; back, it is
+// read again. A broken picture is refused the same way both times.
+TEST(Resources, AMappedArchiveReadsWhatTheFileHoldsNow) {
+  for (const bool mapped : {false, true}) {
+    SCOPED_TRACE(mapped ? "mapped" : "read");
+    DataDir dir;
+    GameHarness h(dir.Root());
+    Resources& res = h.game.res;
+    res.MapArchive(mapped);
+    constexpr int kCg = slot::kPictureBase + 1;
+    const auto drawn = [&] {
+      Bitmap b(4, 4);
+      res.DrawImagePiece(kCg, b, std::nullopt, Point{0, 0});
+      return b.PixelAt(3, 3);
+    };
+    for (const Color c : {RGB(1, 2, 3), RGB(4, 5, 6)}) {
+      Bitmap pic(4, 4);
+      pic.Fill(c);
+      dir.SetImageBytes(kCg, DataDir::Bmp24(pic));
+      EXPECT_EQ(drawn(), c);
+      Bitmap whole;
+      res.LoadArchiveImage(kCg, whole);
+      EXPECT_EQ(whole.PixelAt(0, 0), c);
+    }
+    dir.RemoveArchive();
+    EXPECT_THROW(drawn(), FileError);
+    Bitmap back(4, 4);
+    back.Fill(RGB(7, 8, 9));
+    dir.SetImageBytes(kCg, DataDir::Bmp24(back));
+    EXPECT_EQ(drawn(), RGB(7, 8, 9));
+    dir.SetImageBytes(kCg, std::vector<std::uint8_t>(60, 0x41));
+    EXPECT_THROW(drawn(), InvalidBitmapError);
+    Bitmap whole;
+    EXPECT_THROW(res.LoadArchiveImage(kCg, whole), InvalidBitmapError);
+  }
 }
 
 // The parts sheets stay decoded from one event to the next; a background is held only while

@@ -81,6 +81,7 @@ class Replay {
         measuring_(options.Timings) {
     host_.Attach(game_);
     if (measuring_) host_.MeasureTicks(&timings_);
+    game_.res.MapArchive(true);  // no copy of the pictures' bytes at every read
     game_.Start();
     // Before the opening's first tick: no event pays for a first decode or a text's set-up.
     game_.res.DecodeKeptPictures();
