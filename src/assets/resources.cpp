@@ -354,7 +354,8 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
 }
 
 // A picture of the destination's own size stretches onto it unscaled, which is the plain draw:
-// from the file's rows when it is stored as rows and not kept.
+// from the file's rows when it is stored as rows and not kept. A picture held for the event, or
+// kept, is stretched from where it is held.
 void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
   CheckSlot(slot);
   CheckStamp();
@@ -368,8 +369,17 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
       }
     }
   }
-  const Bitmap& pic = ArchiveImage(slot);
-  CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
+  if (Kept(slot) || Held(slot)) {
+    const Bitmap& pic = ArchiveImage(slot);
+    CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
+    return;
+  }
+  // Decoded into storage of its own that stays for the next stretch: a fresh picture would have
+  // its pages faulted in inside the event. Emptied again, so it holds no picture past the draw.
+  DecodeSlotInto(slot, stretchSource_);
+  CopyRect(target, dst, stretchSource_,
+           Rect{0, 0, stretchSource_.Width(), stretchSource_.Height()});
+  stretchSource_.Reshape(0, 0);
 }
 
 // Every picture but the backgrounds and CGs, decoded now so that no later event pays for its

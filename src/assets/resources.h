@@ -142,6 +142,8 @@ class Resources {
   std::map<int, std::shared_ptr<const Bitmap>> heldForEvent_;
   int eventDepth_ = 0;
   std::optional<std::optional<ArchiveStamp>> eventLookup_;  // the answer while an event runs
+  // A picture stretched from the file, decoded into storage kept from one stretch to the next.
+  Bitmap stretchSource_;
   bool mapArchive_ = false;
   std::unique_ptr<ArchiveMap> map_;
 };
