@@ -56,9 +56,10 @@ void KeepFreedPicturesInHeap() {
   mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
   // The first pictures would still fault in every page the heap grows by, inside the events
-  // that decode them: the heap grows once here, by about what a whole trial holds at its peak,
-  // and keeps those pages.
-  constexpr std::size_t kWarmHeapBytes = std::size_t(12) << 20;
+  // that decode them: the heap grows once here, by about what a whole trial holds at its peak
+  // (the kept pictures, decoded before the first tick, and the largest CG and backgrounds
+  // beside them), and keeps those pages.
+  constexpr std::size_t kWarmHeapBytes = std::size_t(20) << 20;
   constexpr std::size_t kPageBytes = 4096;
   if (auto* warm = static_cast<char*>(std::malloc(kWarmHeapBytes))) {
     if (!PopulatePages(warm, kWarmHeapBytes, kPageBytes)) {
