@@ -190,8 +190,9 @@ struct TitleGame {
   std::ostringstream out;
   HeadlessHost host{out, 1, nullptr};
   Game game;
-  explicit TitleGame(const std::filesystem::path& root) : game(host, root) {
+  explicit TitleGame(const std::filesystem::path& root, bool mapped = false) : game(host, root) {
     host.Attach(game);
+    game.res.MapArchive(mapped);
     game.Start();
     host.Advance(3000);
   }
@@ -200,8 +201,8 @@ struct TitleGame {
 // One whole tick of the wipe into the title, as the timer runs it through the event boundary:
 // tick 0 composes the title in the back buffer and draws the first soft edge, tick 10 reveals a
 // strip and draws the next edge, tick 21 activates the title (buttons, animation).
-void BM_TitleWipeTick(benchmark::State& state) {
-  TitleGame t(bench::DemoRoot());
+void RunTitleWipeTick(benchmark::State& state, bool mapped) {
+  TitleGame t(bench::DemoRoot(), mapped);
   Timer& cha = t.game.form.Cha_Timer;
   const int tick = int(state.range(0));
   for (auto _ : state) {
@@ -212,7 +213,16 @@ void BM_TitleWipeTick(benchmark::State& state) {
   }
   if (!t.host.Lines().empty()) state.SkipWithError(t.host.Lines().front().c_str());
 }
+void BM_TitleWipeTick(benchmark::State& state) {
+  RunTitleWipeTick(state, false);
+}
 BENCHMARK(BM_TitleWipeTick)->Arg(0)->Arg(10)->Arg(21)->Unit(benchmark::kMicrosecond);
+
+// Tick 0 with the archive read through its map, as the replay reads it.
+void BM_TitleWipeTickMapped(benchmark::State& state) {
+  RunTitleWipeTick(state, true);
+}
+BENCHMARK(BM_TitleWipeTickMapped)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // One tick of the pan down the 640 x 1000 CG (picture 1), as CG_Timer runs it; the pan is
 // started again, untimed, before it would reach the top and end.

@@ -36,8 +36,7 @@ void Drawing::DrawImage(int x, int y, int slot, DrawTarget target) {
 
 void Drawing::StretchImage(int slot, DrawTarget target) {
   if (!res_.ArchiveExists()) return;
-  const Bitmap& pic = res_.ArchiveImage(slot);
-  CopyRect(TargetBitmap(target), kWholeScreen, pic, Rect{0, 0, pic.Width(), pic.Height()});
+  res_.DrawImageStretched(slot, TargetBitmap(target), kWholeScreen);
 }
 
 void Drawing::CopyImageRect(const Rect& src, const Rect& dst, int slot, DrawTarget target) {

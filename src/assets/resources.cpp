@@ -3,6 +3,7 @@
 
 #include "assets/resources.h"
 
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -12,6 +13,16 @@
 #define OSTAVEEN_POSIX_STAT 1
 #else
 #define OSTAVEEN_POSIX_STAT 0
+#endif
+// The archive read through a map of the file, where the system has one.
+#if OSTAVEEN_POSIX_STAT && __has_include(<sys/mman.h>) && __has_include(<fcntl.h>) && \
+    !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#define OSTAVEEN_MAP_ARCHIVE 1
+#else
+#define OSTAVEEN_MAP_ARCHIVE 0
 #endif
 
 #include "assets/blend.h"
@@ -65,6 +76,69 @@ void Resources::CheckStamp() {
   }
 }
 
+// The whole archive file mapped, with what tells that file from any other: its device and
+// inode, size and time. A file changed in place shows through the map as it is; one replaced
+// or changed in size is mapped anew.
+struct Resources::ArchiveMap {
+  const std::uint8_t* Bytes = nullptr;
+  std::uint64_t Size = 0;
+  std::uint64_t Device = 0, Inode = 0;
+  std::int64_t Time = 0;
+  ArchiveMap() = default;
+  ArchiveMap(const ArchiveMap&) = delete;
+  ArchiveMap& operator=(const ArchiveMap&) = delete;
+  ~ArchiveMap() {
+#if OSTAVEEN_MAP_ARCHIVE
+    if (Bytes != nullptr) ::munmap(const_cast<std::uint8_t*>(Bytes), std::size_t(Size));
+#endif
+  }
+};
+
+Resources::Resources(std::filesystem::path dataRoot, ScriptStore& script)
+    : archivePath_(std::move(dataRoot) / kArchiveName), script_(script) {}
+
+Resources::~Resources() = default;
+
+void Resources::MapArchive(bool on) {
+  mapArchive_ = on && OSTAVEEN_MAP_ARCHIVE;
+  if (!mapArchive_) map_.reset();
+}
+
+// The file is opened at every read, as a plain read would open it, and so fails the same way
+// when it has gone; only the map is kept while the file stays the same.
+const Resources::ArchiveMap* Resources::Mapped() {
+  if (!mapArchive_) return nullptr;
+#if OSTAVEEN_MAP_ARCHIVE
+  const int fd = ::open(ArchivePath().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError("Cannot open file \"" + std::string(kArchiveName) + "\"");
+  struct stat st;
+  const bool known = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const std::int64_t time = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  if (known && map_ && map_->Device == std::uint64_t(st.st_dev) &&
+      map_->Inode == std::uint64_t(st.st_ino) && map_->Size == std::uint64_t(st.st_size) &&
+      map_->Time == time) {
+    ::close(fd);
+    return map_.get();
+  }
+  map_.reset();
+  auto map = std::make_unique<ArchiveMap>();
+  if (known && st.st_size > 0) {
+    void* bytes = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    if (bytes != MAP_FAILED) map->Bytes = static_cast<const std::uint8_t*>(bytes);
+  }
+  ::close(fd);
+  if (map->Bytes == nullptr) return nullptr;  // read as a plain file instead
+  map->Size = std::uint64_t(st.st_size);
+  map->Device = std::uint64_t(st.st_dev);
+  map->Inode = std::uint64_t(st.st_ino);
+  map->Time = time;
+  map_ = std::move(map);
+  return map_.get();
+#else
+  return nullptr;
+#endif
+}
+
 // The buffer is not cleared first: the read fills it, or fails.
 std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> Resources::ReadBytes(
     std::uint64_t offset, std::uint64_t maxBytes) {
@@ -93,10 +167,13 @@ bool DrawnOncePerScreen(int slot) {
          (slot > slot::kPictureBase && slot <= slot::kPictureBase + 6);
 }
 
+}  // namespace
+
 // A picture stored as plain rows, open for reading its rows straight from the file.
-struct StoredRows {
+struct Resources::StoredRows {
   std::ifstream In;
-  std::uint64_t Offset = 0;  // of the picture in the archive
+  const std::uint8_t* Mapped = nullptr;  // the picture's bytes in the archive's map, if mapped
+  std::uint64_t Offset = 0;              // of the picture in the archive
   BmpRowLayout Layout;
 
   // Picture rows [top, bottom), each handed to `row` (its picture row, its stored bytes) in the
@@ -107,6 +184,13 @@ struct StoredRows {
     const int firstStored = info.TopDown ? top : info.Height - bottom;
     const int storedRows = bottom - top;
     if (storedRows <= 0) return;
+    if (Mapped != nullptr) {  // the rows where they lie, which the layout says the picture has
+      const std::uint8_t* first = Mapped + Layout.PixelOffset;
+      for (int stored = firstStored; stored < firstStored + storedRows; ++stored)
+        row(info.TopDown ? stored : info.Height - 1 - stored,
+            first + std::size_t(stored) * Layout.Stride);
+      return;
+    }
     const int rowsPerBlock = int(std::max<std::size_t>(1, (std::size_t(64) << 10) / Layout.Stride));
     std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> block(
         std::size_t(std::min(rowsPerBlock, storedRows)) * Layout.Stride);
@@ -130,10 +214,31 @@ struct StoredRows {
   }
 };
 
+namespace {
+
+// The bytes a picture has in the mapped archive, as a whole read would take them.
+std::span<const std::uint8_t> SlotBytes(const Resources::ArchiveMap& map, int slot) {
+  const std::uint64_t offset = kImageOffsets[std::size_t(slot)];
+  if (offset >= map.Size) return {};
+  return {map.Bytes + offset,
+          std::size_t(std::min<std::uint64_t>(map.Size - offset, ImageSlotSpan(slot)))};
+}
+
 // Reads the picture's headers, with every check DecodeBmp makes; none for a picture that is not
 // stored as plain rows (it is decoded whole).
-std::optional<StoredRows> OpenStoredRows(const std::filesystem::path& archive, int slot) {
-  StoredRows rows;
+std::optional<Resources::StoredRows> OpenStoredRows(const std::filesystem::path& archive, int slot,
+                                                    const Resources::ArchiveMap* map) {
+  Resources::StoredRows rows;
+  if (map != nullptr) {
+    rows.Offset = kImageOffsets[std::size_t(slot)];
+    const std::span<const std::uint8_t> bytes = SlotBytes(*map, slot);
+    const auto layout =
+        PlainRowLayout(bytes.first(std::min(bytes.size(), kBmpHeadBytes)), bytes.size());
+    if (!layout) return std::nullopt;
+    rows.Mapped = bytes.data();
+    rows.Layout = *layout;
+    return rows;
+  }
   rows.In.open(archive, std::ios::binary);
   if (!rows.In)
     throw FileError("Cannot open file \"" + std::string(Resources::kArchiveName) + "\"");
@@ -174,12 +279,16 @@ Bitmap Resources::DecodeSlot(int slot) {
 }
 
 void Resources::DecodeSlotInto(int slot, Bitmap& picture) {
-  if (auto rows = OpenStoredRows(ArchivePath(), slot)) {
+  if (auto rows = OpenStoredRows(ArchivePath(), slot, Mapped())) {
     const BmpInfo& info = rows->Layout.Info;
     picture.Reshape(info.Width, info.Height);
     rows->Read(0, info.Height, [&](int y, const std::uint8_t* stored) {
       ConvertPlainRow(rows->Layout, stored, 0, info.Width, picture.Row(y));
     });
+    return;
+  }
+  if (const ArchiveMap* map = Mapped()) {
+    picture = DecodeBmp(SlotBytes(*map, slot));
     return;
   }
   const auto bytes = ReadBytes(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
@@ -235,15 +344,63 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
     copy(*SharedArchiveImage(slot));
     return;
   }
-  auto rows = OpenStoredRows(ArchivePath(), slot);
+  auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
   if (!rows) {
     copy(*SharedArchiveImage(slot));
     return;
   }
-  // As CopyRect: nothing for an empty piece or target; the part of the piece that lies inside
-  // both the target and the picture, from the rows that show.
   const BmpInfo& info = rows->Layout.Info;
-  const Rect src = piece.value_or(Rect{0, 0, info.Width, info.Height});
+  DrawStoredRows(*rows, target, piece.value_or(Rect{0, 0, info.Width, info.Height}), at);
+}
+
+// A picture of the destination's own size stretches onto it unscaled, which is the plain draw:
+// from the file's rows when it is stored as rows and not kept. A picture held for the event, or
+// kept, is stretched from where it is held.
+void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
+  CheckSlot(slot);
+  CheckStamp();
+  if (!Kept(slot) && !Held(slot)) {
+    if (auto rows = OpenStoredRows(ArchivePath(), slot, Mapped())) {
+      const BmpInfo& info = rows->Layout.Info;
+      if (info.Width == dst.Width() && info.Height == dst.Height()) {
+        DrawStoredRows(*rows, target, Rect{0, 0, info.Width, info.Height},
+                       Point{dst.Left, dst.Top});
+        return;
+      }
+    }
+  }
+  if (Kept(slot) || Held(slot)) {
+    const Bitmap& pic = ArchiveImage(slot);
+    CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
+    return;
+  }
+  // Decoded into storage of its own that stays for the next stretch: a fresh picture would have
+  // its pages faulted in inside the event. Emptied again, so it holds no picture past the draw.
+  DecodeSlotInto(slot, stretchSource_);
+  CopyRect(target, dst, stretchSource_,
+           Rect{0, 0, stretchSource_.Width(), stretchSource_.Height()});
+  stretchSource_.Reshape(0, 0);
+}
+
+// Every picture but the backgrounds and CGs, decoded now so that no later event pays for its
+// first decode. A picture that cannot be read is left to the draw that needs it, which reports
+// it then, as it would have without this; so is everything when the archive is missing.
+void Resources::DecodeKeptPictures() {
+  const EventScope lookups(*this);
+  if (!ArchiveExists()) return;
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (slot == slot::kTileSheet || !Kept(slot)) continue;  // the tile sheet is its owner's
+    try {
+      SharedArchiveImage(slot);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+// As CopyRect from the decoded picture: nothing for an empty piece or target; the part of the
+// piece that lies inside both the target and the picture, from the rows that show.
+void Resources::DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src, Point at) {
+  const BmpInfo& info = rows.Layout.Info;
   if (src.Width() <= 0 || src.Height() <= 0 || target.Empty()) return;
   target.ConvertTo32();
   const Rect shown = IntersectRect(RectWH(at.X, at.Y, src.Width(), src.Height()),
@@ -252,8 +409,8 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   const Rect v = IntersectRect(shown, OffsetRect(Rect{0, 0, info.Width, info.Height}, dx, dy));
   if (v.IsEmpty()) return;
   target.NoteChange(v);
-  rows->Read(v.Top - dy, v.Bottom - dy, [&](int y, const std::uint8_t* stored) {
-    ConvertPlainRow(rows->Layout, stored, v.Left - dx, v.Width(),
+  rows.Read(v.Top - dy, v.Bottom - dy, [&](int y, const std::uint8_t* stored) {
+    ConvertPlainRow(rows.Layout, stored, v.Left - dx, v.Width(),
                     target.Row(y + dy) + std::size_t(v.Left) * 4);
   });
 }

@@ -35,8 +35,10 @@ enum class ResourceMode {
 
 class Resources {
  public:
-  Resources(std::filesystem::path dataRoot, ScriptStore& script)
-      : archivePath_(std::move(dataRoot) / kArchiveName), script_(script) {}
+  Resources(std::filesystem::path dataRoot, ScriptStore& script);
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   Bitmap BackBuffer;  // 640x480; empty before SetupResources(0) and after SetupResources(1)
   Bitmap TileSheet;   // image slot 18
@@ -61,8 +63,23 @@ class Resources {
   // background or a CG stored as plain rows goes from the file's rows straight into the target,
   // only the rows that show, without a picture in between.
   void DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> piece, Point at);
+  // Draws the picture of `slot` stretched over `dst` of `target`, exactly as a copy from
+  // ArchiveImage(slot) would; one of that very size goes from the file's rows as DrawImagePiece.
+  void DrawImageStretched(int slot, Bitmap& target, const Rect& dst);
+  // Decodes every picture that is kept once read (all but the backgrounds, the CGs and the tile
+  // sheet), so that no event pays for a first decode: for a front end, before the first tick.
+  // What cannot be read is left for the draw that needs it to report.
+  void DecodeKeptPictures();
   void SetupResources(ResourceMode mode);
   void LoadScript();
+  // Reads the pictures through a map of the archive file, kept while the file stays the same,
+  // instead of reading each picture's bytes: no copy of them, but every page read stays counted
+  // in the process's memory. Off unless a front end turns it on; where the system maps no
+  // files, pictures are read as ever. Changed or missing archives behave just the same.
+  void MapArchive(bool on);
+
+  struct StoredRows;  // a picture stored as plain rows, read from the file row by row
+  struct ArchiveMap;  // the archive file mapped
 
   struct ArchiveStamp {
     std::uintmax_t size = 0;
@@ -114,6 +131,8 @@ class Resources {
   void CheckSlot(int slot) const;                  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
   bool Kept(int slot) const;  // kept in the cache once read
+  void DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src, Point at);
+  const ArchiveMap* Mapped();  // null when the archive is not read through a map
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;
@@ -123,6 +142,10 @@ class Resources {
   std::map<int, std::shared_ptr<const Bitmap>> heldForEvent_;
   int eventDepth_ = 0;
   std::optional<std::optional<ArchiveStamp>> eventLookup_;  // the answer while an event runs
+  // A picture stretched from the file, decoded into storage kept from one stretch to the next.
+  Bitmap stretchSource_;
+  bool mapArchive_ = false;
+  std::unique_ptr<ArchiveMap> map_;
 };
 
 }  // namespace ostaveen

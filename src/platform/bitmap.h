@@ -77,6 +77,7 @@ class PixelStore {
   }
   const std::uint8_t* Data() const { return shared_ ? shared_.get() : bytes_.get(); }
   std::size_t Size() const { return size_; }
+  bool Shares() const { return shared_ != nullptr; }
   // Reads the `size` bytes at `bytes`, kept alive and unchanged by their owner, until a write.
   void Share(std::shared_ptr<const std::uint8_t> bytes, std::size_t size);
   // Makes the store `size` bytes long, as they come: the block is kept when it is large enough,
@@ -146,6 +147,8 @@ class Bitmap {
     if (shown_ != nullptr) [[unlikely]]
       CopyInShownRows();
   }
+  // Whether the pixels are read where another picture keeps them (ShareOf) rather than owned.
+  bool SharesPixels() const { return pixels_.Shares(); }
 
   // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
   std::vector<Color>& Palette() { return palette_; }

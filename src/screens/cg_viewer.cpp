@@ -35,11 +35,9 @@ void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
     case LoadCgMode::ToBackBuffer:
       res_.DrawImagePiece(slot, res_.BackBuffer, std::nullopt, Point{0, 0});
       break;
-    case LoadCgMode::StretchedToBackBuffer: {
-      const Bitmap& pic = res_.ArchiveImage(slot);
-      CopyRect(res_.BackBuffer, kWholeScreen, pic, Rect{0, 0, pic.Width(), pic.Height()});
+    case LoadCgMode::StretchedToBackBuffer:
+      res_.DrawImageStretched(slot, res_.BackBuffer, kWholeScreen);
       break;
-    }
   }
 }
 
@@ -48,9 +46,13 @@ void CgViewer::Activate() {
 }
 
 // Emptied, but its storage stays for the next CG: a fresh picture of two or three megabytes
-// would have every page faulted in again, at the first tick of the next view.
+// would have every page faulted in again, at the first tick of the next view. Emptying leaves
+// the bytes where they are, so a screen that shows the last window of a pan goes on showing it
+// from there: the rows become the screen's own at its next write (the next wipe's first tick),
+// not at the pan's last tick, or when the next CG is read into the picture (LoadCG). Only the
+// bytes of a kept picture, which this one shares, are not its own to keep: they are taken first.
 void CgViewer::ReleasePicture() {
-  draw_.Screen().KeepShownRows();
+  if (imageCG_.SharesPixels()) draw_.Screen().KeepShownRows();
   imageCG_.Reshape(0, 0);
 }
 
@@ -62,11 +64,22 @@ void CgViewer::EnterCGViewer() {
     EndCGViewer();
     return;
   }
-  LoadCG(r->Picture, LoadCgMode::ToImageCG);
   if (r->StepX == 0 && r->StepY == 0) {
+    if (r->EndPicture == 0) {
+      // A still picture only ends up in the back buffer: it goes there straight, as the copy
+      // from the scratch picture would put it, and the scratch picture is emptied as the end
+      // empties it.
+      draw_.Screen().KeepShownRows();
+      res_.DrawImagePiece(slot::kPictureBase + r->Picture, res_.BackBuffer, kWholeScreen,
+                          Point{0, 0});
+      ReleasePicture();
+    } else {
+      LoadCG(r->Picture, LoadCgMode::ToImageCG);
+    }
     EndCGViewer();
     return;
   }
+  LoadCG(r->Picture, LoadCgMode::ToImageCG);
   CGScrollX = r->StepX < 0 ? imageCG_.Width() - kScreenWidth : 0;
   CGScrollY = r->StepY < 0 ? imageCG_.Height() - kScreenHeight : 0;
   CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));

@@ -6,6 +6,8 @@
 // click, and the CG speed taking effect at the next tick.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "assets/blend.h"
 #include "platform/errors.h"
 #include "scenario/story_fixture.h"
@@ -152,6 +154,39 @@ TEST_F(CgViewerTest, TheScreenKeepsThePansLastWindowWhenThePictureGoes) {
     game().cg.LoadCG(41 - 39, LoadCgMode::ToImageCG);  // another picture, in the same storage
     EXPECT_EQ(RowShown(h->Screen(), 0), 462);
     EXPECT_EQ(RowShown(h->Screen(), 479), 462 + 479);
+  }
+}
+
+// The screen goes on showing the last window of an ended pan from the emptied picture's storage
+// until the next wipe writes to it; the window of a picture kept for many readers (whose bytes
+// the emptied picture does not own) is taken at the end, and stays when the kept one goes.
+TEST_F(CgViewerTest, AnEndedPanKeepsItsLastWindowUntilTheNextWipe) {
+  for (const bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "a kept picture" : "a picture of its own");
+    dir.SetImageBytes(40, DataDir::Bmp24(RowNumbered()));
+    Load("*e_1_0\n背景=部屋\nn1\nCG=f01.bmp\nn2\n場面終了=0\n");
+    auto keepAll = std::make_shared<Resources::PictureCache>();
+    keepAll->keepAll = true;
+    if (shared) game().res.SharePictures(keepAll);
+    StartScene();
+    h->Click(320, 240);
+    h->WaitTransition();
+    h->Wait(40 * 30);
+    h->Click(320, 240);  // the end: a wipe into the scene from the back buffer's top window
+    ASSERT_TRUE(game().form.ImageCG.Picture.Empty());
+    keepAll->pictures.clear();
+    const auto rowAt = [&](int y) {  // right of the first soft edge
+      const Color c = h->Screen().PixelAt(600, y);
+      return RedOf(c) + 256 * GreenOf(c);
+    };
+    EXPECT_EQ(rowAt(0), 462);
+    EXPECT_EQ(rowAt(479), 462 + 479);
+    h->Wait(50);  // the wipe's first tick writes its soft edge onto the last window
+    EXPECT_EQ(rowAt(10), 462 + 10);
+    EXPECT_EQ(rowAt(479), 462 + 479);
+    h->WaitTransition();
+    EXPECT_EQ(rowAt(10), 10);
+    EXPECT_TRUE(Errors().empty());
   }
 }
 

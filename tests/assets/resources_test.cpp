@@ -10,6 +10,7 @@
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
 #include "assets/bmp_decoder.h"
+#include "layout/screen.h"
 #include "platform/errors.h"
 #include "support/game_harness.h"
 
@@ -150,49 +151,163 @@ TEST(Resources, BackgroundsDrawnStraightFromTheFileMatchTheDecodedPicture) {
   // The whole picture, a piece inside it, and pieces that run over its edges.
   const std::optional<Rect> pieces[] = {std::nullopt, Rect{10, 5, 60, 40}, Rect{-10, -10, 30, 30},
                                         Rect{90, 60, 130, 90}, Rect{0, 66, 101, 67}};
-  DataDir dir;
-  GameHarness h(dir.Root());
-  Bitmap ground(640, 480);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) ground.Row(y)[x * 4 + 3] = std::uint8_t(x);  // kept or not
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    dir.SetImageBytes(slot::kBoardBackground, files[f]);
-    const Bitmap decoded = DecodeBmp(files[f]);
-    Bitmap read;  // decoded row by row from the file, for the plain kinds
-    h.game.res.LoadArchiveImage(slot::kBoardBackground, read);
-    EXPECT_TRUE(read == decoded) << "file " << f << " read from the archive";
-    for (const std::optional<Rect> piece : pieces) {
-      const Rect src = piece.value_or(Rect{0, 0, decoded.Width(), decoded.Height()});
-      for (const Point at : places) {
-        Bitmap expected = ground, drawn = ground;
-        CopyRect(expected, RectWH(at.X, at.Y, src.Width(), src.Height()), decoded, src);
-        h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, piece, at);
-        EXPECT_TRUE(drawn == expected) << "file " << f << ", piece " << src.Left << ", " << src.Top
-                                       << " at " << at.X << ", " << at.Y;
+  for (const bool mapped : {false, true}) {
+    SCOPED_TRACE(mapped ? "mapped" : "read");
+    DataDir dir;
+    GameHarness h(dir.Root());
+    h.game.res.MapArchive(mapped);
+    Bitmap ground(640, 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) ground.Row(y)[x * 4 + 3] = std::uint8_t(x);  // kept or not
+    for (std::size_t f = 0; f < files.size(); ++f) {
+      dir.SetImageBytes(slot::kBoardBackground, files[f]);
+      const Bitmap decoded = DecodeBmp(files[f]);
+      Bitmap read;  // decoded row by row from the file, for the plain kinds
+      h.game.res.LoadArchiveImage(slot::kBoardBackground, read);
+      EXPECT_TRUE(read == decoded) << "file " << f << " read from the archive";
+      for (const std::optional<Rect> piece : pieces) {
+        const Rect src = piece.value_or(Rect{0, 0, decoded.Width(), decoded.Height()});
+        for (const Point at : places) {
+          Bitmap expected = ground, drawn = ground;
+          CopyRect(expected, RectWH(at.X, at.Y, src.Width(), src.Height()), decoded, src);
+          h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, piece, at);
+          EXPECT_TRUE(drawn == expected) << "file " << f << ", piece " << src.Left << ", "
+                                         << src.Top << " at " << at.X << ", " << at.Y;
+        }
       }
     }
+    // A header that claims more rows than the slot holds, as the decoder reads it from the file.
+    auto damaged = StoredRows(pic, 24, false);
+    damaged[22] = 4000 & 255;
+    damaged[23] = 4000 >> 8;
+    dir.SetImageBytes(slot::kBoardBackground, damaged);
+    std::string why;
+    try {
+      Bitmap whole;
+      h.game.res.LoadArchiveImage(slot::kBoardBackground, whole);
+    } catch (const InvalidBitmapError& e) {
+      why = e.what();
+    }
+    ASSERT_FALSE(why.empty());
+    Bitmap drawn = ground;
+    try {
+      h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, std::nullopt, Point{0, 0});
+      ADD_FAILURE() << "a damaged picture was drawn";
+    } catch (const InvalidBitmapError& e) {
+      EXPECT_EQ(e.what(), why);
+    }
+    EXPECT_TRUE(drawn == ground);
   }
-  // A header that claims more rows than the slot holds, as the decoder reads it from the file.
-  auto damaged = StoredRows(pic, 24, false);
-  damaged[22] = 4000 & 255;
-  damaged[23] = 4000 >> 8;
-  dir.SetImageBytes(slot::kBoardBackground, damaged);
-  std::string why;
-  try {
+}
+
+// A picture stretched over a rectangle of its own size is drawn from the file's rows; any
+// picture, of that size or not, of any kind, gives the target what the stretched copy from the
+// decoded picture gives it.
+TEST(Resources, StretchedPicturesMatchTheDecodedPicture) {
+  Bitmap screenSized(640, 480), small(101, 67);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) screenSized.SetPixel(x, y, RGB(x, y, (x ^ y) & 255));
+  for (int y = 0; y < 67; ++y)
+    for (int x = 0; x < 101; ++x) small.SetPixel(x, y, RGB(x * 2, y * 3, x + y));
+  Bitmap indexed(640, 480, PixelFormat::Indexed8);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) indexed.Row(y)[x] = std::uint8_t(x + y);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> file;
+  } files[] = {{"24-bit rows", StoredRows(screenSized, 24, false)},
+               {"32-bit rows, top-down", StoredRows(screenSized, 32, true)},
+               {"8-bit", DataDir::Bmp8(indexed)},
+               {"a smaller picture", StoredRows(small, 24, false)}};
+  const Rect places[] = {kWholeScreen, Rect{-20, 10, 620, 490}, Rect{0, 0, 320, 240}};
+  DataDir dir;
+  GameHarness h(dir.Root());
+  constexpr int kCg = slot::kPictureBase + 1;  // not kept: read again at every draw
+  for (const auto& f : files) {
+    dir.SetImageBytes(kCg, f.file);
+    const Bitmap decoded = DecodeBmp(f.file);
+    for (const bool mapped : {false, true})
+      for (const Rect& dst : places) {
+        h.game.res.MapArchive(mapped);
+        Bitmap expected(640, 480), drawn(640, 480);
+        expected.Fill(RGB(5, 6, 7));
+        drawn.Fill(RGB(5, 6, 7));
+        CopyRect(expected, dst, decoded, Rect{0, 0, decoded.Width(), decoded.Height()});
+        h.game.res.DrawImageStretched(kCg, drawn, dst);
+        EXPECT_TRUE(drawn == expected)
+            << f.what << (mapped ? ", mapped," : ", read,") << " over " << dst.Left << ", "
+            << dst.Top << ", " << dst.Right << ", " << dst.Bottom;
+      }
+  }
+}
+
+// Decoded before the first tick: every kept picture but the tile sheet, and no background or CG,
+// the same pixels a draw decodes; one that cannot be read is skipped and still reported by the
+// draw that needs it. Nothing at all without an archive.
+TEST(Resources, KeptPicturesAreDecodedAheadAndBrokenOnesStillReported) {
+  DataDir dir;
+  dir.SetImageBytes(slot::kWipeMask, std::vector<std::uint8_t>(60, 0x41));
+  auto cache = std::make_shared<Resources::PictureCache>();
+  GameHarness ahead(dir.Root()), plain(dir.Root());
+  ahead.game.res.SharePictures(cache);
+  ahead.Start();
+  ahead.game.res.DecodeKeptPictures();
+  EXPECT_EQ(cache->pictures.count(slot::kTileSheet), 0u);
+  EXPECT_EQ(cache->pictures.count(slot::kWipeMask), 0u);
+  for (const int slot : {slot::kTitleBackground, slot::kBoardBackground, slot::kPictureBase + 1})
+    EXPECT_EQ(cache->pictures.count(slot), 0u) << "slot " << slot;
+  for (const int slot : {slot::kLogo, slot::kInterfaceParts, slot::kFaceBase + 1,
+                         slot::kFaceMaskBase + 1, slot::kPictureBase + 7}) {
+    ASSERT_EQ(cache->pictures.count(slot), 1u) << "slot " << slot;
+    EXPECT_TRUE(*cache->pictures[slot] == plain.game.res.ArchiveImage(slot)) << "slot " << slot;
+  }
+  ahead.Wait(3000);
+  EXPECT_FALSE(ahead.LinesStartingWith("error Bitmap image is not valid").empty());
+
+  auto none = std::make_shared<Resources::PictureCache>();
+  GameHarness missing(dir.Root());
+  missing.game.res.SharePictures(none);
+  dir.RemoveArchive();
+  missing.game.res.DecodeKeptPictures();
+  EXPECT_TRUE(none->pictures.empty());
+}
+
+// Read through a map of the file or not, a picture that is not kept comes from the archive as
+// it is now: rewritten, it is read anew; gone, the read fails as a missing file; back, it is
+// read again. A broken picture is refused the same way both times.
+TEST(Resources, AMappedArchiveReadsWhatTheFileHoldsNow) {
+  for (const bool mapped : {false, true}) {
+    SCOPED_TRACE(mapped ? "mapped" : "read");
+    DataDir dir;
+    GameHarness h(dir.Root());
+    Resources& res = h.game.res;
+    res.MapArchive(mapped);
+    constexpr int kCg = slot::kPictureBase + 1;
+    const auto drawn = [&] {
+      Bitmap b(4, 4);
+      res.DrawImagePiece(kCg, b, std::nullopt, Point{0, 0});
+      return b.PixelAt(3, 3);
+    };
+    for (const Color c : {RGB(1, 2, 3), RGB(4, 5, 6)}) {
+      Bitmap pic(4, 4);
+      pic.Fill(c);
+      dir.SetImageBytes(kCg, DataDir::Bmp24(pic));
+      EXPECT_EQ(drawn(), c);
+      Bitmap whole;
+      res.LoadArchiveImage(kCg, whole);
+      EXPECT_EQ(whole.PixelAt(0, 0), c);
+    }
+    dir.RemoveArchive();
+    EXPECT_THROW(drawn(), FileError);
+    Bitmap back(4, 4);
+    back.Fill(RGB(7, 8, 9));
+    dir.SetImageBytes(kCg, DataDir::Bmp24(back));
+    EXPECT_EQ(drawn(), RGB(7, 8, 9));
+    dir.SetImageBytes(kCg, std::vector<std::uint8_t>(60, 0x41));
+    EXPECT_THROW(drawn(), InvalidBitmapError);
     Bitmap whole;
-    h.game.res.LoadArchiveImage(slot::kBoardBackground, whole);
-  } catch (const InvalidBitmapError& e) {
-    why = e.what();
+    EXPECT_THROW(res.LoadArchiveImage(kCg, whole), InvalidBitmapError);
   }
-  ASSERT_FALSE(why.empty());
-  Bitmap drawn = ground;
-  try {
-    h.game.res.DrawImagePiece(slot::kBoardBackground, drawn, std::nullopt, Point{0, 0});
-    ADD_FAILURE() << "a damaged picture was drawn";
-  } catch (const InvalidBitmapError& e) {
-    EXPECT_EQ(e.what(), why);
-  }
-  EXPECT_TRUE(drawn == ground);
 }
 
 // The parts sheets stay decoded from one event to the next; a background is held only while

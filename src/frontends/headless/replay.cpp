@@ -56,9 +56,10 @@ void KeepFreedPicturesInHeap() {
   mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
   // The first pictures would still fault in every page the heap grows by, inside the events
-  // that decode them: the heap grows once here, by about what a whole trial holds at its peak,
-  // and keeps those pages.
-  constexpr std::size_t kWarmHeapBytes = std::size_t(12) << 20;
+  // that decode them: the heap grows once here, by about what a whole trial holds at its peak
+  // (the kept pictures, decoded before the first tick, and the largest CG and backgrounds
+  // beside them), and keeps those pages.
+  constexpr std::size_t kWarmHeapBytes = std::size_t(20) << 20;
   constexpr std::size_t kPageBytes = 4096;
   if (auto* warm = static_cast<char*>(std::malloc(kWarmHeapBytes))) {
     if (!PopulatePages(warm, kWarmHeapBytes, kPageBytes)) {
@@ -81,7 +82,10 @@ class Replay {
         measuring_(options.Timings) {
     host_.Attach(game_);
     if (measuring_) host_.MeasureTicks(&timings_);
+    game_.res.MapArchive(true);  // no copy of the pictures' bytes at every read
     game_.Start();
+    // Before the opening's first tick: no event pays for a first decode or a text's set-up.
+    game_.res.DecodeKeptPictures();
     if (options.PrepareGlyphs) options.PrepareGlyphs(game_.script.Lines());
   }
 
