@@ -130,9 +130,10 @@ void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8
 
 // Short rows far apart in memory (the wipe's 32-pixel strip of a 640-pixel picture) defeat the
 // processor's own look-ahead: each row's lines are asked for some rows before they are needed.
+// Inlined: as a function of its own the compiler finds it has no effect and drops its calls.
 constexpr int kRowsAhead = 12;
 
-void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
+HWY_INLINE void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
   const std::ptrdiff_t bytes = std::ptrdiff_t(width) * 4;
   for (std::ptrdiff_t at = 0; at < bytes && at < 256; at += 64) {
     hwy::Prefetch(d + at);
