@@ -10,6 +10,7 @@
 #include "platform/pixel_rows.h"
 
 #include <algorithm>
+#include <cstring>
 
 #if OSTAVEEN_HAVE_HWY
 
@@ -140,6 +141,116 @@ HWY_INLINE void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int wi
     hwy::Prefetch(s + at);
   }
 }
+#undef OSTAVEEN_X86_BLEND
+
+#if HWY_TARGET == HWY_SSSE3 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_AVX2 || \
+    HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+#define OSTAVEEN_X86_BLEND 1
+#else
+#define OSTAVEEN_X86_BLEND 0
+#endif
+
+#if OSTAVEEN_X86_BLEND
+
+// On x86 a pixel's channels are blended by one multiply-add of byte pairs (pmaddubsw): the
+// destination's and the source's bytes of a channel side by side, times 255 - a and a. Its second
+// operand is signed, so the pixel bytes go in less 128; the sum, (255 - a) * d + a * s - 128 * 255,
+// then fits in 16 signed bits, and 128 * 255 added back gives the product that Div255 takes. The
+// fourth byte has the weights 255 and 0, which give it back as it was.
+template <class V>
+HWY_INLINE V MaddBytePairs(V weights, V pixels) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+  return V{_mm512_maddubs_epi16(weights.raw, pixels.raw)};
+#elif HWY_TARGET == HWY_AVX2
+  return V{_mm256_maddubs_epi16(weights.raw, pixels.raw)};
+#else
+  return V{_mm_maddubs_epi16(weights.raw, pixels.raw)};
+#endif
+}
+
+// The 16-bit results of the low and the high halves of every 128-bit block back to bytes in
+// their place (the halves were made by interleaving within blocks too).
+template <class V16>
+HWY_INLINE hn::Vec<D8> PackBlocks(V16 lo, V16 hi) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+  return hn::Vec<D8>{_mm512_packus_epi16(lo.raw, hi.raw)};
+#elif HWY_TARGET == HWY_AVX2
+  return hn::Vec<D8>{_mm256_packus_epi16(lo.raw, hi.raw)};
+#else
+  return hn::Vec<D8>{_mm_packus_epi16(lo.raw, hi.raw)};
+#endif
+}
+
+// The mask bytes of one vector of pixels in every 128-bit block, which picks its own four from
+// them (byte shuffles stay inside blocks). Exactly one byte a pixel is read.
+HWY_INLINE hn::Vec<D8> MaskInEveryBlock(const std::uint8_t* mask) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+  return hn::Vec<D8>{
+      _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask)))};
+#elif HWY_TARGET == HWY_AVX2
+  long long bytes;
+  std::memcpy(&bytes, mask, 8);
+  return hn::Vec<D8>{_mm256_set1_epi64x(bytes)};
+#else
+  int bytes;
+  std::memcpy(&bytes, mask, 4);
+  return hn::Vec<D8>{_mm_cvtsi32_si128(bytes)};
+#endif
+}
+
+// Where each weight byte comes from: block k holds pixels 4k to 4k + 3, its low half (after the
+// interleave) pixels 4k and 4k + 1, eight bytes each (four channels, d's and s's weight), the high
+// half the other two. 0x80 (a zero) for the fourth byte's pair, whose weights are then 255, 0.
+struct WeightIndexes {
+  alignas(64) std::uint8_t Low[64];
+  alignas(64) std::uint8_t High[64];
+  constexpr WeightIndexes() : Low{}, High{} {
+    for (int i = 0; i < 64; ++i) {
+      const int block = i / 16, pixel = (i % 16) / 8, channel = (i % 8) / 2;
+      Low[i] = channel == 3 ? 0x80 : std::uint8_t(4 * block + pixel);
+      High[i] = channel == 3 ? 0x80 : std::uint8_t(4 * block + 2 + pixel);
+    }
+  }
+};
+constexpr WeightIndexes kWeightIndexes;
+
+void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  const D8 d8;
+  const D16 d16;
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const auto lowIndex = hn::Load(d8, kWeightIndexes.Low);
+  const auto highIndex = hn::Load(d8, kWeightIndexes.High);
+  const auto destWeight = hn::BitCast(d8, hn::Set(d16, 0x00FF));  // 255 - a = a xor 255
+  const auto bias = hn::Set(d8, 0x80);
+  const auto unbias = hn::Set(d16, 128 * 255);
+  // The block's numbers in locals: the stores below could otherwise be the block itself, for
+  // all the compiler knows, and it would read them again after every store.
+  const int width = rows.Width, count = rows.Count;
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* d = rows.Dst;
+  const std::uint8_t* s = rows.Src;
+  for (int y = 0; y < count; ++y, mask += maskStride, d += dstStride, s += srcStride) {
+    if (y + kRowsAhead < count)
+      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
+    int x = 0;
+    for (; x + lanes <= width; x += lanes) {
+      const auto a = MaskInEveryBlock(mask + x);
+      const auto wLow = hn::Xor(hn::TableLookupBytesOr0(a, lowIndex), destWeight);
+      const auto wHigh = hn::Xor(hn::TableLookupBytesOr0(a, highIndex), destWeight);
+      const auto dv = hn::Xor(hn::LoadU(d8, d + 4 * x), bias);
+      const auto sv = hn::Xor(hn::LoadU(d8, s + 4 * x), bias);
+      const auto lo =
+          hn::Add(hn::BitCast(d16, MaddBytePairs(wLow, hn::InterleaveLower(dv, sv))), unbias);
+      const auto hi =
+          hn::Add(hn::BitCast(d16, MaddBytePairs(wHigh, hn::InterleaveUpper(d8, dv, sv))), unbias);
+      hn::StoreU(PackBlocks(Div255(lo), Div255(hi)), d8, d + 4 * x);
+    }
+    if (x < width) scalar::BlendMasked(Rows{d + 4 * x, 0, s + 4 * x, 0, width - x, 1}, mask + x, 0);
+  }
+}
+
+#else
 
 void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
   const D8 d8;
@@ -176,6 +287,8 @@ void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t m
     if (x < width) scalar::BlendMasked(Rows{d + 4 * x, 0, s + 4 * x, 0, width - x, 1}, mask + x, 0);
   }
 }
+
+#endif  // OSTAVEEN_X86_BLEND
 
 void ShadeVec(const Rows& rows, std::uint8_t grey) {
   const D8 d8;
