@@ -266,7 +266,8 @@ void Bitmap::ConvertTo32() {
   pixels::PixelTable table;
   PaletteTable(table);
   Bitmap out = Uninitialized(width_, height_, PixelFormat::Bgrx32);
-  for (int y = 0; y < height_; ++y) pixels::ExpandIndexed(Row(y), table, out.Row(y), width_);
+  // Both pictures have their rows back to back: the whole picture is one run of pixels.
+  pixels::ExpandIndexed(Row(0), table, out.Row(0), width_ * height_);
   *this = std::move(out);
 }
 

@@ -38,6 +38,10 @@ void CopyColourVec(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8
 void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
   scalar::MergeColour(src, dst, n);
 }
+void ExpandIndexedVec(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                      int n) {
+  scalar::ExpandIndexed(index, table, dst, n);
+}
 void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8_t* dst, int n) {
   scalar::GatherColumns(srcRow, columns, nullptr, dst, n);
 }
@@ -100,6 +104,60 @@ void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
   }
   scalar::MergeColour(src + 4 * x, dst + 4 * x, n - x);
 }
+
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+// Sixteen pixels looked up at once in the table held in sixteen registers: a two-register
+// permute finds each index's entry among 32 by its low five bits, in each of the table's eight
+// 32-entry parts, and the index's top three bits choose among the eight answers. (Gathers are
+// no faster than the plain loop on the processors that have them, where their microcode guards
+// against a leak of data.)
+// The eight answers as named registers (the compiler keeps an array of them on the stack).
+struct TableParts {
+  __m512i p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15;
+};
+
+HWY_INLINE __m512i LookUp16(const TableParts& t, __m512i at) {
+  const __mmask16 bit5 = _mm512_test_epi32_mask(at, _mm512_set1_epi32(32));
+  const __mmask16 bit6 = _mm512_test_epi32_mask(at, _mm512_set1_epi32(64));
+  const __mmask16 bit7 = _mm512_test_epi32_mask(at, _mm512_set1_epi32(128));
+  const __m512i f0 = _mm512_permutex2var_epi32(t.p0, at, t.p1);
+  const __m512i f1 = _mm512_permutex2var_epi32(t.p2, at, t.p3);
+  const __m512i f2 = _mm512_permutex2var_epi32(t.p4, at, t.p5);
+  const __m512i f3 = _mm512_permutex2var_epi32(t.p6, at, t.p7);
+  const __m512i f4 = _mm512_permutex2var_epi32(t.p8, at, t.p9);
+  const __m512i f5 = _mm512_permutex2var_epi32(t.p10, at, t.p11);
+  const __m512i f6 = _mm512_permutex2var_epi32(t.p12, at, t.p13);
+  const __m512i f7 = _mm512_permutex2var_epi32(t.p14, at, t.p15);
+  const __m512i g0 = _mm512_mask_blend_epi32(bit5, f0, f1);
+  const __m512i g1 = _mm512_mask_blend_epi32(bit5, f2, f3);
+  const __m512i g2 = _mm512_mask_blend_epi32(bit5, f4, f5);
+  const __m512i g3 = _mm512_mask_blend_epi32(bit5, f6, f7);
+  const __m512i h0 = _mm512_mask_blend_epi32(bit6, g0, g1);
+  const __m512i h1 = _mm512_mask_blend_epi32(bit6, g2, g3);
+  return _mm512_mask_blend_epi32(bit7, h0, h1);
+}
+
+void ExpandIndexedVec(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                      int n) {
+  const auto part = [&](int i) {
+    return _mm512_loadu_si512(reinterpret_cast<const void*>(table + 16 * i));
+  };
+  const TableParts t{part(0), part(1), part(2),  part(3),  part(4),  part(5),  part(6),  part(7),
+                     part(8), part(9), part(10), part(11), part(12), part(13), part(14), part(15)};
+  int x = 0;
+  for (; x + 16 <= n; x += 16) {
+    const __m512i at =
+        _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index + x)));
+    _mm512_storeu_si512(reinterpret_cast<void*>(dst + 4 * x), LookUp16(t, at));
+  }
+  scalar::ExpandIndexed(index + x, table, dst + 4 * x, n - x);
+}
+#else
+void ExpandIndexedVec(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                      int n) {
+  scalar::ExpandIndexed(index, table, dst, n);
+}
+#endif
 
 // A stretch that widens a row takes fewer source pixels than it writes, each a few times in a row,
 // so a vector of destination pixels is mostly one load of source pixels and a shuffle of its
@@ -343,16 +401,22 @@ void GatherColumns32(const std::uint8_t* srcRow, const int* columns, std::uint8_
   scalar::GatherColumns(srcRow, columns, nullptr, dst, n);
 }
 
-constexpr RowLoops kPlainLoops{
-    "scalar",         &scalar::Expand24,    &scalar::CopyColour, &scalar::MergeColour,
-    &GatherColumns32, &scalar::BlendMasked, &scalar::Shade};
+constexpr RowLoops kPlainLoops{"scalar",
+                               &scalar::Expand24,
+                               &scalar::CopyColour,
+                               &scalar::MergeColour,
+                               &scalar::ExpandIndexed,
+                               &GatherColumns32,
+                               &scalar::BlendMasked,
+                               &scalar::Shade};
 
 #if OSTAVEEN_HAVE_HWY
 
-#define OSTAVEEN_LOOPS_OF(space, name)                                        \
-  RowLoops {                                                                  \
-    name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec, \
-        &space::GatherColumnsVec, &space::BlendMaskedVec, &space::ShadeVec    \
+#define OSTAVEEN_LOOPS_OF(space, name)                                              \
+  RowLoops {                                                                        \
+    name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec,       \
+        &space::ExpandIndexedVec, &space::GatherColumnsVec, &space::BlendMaskedVec, \
+        &space::ShadeVec                                                            \
   }
 
 #if OSTAVEEN_X86_CPUID
@@ -453,9 +517,8 @@ void Shade(const Rows& rows, std::uint8_t grey) {
   Best().Shade(rows, grey);
 }
 
-// A table lookup a pixel is as fast in plain C++ as the vector gathers are.
 void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst, int n) {
-  scalar::ExpandIndexed(index, table, dst, n);
+  Best().ExpandIndexed(index, table, dst, n);
 }
 
 // An 8-bit row looks every pixel up in its table: the plain way, as ExpandIndexed.

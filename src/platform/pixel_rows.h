@@ -73,6 +73,8 @@ struct RowLoops {
   void (*Expand24)(const std::uint8_t* bgr, std::uint8_t* dst, int n);
   void (*CopyColour)(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth);
   void (*MergeColour)(const std::uint8_t* src, std::uint8_t* dst, int n);
+  void (*ExpandIndexed)(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                        int n);
   // GatherColumns of a 32-bit row (no table).
   void (*GatherColumns)(const std::uint8_t* srcRow, const int* columns, std::uint8_t* dst, int n);
   void (*BlendMasked)(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);

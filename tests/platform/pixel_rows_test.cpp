@@ -85,6 +85,10 @@ const Loop kLoops[] = {
      }},
     {"ExpandIndexed", 1,
      [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       Or(l).ExpandIndexed(in, RandomTable(), out, n);
+     }},
+    {"ExpandIndexedThroughTheDispatch", 1,
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
        l ? pixels::ExpandIndexed(in, RandomTable(), out, n)
          : pixels::scalar::ExpandIndexed(in, RandomTable(), out, n);
      }},
