@@ -48,6 +48,10 @@ void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8
 void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
   scalar::BlendMasked(rows, mask, maskStride);
 }
+void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* mask,
+                            std::ptrdiff_t maskStride) {
+  scalar::CopyThenBlendMasked(rows, copied, mask, maskStride);
+}
 void ShadeVec(const Rows& rows, std::uint8_t grey) {
   scalar::Shade(rows, grey);
 }
@@ -272,81 +276,132 @@ struct WeightIndexes {
 };
 constexpr WeightIndexes kWeightIndexes;
 
-void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+// The constants of the blend, made once for a whole block.
+struct BlendKit {
+  hn::Vec<D8> LowIndex, HighIndex;
+  hn::Vec<D8> DestWeight;  // 255 - a = a xor 255
+  hn::Vec<D8> Bias;
+  hn::Vec<D16> Unbias;
+};
+
+HWY_INLINE BlendKit MakeBlendKit() {
+  return BlendKit{hn::Load(D8(), kWeightIndexes.Low), hn::Load(D8(), kWeightIndexes.High),
+                  hn::BitCast(D8(), hn::Set(D16(), 0x00FF)), hn::Set(D8(), 0x80),
+                  hn::Set(D16(), 128 * 255)};
+}
+
+// The blend of one vector of pixels.
+HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8_t* s,
+                            const std::uint8_t* mask) {
   const D8 d8;
   const D16 d16;
-  const D32 d32;
-  const int lanes = int(hn::Lanes(d32));
-  const auto lowIndex = hn::Load(d8, kWeightIndexes.Low);
-  const auto highIndex = hn::Load(d8, kWeightIndexes.High);
-  const auto destWeight = hn::BitCast(d8, hn::Set(d16, 0x00FF));  // 255 - a = a xor 255
-  const auto bias = hn::Set(d8, 0x80);
-  const auto unbias = hn::Set(d16, 128 * 255);
-  // The block's numbers in locals: the stores below could otherwise be the block itself, for
-  // all the compiler knows, and it would read them again after every store.
-  const int width = rows.Width, count = rows.Count;
-  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
-  std::uint8_t* d = rows.Dst;
-  const std::uint8_t* s = rows.Src;
-  for (int y = 0; y < count; ++y, mask += maskStride, d += dstStride, s += srcStride) {
-    if (y + kRowsAhead < count)
-      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
-    int x = 0;
-    for (; x + lanes <= width; x += lanes) {
-      const auto a = MaskInEveryBlock(mask + x);
-      const auto wLow = hn::Xor(hn::TableLookupBytesOr0(a, lowIndex), destWeight);
-      const auto wHigh = hn::Xor(hn::TableLookupBytesOr0(a, highIndex), destWeight);
-      const auto dv = hn::Xor(hn::LoadU(d8, d + 4 * x), bias);
-      const auto sv = hn::Xor(hn::LoadU(d8, s + 4 * x), bias);
-      const auto lo =
-          hn::Add(hn::BitCast(d16, MaddBytePairs(wLow, hn::InterleaveLower(dv, sv))), unbias);
-      const auto hi =
-          hn::Add(hn::BitCast(d16, MaddBytePairs(wHigh, hn::InterleaveUpper(d8, dv, sv))), unbias);
-      hn::StoreU(PackBlocks(Div255(lo), Div255(hi)), d8, d + 4 * x);
-    }
-    if (x < width) scalar::BlendMasked(Rows{d + 4 * x, 0, s + 4 * x, 0, width - x, 1}, mask + x, 0);
-  }
+  const auto a = MaskInEveryBlock(mask);
+  const auto wLow = hn::Xor(hn::TableLookupBytesOr0(a, k.LowIndex), k.DestWeight);
+  const auto wHigh = hn::Xor(hn::TableLookupBytesOr0(a, k.HighIndex), k.DestWeight);
+  const auto dv = hn::Xor(hn::LoadU(d8, d), k.Bias);
+  const auto sv = hn::Xor(hn::LoadU(d8, s), k.Bias);
+  const auto lo =
+      hn::Add(hn::BitCast(d16, MaddBytePairs(wLow, hn::InterleaveLower(dv, sv))), k.Unbias);
+  const auto hi =
+      hn::Add(hn::BitCast(d16, MaddBytePairs(wHigh, hn::InterleaveUpper(d8, dv, sv))), k.Unbias);
+  hn::StoreU(PackBlocks(Div255(lo), Div255(hi)), d8, d);
 }
 
 #else
 
-void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+struct BlendKit {
+  hn::Vec<D16> Low, Full;
+};
+
+HWY_INLINE BlendKit MakeBlendKit() {
+  return BlendKit{hn::Set(D16(), 0x00FF), hn::Set(D16(), 255)};
+}
+
+// The mask byte a weighs blue and red (the low halves) and green; the fourth byte has weight 0,
+// which leaves it as it is.
+HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8_t* s,
+                            const std::uint8_t* mask) {
   const D8 d8;
   const D16 d16;
   const D32 d32;
   const hn::Rebind<std::uint8_t, D32> dmask;  // one mask byte per pixel
-  const int lanes = int(hn::Lanes(d32));
-  const auto low = hn::Set(d16, 0x00FF);
-  const auto full = hn::Set(d16, 255);
-  // The block's numbers in locals: the stores below could otherwise be the block itself, for
-  // all the compiler knows, and it would read them again after every store.
-  const int width = rows.Width, count = rows.Count;
-  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
-  std::uint8_t* d = rows.Dst;
-  const std::uint8_t* s = rows.Src;
-  for (int y = 0; y < count; ++y, mask += maskStride, d += dstStride, s += srcStride) {
-    if (y + kRowsAhead < count)
-      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
-    int x = 0;
-    for (; x + lanes <= width; x += lanes) {
-      // The mask byte a weighs blue and red (the low halves) and green; the fourth byte has
-      // weight 0, which leaves it as it is.
-      const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask + x));
-      const auto aLow = hn::BitCast(d16, hn::Or(a32, hn::ShiftLeft<16>(a32)));
-      const auto aHigh = hn::BitCast(d16, a32);
-      const auto dv = hn::BitCast(d16, hn::LoadU(d8, d + 4 * x));
-      const auto sv = hn::BitCast(d16, hn::LoadU(d8, s + 4 * x));
-      const auto lo = Div255(
-          hn::Add(hn::Mul(hn::And(dv, low), hn::Sub(full, aLow)), hn::Mul(hn::And(sv, low), aLow)));
-      const auto hi = Div255(hn::Add(hn::Mul(hn::ShiftRight<8>(dv), hn::Sub(full, aHigh)),
-                                     hn::Mul(hn::ShiftRight<8>(sv), aHigh)));
-      hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, d + 4 * x);
-    }
-    if (x < width) scalar::BlendMasked(Rows{d + 4 * x, 0, s + 4 * x, 0, width - x, 1}, mask + x, 0);
-  }
+  const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask));
+  const auto aLow = hn::BitCast(d16, hn::Or(a32, hn::ShiftLeft<16>(a32)));
+  const auto aHigh = hn::BitCast(d16, a32);
+  const auto dv = hn::BitCast(d16, hn::LoadU(d8, d));
+  const auto sv = hn::BitCast(d16, hn::LoadU(d8, s));
+  const auto lo = Div255(hn::Add(hn::Mul(hn::And(dv, k.Low), hn::Sub(k.Full, aLow)),
+                                 hn::Mul(hn::And(sv, k.Low), aLow)));
+  const auto hi = Div255(hn::Add(hn::Mul(hn::ShiftRight<8>(dv), hn::Sub(k.Full, aHigh)),
+                                 hn::Mul(hn::ShiftRight<8>(sv), aHigh)));
+  hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, d);
 }
 
 #endif  // OSTAVEEN_X86_BLEND
+
+// The pixels of a row that whole vectors cover.
+HWY_INLINE int WholeVectors(int width) {
+  const int lanes = int(hn::Lanes(D32()));
+  return width - width % lanes;
+}
+
+// The rows' vectors first, then the pixels after the last whole vector of every row the plain
+// way: a call inside the loop over the rows would make the compiler set up the vector constants
+// again at every row.
+void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  const BlendKit kit = MakeBlendKit();
+  const int lanes = int(hn::Lanes(D32()));
+  // The block's numbers in locals: the stores below could otherwise be the block itself, for
+  // all the compiler knows, and it would read them again after every store.
+  const int width = rows.Width, count = rows.Count, whole = WholeVectors(width);
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* d = rows.Dst;
+  const std::uint8_t* s = rows.Src;
+  const std::uint8_t* m = mask;
+  for (int y = 0; y < count; ++y, m += maskStride, d += dstStride, s += srcStride) {
+    if (y + kRowsAhead < count)
+      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
+    for (int x = 0; x < whole; x += lanes) BlendVector(kit, d + 4 * x, s + 4 * x, m + x);
+  }
+  if (whole < width) {
+    scalar::BlendMasked(Rows{rows.Dst + 4 * whole, dstStride, rows.Src + 4 * whole, srcStride,
+                             width - whole, count},
+                        mask + whole, maskStride);
+  }
+}
+
+// The wipe's step: each row's copy and blend side by side, so that the row's lines are asked
+// for once, together, ahead of both.
+void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* mask,
+                            std::ptrdiff_t maskStride) {
+  const D8 d8;
+  const BlendKit kit = MakeBlendKit();
+  const int lanes = int(hn::Lanes(D32()));
+  const int width = rows.Width, count = rows.Count;
+  const int wholeCopy = WholeVectors(copied), whole = WholeVectors(width);
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* d = rows.Dst;
+  const std::uint8_t* s = rows.Src;
+  const std::uint8_t* m = mask;
+  for (int y = 0; y < count; ++y, m += maskStride, d += dstStride, s += srcStride) {
+    if (y + kRowsAhead < count)
+      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, copied + width);
+    for (int x = 0; x < wholeCopy; x += lanes) hn::StoreU(hn::LoadU(d8, s + 4 * x), d8, d + 4 * x);
+    std::uint8_t* bd = d + 4 * std::ptrdiff_t(copied);
+    const std::uint8_t* bs = s + 4 * std::ptrdiff_t(copied);
+    for (int x = 0; x < whole; x += lanes) BlendVector(kit, bd + 4 * x, bs + 4 * x, m + x);
+  }
+  if (wholeCopy < copied) {
+    CopyRows(Rows{rows.Dst + 4 * wholeCopy, dstStride, rows.Src + 4 * wholeCopy, srcStride,
+                  copied - wholeCopy, count});
+  }
+  if (whole < width) {
+    const std::ptrdiff_t at = 4 * std::ptrdiff_t(copied + whole);
+    scalar::BlendMasked(
+        Rows{rows.Dst + at, dstStride, rows.Src + at, srcStride, width - whole, count},
+        mask + whole, maskStride);
+  }
+}
 
 void ShadeVec(const Rows& rows, std::uint8_t grey) {
   const D8 d8;
@@ -408,6 +463,7 @@ constexpr RowLoops kPlainLoops{"scalar",
                                &scalar::ExpandIndexed,
                                &GatherColumns32,
                                &scalar::BlendMasked,
+                               &scalar::CopyThenBlendMasked,
                                &scalar::Shade};
 
 #if OSTAVEEN_HAVE_HWY
@@ -416,7 +472,7 @@ constexpr RowLoops kPlainLoops{"scalar",
   RowLoops {                                                                        \
     name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec,       \
         &space::ExpandIndexedVec, &space::GatherColumnsVec, &space::BlendMaskedVec, \
-        &space::ShadeVec                                                            \
+        &space::CopyThenBlendMaskedVec, &space::ShadeVec                            \
   }
 
 #if OSTAVEEN_X86_CPUID
@@ -511,6 +567,11 @@ void MergeColour(const std::uint8_t* src, std::uint8_t* dst, int n) {
 
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
   Best().BlendMasked(rows, mask, maskStride);
+}
+
+void CopyThenBlendMasked(const Rows& rows, int copied, const std::uint8_t* mask,
+                         std::ptrdiff_t maskStride) {
+  Best().CopyThenBlendMasked(rows, copied, mask, maskStride);
 }
 
 void Shade(const Rows& rows, std::uint8_t grey) {

@@ -4,6 +4,7 @@
 // The row loops in plain C++: the reference for the vector ones, and the path wherever there are
 // none. A 32-bit pixel is read and written as one little-endian word (blue in the low byte).
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/pixel_rows.h"
@@ -72,6 +73,17 @@ void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t mask
       if (a == 0) continue;
       for (int c = 0; c < 3; ++c) d[c] = std::uint8_t(((255 - a) * d[c] + a * s[c]) / 255);
     }
+  }
+}
+
+void CopyThenBlendMasked(const Rows& rows, int copied, const std::uint8_t* mask,
+                         std::ptrdiff_t maskStride) {
+  const std::size_t bytes = std::size_t(std::max(copied, 0)) * 4;
+  for (int y = 0; y < rows.Count; ++y) {
+    std::uint8_t* d = rows.Dst + y * rows.DstStride;
+    const std::uint8_t* s = rows.Src + y * rows.SrcStride;
+    if (bytes > 0) std::memcpy(d, s, bytes);
+    scalar::BlendMasked(Rows{d + bytes, 0, s + bytes, 0, rows.Width, 1}, mask + y * maskStride, 0);
   }
 }
 
