@@ -196,12 +196,17 @@ void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8
 // Inlined: as a function of its own the compiler finds it has no effect and drops its calls.
 constexpr int kRowsAhead = 12;
 
+// Every cache line of the row's first 256 bytes, the last one included: a row need not begin
+// on a line (a picture's pixels begin 16 bytes into one), and then 128 bytes lie on three.
 HWY_INLINE void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
-  const std::ptrdiff_t bytes = std::ptrdiff_t(width) * 4;
-  for (std::ptrdiff_t at = 0; at < bytes && at < 256; at += 64) {
+  const std::ptrdiff_t bytes = std::min<std::ptrdiff_t>(std::ptrdiff_t(width) * 4, 256);
+  if (bytes <= 0) return;
+  for (std::ptrdiff_t at = 0; at < bytes; at += 64) {
     hwy::Prefetch(d + at);
     hwy::Prefetch(s + at);
   }
+  hwy::Prefetch(d + bytes - 1);
+  hwy::Prefetch(s + bytes - 1);
 }
 #undef OSTAVEEN_X86_BLEND
 

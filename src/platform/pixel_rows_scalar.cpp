@@ -138,9 +138,16 @@ void CopyRows(const Rows& rows) {
   for (int y = 0; y < rows.Count; ++y) {
 #if defined(__GNUC__)
     if (bytes <= 256 && y + kRowsAhead < rows.Count) {
+      // Every line of the row, the last one included (a row may begin inside a line).
+      const std::uint8_t* src = rows.Src + (y + kRowsAhead) * rows.SrcStride;
+      std::uint8_t* dst = rows.Dst + (y + kRowsAhead) * rows.DstStride;
       for (std::size_t at = 0; at < bytes; at += 64) {
-        __builtin_prefetch(rows.Src + (y + kRowsAhead) * rows.SrcStride + at);
-        __builtin_prefetch(rows.Dst + (y + kRowsAhead) * rows.DstStride + at, 1);
+        __builtin_prefetch(src + at);
+        __builtin_prefetch(dst + at, 1);
+      }
+      if (bytes > 0) {
+        __builtin_prefetch(src + bytes - 1);
+        __builtin_prefetch(dst + bytes - 1, 1);
       }
     }
 #endif
