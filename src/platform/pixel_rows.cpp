@@ -222,7 +222,7 @@ HWY_INLINE void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int wi
 // On x86 a pixel's channels are blended by one multiply-add of byte pairs (pmaddubsw): the
 // destination's and the source's bytes of a channel side by side, times 255 - a and a. Its second
 // operand is signed, so the pixel bytes go in less 128; the sum, (255 - a) * d + a * s - 128 * 255,
-// then fits in 16 signed bits, and 128 * 255 added back gives the product that Div255 takes. The
+// then fits in 16 signed bits, and 128 * 255 added back gives the product to divide by 255. The
 // fourth byte has the weights 255 and 0, which give it back as it was.
 template <class V>
 HWY_INLINE V MaddBytePairs(V weights, V pixels) {
@@ -286,13 +286,17 @@ struct BlendKit {
   hn::Vec<D8> LowIndex, HighIndex;
   hn::Vec<D8> DestWeight;  // 255 - a = a xor 255
   hn::Vec<D8> Bias;
-  hn::Vec<D16> Unbias;
+  hn::Vec<D16> Unbias;  // 128 * 255 back, and the 1 of the division
+  hn::Vec<D16> Div;
 };
 
 HWY_INLINE BlendKit MakeBlendKit() {
-  return BlendKit{hn::Load(D8(), kWeightIndexes.Low), hn::Load(D8(), kWeightIndexes.High),
-                  hn::BitCast(D8(), hn::Set(D16(), 0x00FF)), hn::Set(D8(), 0x80),
-                  hn::Set(D16(), 128 * 255)};
+  return BlendKit{hn::Load(D8(), kWeightIndexes.Low),
+                  hn::Load(D8(), kWeightIndexes.High),
+                  hn::BitCast(D8(), hn::Set(D16(), 0x00FF)),
+                  hn::Set(D8(), 0x80),
+                  hn::Set(D16(), 128 * 255 + 1),
+                  hn::Set(D16(), 257)};
 }
 
 // The blend of one vector of pixels.
@@ -309,7 +313,8 @@ HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8
       hn::Add(hn::BitCast(d16, MaddBytePairs(wLow, hn::InterleaveLower(dv, sv))), k.Unbias);
   const auto hi =
       hn::Add(hn::BitCast(d16, MaddBytePairs(wHigh, hn::InterleaveUpper(d8, dv, sv))), k.Unbias);
-  hn::StoreU(PackBlocks(Div255(lo), Div255(hi)), d8, d);
+  // x div 255 is exactly (x + 1) * 257 >> 16 for every x up to 255 * 255; the 1 came with Unbias.
+  hn::StoreU(PackBlocks(hn::MulHigh(lo, k.Div), hn::MulHigh(hi, k.Div)), d8, d);
 }
 
 #else
