@@ -380,8 +380,11 @@ void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t m
   }
 }
 
-// The wipe's step: each row's copy and blend side by side, so that the row's lines are asked
-// for once, together, ahead of both.
+// The wipe's step: each row's copy and blend side by side, in one pass over the rows. The strip
+// copied is the one the last step blended, still in the caches; the lines of the strip to blend
+// are asked for, farther ahead than the blend alone asks (measured).
+constexpr int kBlendRowsAhead = 24;
+
 void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* mask,
                             std::ptrdiff_t maskStride) {
   const D8 d8;
@@ -394,8 +397,11 @@ void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* ma
   const std::uint8_t* s = rows.Src;
   const std::uint8_t* m = mask;
   for (int y = 0; y < count; ++y, m += maskStride, d += dstStride, s += srcStride) {
-    if (y + kRowsAhead < count)
-      PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, copied + width);
+    if (y + kBlendRowsAhead < count) {
+      const std::ptrdiff_t at = 4 * std::ptrdiff_t(copied);
+      PrefetchRow(d + kBlendRowsAhead * dstStride + at, s + kBlendRowsAhead * srcStride + at,
+                  width);
+    }
     for (int x = 0; x < wholeCopy; x += lanes) hn::StoreU(hn::LoadU(d8, s + 4 * x), d8, d + 4 * x);
     std::uint8_t* bd = d + 4 * std::ptrdiff_t(copied);
     const std::uint8_t* bs = s + 4 * std::ptrdiff_t(copied);
