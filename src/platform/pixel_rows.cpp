@@ -3,9 +3,10 @@
 
 // The row loops with vector instructions (Google Highway's headers): this file is compiled once
 // per instruction set Highway knows, and every call goes to the best one the processor has. The
-// blend and the shade work on 16-bit halves of each pixel word (blue with red, green with the
-// fourth byte), so that a product of two bytes fits; a division by 255 of such a product is
-// exact as (x * 0x8081) >> 23. Without Highway every call goes to the plain loops.
+// shade, and the blend where it has no byte-pair multiply-add (see there), work on 16-bit halves
+// of each pixel word (blue with red, green with the fourth byte), so that a product of two bytes
+// fits; a division by 255 of such a product is exact as (x * 0x8081) >> 23. Without Highway every
+// call goes to the plain loops.
 
 #include "platform/pixel_rows.h"
 
@@ -115,7 +116,7 @@ void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
 // 32-entry parts, and the index's top three bits choose among the eight answers. (Gathers are
 // no faster than the plain loop on the processors that have them, where their microcode guards
 // against a leak of data.)
-// The eight answers as named registers (the compiler keeps an array of them on the stack).
+// The table's sixteen parts as named registers: an array of them the compiler keeps on the stack.
 struct TableParts {
   __m512i p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15;
 };
@@ -193,11 +194,11 @@ void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8
 
 // Short rows far apart in memory (the wipe's 32-pixel strip of a 640-pixel picture) defeat the
 // processor's own look-ahead: each row's lines are asked for some rows before they are needed.
-// Inlined: as a function of its own the compiler finds it has no effect and drops its calls.
 constexpr int kRowsAhead = 12;
 
 // Every cache line of the row's first 256 bytes, the last one included: a row need not begin
-// on a line (a picture's pixels begin 16 bytes into one), and then 128 bytes lie on three.
+// on a line, and then 128 bytes lie on three. Inlined: as a function of its own the compiler
+// finds it has no effect and drops its calls.
 HWY_INLINE void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
   const std::ptrdiff_t bytes = std::min<std::ptrdiff_t>(std::ptrdiff_t(width) * 4, 256);
   if (bytes <= 0) return;
@@ -208,7 +209,8 @@ HWY_INLINE void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int wi
   hwy::Prefetch(d + bytes - 1);
   hwy::Prefetch(s + bytes - 1);
 }
-#undef OSTAVEEN_X86_BLEND
+
+#undef OSTAVEEN_X86_BLEND  // set anew for every instruction set
 
 #if HWY_TARGET == HWY_SSSE3 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_AVX2 || \
     HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL

@@ -50,9 +50,9 @@ void CopyKeyed(const Rows& rows, std::uint32_t key);
 // d := ((255 - a) * d + a * s) div 255 for blue, green and red, a the mask byte of the pixel;
 // the fourth byte of d stays (a = 0 leaves the pixel as it was). Dst is d, Src is s.
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);
-// A step of the wipe in one pass over the rows: in every row the `copied` pixels at Dst and Src
-// copied whole (as CopyRows), and the Width pixels right after them blended through the mask (as
-// BlendMasked). The two pictures must not overlap.
+// A step of the wipe in one pass over the rows: in every row the `copied` pixels (0 or more) at
+// Dst and Src copied whole (as CopyRows), and the Width pixels right after them blended through
+// the mask (as BlendMasked). The two pictures must not overlap.
 void CopyThenBlendMasked(const Rows& rows, int copied, const std::uint8_t* mask,
                          std::ptrdiff_t maskStride);
 // dst := src * grey div 255 for blue, green and red; the fourth byte is copied. Src may be Dst
