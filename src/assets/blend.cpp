@@ -165,6 +165,31 @@ void BlendMaskedPart(Bitmap& dest, Point pos, const Bitmap& source, const Rect& 
   dest.NoteChange(OffsetRect(own, pos.X, pos.Y));
 }
 
+bool CopyThenBlendMaskedPart(Bitmap& to, const Rect& copy, const Bitmap& from, const Rect& part,
+                             const Bitmap& mask) {
+  const auto inside = [](const Rect& r, const Bitmap& b) {
+    return IntersectRect(r, Rect{0, 0, b.Width(), b.Height()}) == r;
+  };
+  const bool sideBySide = copy.Right == part.Left && copy.Top == part.Top &&
+                          copy.Bottom == part.Bottom && !copy.IsEmpty() && !part.IsEmpty();
+  if (!sideBySide || &to == &from || to.Format() != PixelFormat::Bgrx32 ||
+      from.Format() != PixelFormat::Bgrx32 || mask.Format() != PixelFormat::Indexed8 ||
+      mask.Width() != part.Width() || mask.Height() != part.Height() || !inside(copy, to) ||
+      !inside(part, to) || !inside(copy, from) || !inside(part, from))
+    return false;
+  const pixels::Rows rows{to.Row(copy.Top) + std::size_t(copy.Left) * 4,
+                          std::ptrdiff_t(to.Stride()),
+                          from.Row(copy.Top) + std::size_t(copy.Left) * 4,
+                          std::ptrdiff_t(from.Stride()),
+                          part.Width(),
+                          part.Height()};
+  pixels::CopyThenBlendMasked(rows, copy.Width(), mask.Row(0), std::ptrdiff_t(mask.Stride()));
+  // Noted as the copy and the blend each note theirs.
+  to.NoteChange(copy);
+  to.NoteChange(part);
+  return true;
+}
+
 void ShadePixels(Bitmap& pic, const Rect& r, int grey) {
   pic.ConvertTo32();
   const Rect v = IntersectRect(r, Rect{0, 0, pic.Width(), pic.Height()});

@@ -35,6 +35,13 @@ void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mas
 void BlendMaskedPart(Bitmap& dest, Point pos, const Bitmap& source, const Rect& part,
                      const Bitmap& mask);
 
+// CopyRect(to, copy, from, copy) and then BlendMaskedPart(to, part's top-left, from, part, mask)
+// in one pass over the rows, for the wipe, whose strips lie side by side: `copy` ends where `part`
+// begins, both span the same rows and lie inside both pictures, `part` has the mask's size, and
+// both pictures are 32-bit. Then the answer is true; otherwise nothing changes and it is false.
+bool CopyThenBlendMaskedPart(Bitmap& to, const Rect& copy, const Bitmap& from, const Rect& part,
+                             const Bitmap& mask);
+
 // Multiplies blue, green and red of every pixel of rectangle `r` (clipped) of `pic` by
 // grey / 255, truncating: with grey 80 a channel of 255 becomes 80 and 100 becomes 31.
 void ShadePixels(Bitmap& pic, const Rect& r, int grey);

@@ -6,13 +6,27 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace ostaveen {
 
-// `new[]` of bytes leaves them as they come.
+namespace {
+constexpr std::align_val_t kLine{64};
+}  // namespace
+
+void PixelStore::LineDelete::operator()(std::uint8_t* bytes) const noexcept {
+  ::operator delete[](bytes, kLine);
+}
+
+// The bytes are left as they come.
+PixelStore::LineBytes PixelStore::NewBytes(std::size_t size) {
+  if (size == 0) return nullptr;
+  return LineBytes(static_cast<std::uint8_t*>(::operator new[](size, kLine)));
+}
+
 PixelStore::PixelStore(std::size_t size, Start start)
-    : bytes_(size > 0 ? new std::uint8_t[size] : nullptr), size_(size), capacity_(size) {
+    : bytes_(NewBytes(size)), size_(size), capacity_(size) {
   if (start == Start::Zeroed && size > 0) std::memset(bytes_.get(), 0, size);
 }
 
@@ -59,7 +73,7 @@ void PixelStore::Share(std::shared_ptr<const std::uint8_t> bytes, std::size_t si
 }
 
 void PixelStore::Unshare() {
-  std::unique_ptr<std::uint8_t[]> own(size_ > 0 ? new std::uint8_t[size_] : nullptr);
+  LineBytes own = NewBytes(size_);
   if (size_ > 0) std::memcpy(own.get(), shared_.get(), size_);
   bytes_ = std::move(own);
   capacity_ = size_;
@@ -74,7 +88,7 @@ void PixelStore::Resize(std::size_t size) {
   if (size > capacity_) {
     bytes_.reset();  // first: the old block and the new one are never held at once
     capacity_ = 0;
-    bytes_.reset(new std::uint8_t[size]);
+    bytes_ = NewBytes(size);
     capacity_ = size;
   }
   size_ = size;
@@ -266,7 +280,8 @@ void Bitmap::ConvertTo32() {
   pixels::PixelTable table;
   PaletteTable(table);
   Bitmap out = Uninitialized(width_, height_, PixelFormat::Bgrx32);
-  for (int y = 0; y < height_; ++y) pixels::ExpandIndexed(Row(y), table, out.Row(y), width_);
+  // Both pictures have their rows back to back: the whole picture is one run of pixels.
+  pixels::ExpandIndexed(Row(0), table, out.Row(0), width_ * height_);
   *this = std::move(out);
 }
 

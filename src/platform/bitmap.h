@@ -88,7 +88,14 @@ class PixelStore {
 
  private:
   void Unshare();
-  std::unique_ptr<std::uint8_t[]> bytes_;
+  // The bytes begin on a cache line, and so do the rows of a picture whose rows are a multiple
+  // of 64 bytes long (the screen's): a strip of such a picture lies on as few lines as it can.
+  struct LineDelete {
+    void operator()(std::uint8_t* bytes) const noexcept;
+  };
+  using LineBytes = std::unique_ptr<std::uint8_t[], LineDelete>;
+  static LineBytes NewBytes(std::size_t size);
+  LineBytes bytes_;
   std::shared_ptr<const std::uint8_t> shared_;  // when set, the bytes read (bytes_ is unused)
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;  // of bytes_

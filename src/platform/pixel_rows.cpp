@@ -3,13 +3,15 @@
 
 // The row loops with vector instructions (Google Highway's headers): this file is compiled once
 // per instruction set Highway knows, and every call goes to the best one the processor has. The
-// blend and the shade work on 16-bit halves of each pixel word (blue with red, green with the
-// fourth byte), so that a product of two bytes fits; a division by 255 of such a product is
-// exact as (x * 0x8081) >> 23. Without Highway every call goes to the plain loops.
+// shade, and the blend where it has no byte-pair multiply-add (see there), work on 16-bit halves
+// of each pixel word (blue with red, green with the fourth byte), so that a product of two bytes
+// fits; a division by 255 of such a product is exact as (x * 0x8081) >> 23. Without Highway every
+// call goes to the plain loops.
 
 #include "platform/pixel_rows.h"
 
 #include <algorithm>
+#include <cstring>
 
 #if OSTAVEEN_HAVE_HWY
 
@@ -37,11 +39,19 @@ void CopyColourVec(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8
 void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
   scalar::MergeColour(src, dst, n);
 }
+void ExpandIndexedVec(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                      int n) {
+  scalar::ExpandIndexed(index, table, dst, n);
+}
 void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8_t* dst, int n) {
   scalar::GatherColumns(srcRow, columns, nullptr, dst, n);
 }
 void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
   scalar::BlendMasked(rows, mask, maskStride);
+}
+void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* mask,
+                            std::ptrdiff_t maskStride) {
+  scalar::CopyThenBlendMasked(rows, copied, mask, maskStride);
 }
 void ShadeVec(const Rows& rows, std::uint8_t grey) {
   scalar::Shade(rows, grey);
@@ -100,6 +110,60 @@ void MergeColourVec(const std::uint8_t* src, std::uint8_t* dst, int n) {
   scalar::MergeColour(src + 4 * x, dst + 4 * x, n - x);
 }
 
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+// Sixteen pixels looked up at once in the table held in sixteen registers: a two-register
+// permute finds each index's entry among 32 by its low five bits, in each of the table's eight
+// 32-entry parts, and the index's top three bits choose among the eight answers. (Gathers are
+// no faster than the plain loop on the processors that have them, where their microcode guards
+// against a leak of data.)
+// The table's sixteen parts as named registers: an array of them the compiler keeps on the stack.
+struct TableParts {
+  __m512i p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15;
+};
+
+HWY_INLINE __m512i LookUp16(const TableParts& t, __m512i at) {
+  const __mmask16 bit5 = _mm512_test_epi32_mask(at, _mm512_set1_epi32(32));
+  const __mmask16 bit6 = _mm512_test_epi32_mask(at, _mm512_set1_epi32(64));
+  const __mmask16 bit7 = _mm512_test_epi32_mask(at, _mm512_set1_epi32(128));
+  const __m512i f0 = _mm512_permutex2var_epi32(t.p0, at, t.p1);
+  const __m512i f1 = _mm512_permutex2var_epi32(t.p2, at, t.p3);
+  const __m512i f2 = _mm512_permutex2var_epi32(t.p4, at, t.p5);
+  const __m512i f3 = _mm512_permutex2var_epi32(t.p6, at, t.p7);
+  const __m512i f4 = _mm512_permutex2var_epi32(t.p8, at, t.p9);
+  const __m512i f5 = _mm512_permutex2var_epi32(t.p10, at, t.p11);
+  const __m512i f6 = _mm512_permutex2var_epi32(t.p12, at, t.p13);
+  const __m512i f7 = _mm512_permutex2var_epi32(t.p14, at, t.p15);
+  const __m512i g0 = _mm512_mask_blend_epi32(bit5, f0, f1);
+  const __m512i g1 = _mm512_mask_blend_epi32(bit5, f2, f3);
+  const __m512i g2 = _mm512_mask_blend_epi32(bit5, f4, f5);
+  const __m512i g3 = _mm512_mask_blend_epi32(bit5, f6, f7);
+  const __m512i h0 = _mm512_mask_blend_epi32(bit6, g0, g1);
+  const __m512i h1 = _mm512_mask_blend_epi32(bit6, g2, g3);
+  return _mm512_mask_blend_epi32(bit7, h0, h1);
+}
+
+void ExpandIndexedVec(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                      int n) {
+  const auto part = [&](int i) {
+    return _mm512_loadu_si512(reinterpret_cast<const void*>(table + 16 * i));
+  };
+  const TableParts t{part(0), part(1), part(2),  part(3),  part(4),  part(5),  part(6),  part(7),
+                     part(8), part(9), part(10), part(11), part(12), part(13), part(14), part(15)};
+  int x = 0;
+  for (; x + 16 <= n; x += 16) {
+    const __m512i at =
+        _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index + x)));
+    _mm512_storeu_si512(reinterpret_cast<void*>(dst + 4 * x), LookUp16(t, at));
+  }
+  scalar::ExpandIndexed(index + x, table, dst + 4 * x, n - x);
+}
+#else
+void ExpandIndexedVec(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                      int n) {
+  scalar::ExpandIndexed(index, table, dst, n);
+}
+#endif
+
 // A stretch that widens a row takes fewer source pixels than it writes, each a few times in a row,
 // so a vector of destination pixels is mostly one load of source pixels and a shuffle of its
 // lanes: the load begins at the vector's first column, or earlier near the row's end, where a
@@ -132,47 +196,228 @@ void GatherColumnsVec(const std::uint8_t* srcRow, const int* columns, std::uint8
 // processor's own look-ahead: each row's lines are asked for some rows before they are needed.
 constexpr int kRowsAhead = 12;
 
-void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
-  const std::ptrdiff_t bytes = std::ptrdiff_t(width) * 4;
-  for (std::ptrdiff_t at = 0; at < bytes && at < 256; at += 64) {
+// Every cache line of the row's first 256 bytes, the last one included: a row need not begin
+// on a line, and then 128 bytes lie on three. Inlined: as a function of its own the compiler
+// finds it has no effect and drops its calls.
+HWY_INLINE void PrefetchRow(const std::uint8_t* d, const std::uint8_t* s, int width) {
+  const std::ptrdiff_t bytes = std::min<std::ptrdiff_t>(std::ptrdiff_t(width) * 4, 256);
+  if (bytes <= 0) return;
+  for (std::ptrdiff_t at = 0; at < bytes; at += 64) {
     hwy::Prefetch(d + at);
     hwy::Prefetch(s + at);
   }
+  hwy::Prefetch(d + bytes - 1);
+  hwy::Prefetch(s + bytes - 1);
 }
 
-void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+#undef OSTAVEEN_X86_BLEND  // set anew for every instruction set
+
+#if HWY_TARGET == HWY_SSSE3 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_AVX2 || \
+    HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+#define OSTAVEEN_X86_BLEND 1
+#else
+#define OSTAVEEN_X86_BLEND 0
+#endif
+
+#if OSTAVEEN_X86_BLEND
+
+// On x86 a pixel's channels are blended by one multiply-add of byte pairs (pmaddubsw): the
+// destination's and the source's bytes of a channel side by side, times 255 - a and a. Its second
+// operand is signed, so the pixel bytes go in less 128; the sum, (255 - a) * d + a * s - 128 * 255,
+// then fits in 16 signed bits, and 128 * 255 added back gives the product to divide by 255. The
+// fourth byte has the weights 255 and 0, which give it back as it was.
+template <class V>
+HWY_INLINE V MaddBytePairs(V weights, V pixels) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+  return V{_mm512_maddubs_epi16(weights.raw, pixels.raw)};
+#elif HWY_TARGET == HWY_AVX2
+  return V{_mm256_maddubs_epi16(weights.raw, pixels.raw)};
+#else
+  return V{_mm_maddubs_epi16(weights.raw, pixels.raw)};
+#endif
+}
+
+// The 16-bit results of the low and the high halves of every 128-bit block back to bytes in
+// their place (the halves were made by interleaving within blocks too).
+template <class V16>
+HWY_INLINE hn::Vec<D8> PackBlocks(V16 lo, V16 hi) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+  return hn::Vec<D8>{_mm512_packus_epi16(lo.raw, hi.raw)};
+#elif HWY_TARGET == HWY_AVX2
+  return hn::Vec<D8>{_mm256_packus_epi16(lo.raw, hi.raw)};
+#else
+  return hn::Vec<D8>{_mm_packus_epi16(lo.raw, hi.raw)};
+#endif
+}
+
+// The mask bytes of one vector of pixels in every 128-bit block, which picks its own four from
+// them (byte shuffles stay inside blocks). Exactly one byte a pixel is read.
+HWY_INLINE hn::Vec<D8> MaskInEveryBlock(const std::uint8_t* mask) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+  return hn::Vec<D8>{
+      _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask)))};
+#elif HWY_TARGET == HWY_AVX2
+  long long bytes;
+  std::memcpy(&bytes, mask, 8);
+  return hn::Vec<D8>{_mm256_set1_epi64x(bytes)};
+#else
+  int bytes;
+  std::memcpy(&bytes, mask, 4);
+  return hn::Vec<D8>{_mm_cvtsi32_si128(bytes)};
+#endif
+}
+
+// Where each weight byte comes from: block k holds pixels 4k to 4k + 3, its low half (after the
+// interleave) pixels 4k and 4k + 1, eight bytes each (four channels, d's and s's weight), the high
+// half the other two. 0x80 (a zero) for the fourth byte's pair, whose weights are then 255, 0.
+struct WeightIndexes {
+  alignas(64) std::uint8_t Low[64];
+  alignas(64) std::uint8_t High[64];
+  constexpr WeightIndexes() : Low{}, High{} {
+    for (int i = 0; i < 64; ++i) {
+      const int block = i / 16, pixel = (i % 16) / 8, channel = (i % 8) / 2;
+      Low[i] = channel == 3 ? 0x80 : std::uint8_t(4 * block + pixel);
+      High[i] = channel == 3 ? 0x80 : std::uint8_t(4 * block + 2 + pixel);
+    }
+  }
+};
+constexpr WeightIndexes kWeightIndexes;
+
+// The constants of the blend, made once for a whole block.
+struct BlendKit {
+  hn::Vec<D8> LowIndex, HighIndex;
+  hn::Vec<D8> DestWeight;  // 255 - a = a xor 255
+  hn::Vec<D8> Bias;
+  hn::Vec<D16> Unbias;  // 128 * 255 back, and the 1 of the division
+  hn::Vec<D16> Div;
+};
+
+HWY_INLINE BlendKit MakeBlendKit() {
+  return BlendKit{hn::Load(D8(), kWeightIndexes.Low),
+                  hn::Load(D8(), kWeightIndexes.High),
+                  hn::BitCast(D8(), hn::Set(D16(), 0x00FF)),
+                  hn::Set(D8(), 0x80),
+                  hn::Set(D16(), 128 * 255 + 1),
+                  hn::Set(D16(), 257)};
+}
+
+// The blend of one vector of pixels.
+HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8_t* s,
+                            const std::uint8_t* mask) {
+  const D8 d8;
+  const D16 d16;
+  const auto a = MaskInEveryBlock(mask);
+  const auto wLow = hn::Xor(hn::TableLookupBytesOr0(a, k.LowIndex), k.DestWeight);
+  const auto wHigh = hn::Xor(hn::TableLookupBytesOr0(a, k.HighIndex), k.DestWeight);
+  const auto dv = hn::Xor(hn::LoadU(d8, d), k.Bias);
+  const auto sv = hn::Xor(hn::LoadU(d8, s), k.Bias);
+  const auto lo =
+      hn::Add(hn::BitCast(d16, MaddBytePairs(wLow, hn::InterleaveLower(dv, sv))), k.Unbias);
+  const auto hi =
+      hn::Add(hn::BitCast(d16, MaddBytePairs(wHigh, hn::InterleaveUpper(d8, dv, sv))), k.Unbias);
+  // x div 255 is exactly (x + 1) * 257 >> 16 for every x up to 255 * 255; the 1 came with Unbias.
+  hn::StoreU(PackBlocks(hn::MulHigh(lo, k.Div), hn::MulHigh(hi, k.Div)), d8, d);
+}
+
+#else
+
+struct BlendKit {
+  hn::Vec<D16> Low, Full;
+};
+
+HWY_INLINE BlendKit MakeBlendKit() {
+  return BlendKit{hn::Set(D16(), 0x00FF), hn::Set(D16(), 255)};
+}
+
+// The mask byte a weighs blue and red (the low halves) and green; the fourth byte has weight 0,
+// which leaves it as it is.
+HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8_t* s,
+                            const std::uint8_t* mask) {
   const D8 d8;
   const D16 d16;
   const D32 d32;
   const hn::Rebind<std::uint8_t, D32> dmask;  // one mask byte per pixel
-  const int lanes = int(hn::Lanes(d32));
-  const auto low = hn::Set(d16, 0x00FF);
-  const auto full = hn::Set(d16, 255);
+  const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask));
+  const auto aLow = hn::BitCast(d16, hn::Or(a32, hn::ShiftLeft<16>(a32)));
+  const auto aHigh = hn::BitCast(d16, a32);
+  const auto dv = hn::BitCast(d16, hn::LoadU(d8, d));
+  const auto sv = hn::BitCast(d16, hn::LoadU(d8, s));
+  const auto lo = Div255(hn::Add(hn::Mul(hn::And(dv, k.Low), hn::Sub(k.Full, aLow)),
+                                 hn::Mul(hn::And(sv, k.Low), aLow)));
+  const auto hi = Div255(hn::Add(hn::Mul(hn::ShiftRight<8>(dv), hn::Sub(k.Full, aHigh)),
+                                 hn::Mul(hn::ShiftRight<8>(sv), aHigh)));
+  hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, d);
+}
+
+#endif  // OSTAVEEN_X86_BLEND
+
+// The pixels of a row that whole vectors cover.
+HWY_INLINE int WholeVectors(int width) {
+  const int lanes = int(hn::Lanes(D32()));
+  return width - width % lanes;
+}
+
+// The rows' vectors first, then the pixels after the last whole vector of every row the plain
+// way: a call inside the loop over the rows would make the compiler set up the vector constants
+// again at every row.
+void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  const BlendKit kit = MakeBlendKit();
+  const int lanes = int(hn::Lanes(D32()));
   // The block's numbers in locals: the stores below could otherwise be the block itself, for
   // all the compiler knows, and it would read them again after every store.
-  const int width = rows.Width, count = rows.Count;
+  const int width = rows.Width, count = rows.Count, whole = WholeVectors(width);
   const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
   std::uint8_t* d = rows.Dst;
   const std::uint8_t* s = rows.Src;
-  for (int y = 0; y < count; ++y, mask += maskStride, d += dstStride, s += srcStride) {
+  const std::uint8_t* m = mask;
+  for (int y = 0; y < count; ++y, m += maskStride, d += dstStride, s += srcStride) {
     if (y + kRowsAhead < count)
       PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
-    int x = 0;
-    for (; x + lanes <= width; x += lanes) {
-      // The mask byte a weighs blue and red (the low halves) and green; the fourth byte has
-      // weight 0, which leaves it as it is.
-      const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask + x));
-      const auto aLow = hn::BitCast(d16, hn::Or(a32, hn::ShiftLeft<16>(a32)));
-      const auto aHigh = hn::BitCast(d16, a32);
-      const auto dv = hn::BitCast(d16, hn::LoadU(d8, d + 4 * x));
-      const auto sv = hn::BitCast(d16, hn::LoadU(d8, s + 4 * x));
-      const auto lo = Div255(
-          hn::Add(hn::Mul(hn::And(dv, low), hn::Sub(full, aLow)), hn::Mul(hn::And(sv, low), aLow)));
-      const auto hi = Div255(hn::Add(hn::Mul(hn::ShiftRight<8>(dv), hn::Sub(full, aHigh)),
-                                     hn::Mul(hn::ShiftRight<8>(sv), aHigh)));
-      hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, d + 4 * x);
+    for (int x = 0; x < whole; x += lanes) BlendVector(kit, d + 4 * x, s + 4 * x, m + x);
+  }
+  if (whole < width) {
+    scalar::BlendMasked(Rows{rows.Dst + 4 * whole, dstStride, rows.Src + 4 * whole, srcStride,
+                             width - whole, count},
+                        mask + whole, maskStride);
+  }
+}
+
+// The wipe's step: each row's copy and blend side by side, in one pass over the rows. The strip
+// copied is the one the last step blended, still in the caches; the lines of the strip to blend
+// are asked for, farther ahead than the blend alone asks (measured).
+constexpr int kBlendRowsAhead = 24;
+
+void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* mask,
+                            std::ptrdiff_t maskStride) {
+  const D8 d8;
+  const BlendKit kit = MakeBlendKit();
+  const int lanes = int(hn::Lanes(D32()));
+  const int width = rows.Width, count = rows.Count;
+  const int wholeCopy = WholeVectors(copied), whole = WholeVectors(width);
+  const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  std::uint8_t* d = rows.Dst;
+  const std::uint8_t* s = rows.Src;
+  const std::uint8_t* m = mask;
+  for (int y = 0; y < count; ++y, m += maskStride, d += dstStride, s += srcStride) {
+    if (y + kBlendRowsAhead < count) {
+      const std::ptrdiff_t at = 4 * std::ptrdiff_t(copied);
+      PrefetchRow(d + kBlendRowsAhead * dstStride + at, s + kBlendRowsAhead * srcStride + at,
+                  width);
     }
-    if (x < width) scalar::BlendMasked(Rows{d + 4 * x, 0, s + 4 * x, 0, width - x, 1}, mask + x, 0);
+    for (int x = 0; x < wholeCopy; x += lanes) hn::StoreU(hn::LoadU(d8, s + 4 * x), d8, d + 4 * x);
+    std::uint8_t* bd = d + 4 * std::ptrdiff_t(copied);
+    const std::uint8_t* bs = s + 4 * std::ptrdiff_t(copied);
+    for (int x = 0; x < whole; x += lanes) BlendVector(kit, bd + 4 * x, bs + 4 * x, m + x);
+  }
+  if (wholeCopy < copied) {
+    CopyRows(Rows{rows.Dst + 4 * wholeCopy, dstStride, rows.Src + 4 * wholeCopy, srcStride,
+                  copied - wholeCopy, count});
+  }
+  if (whole < width) {
+    const std::ptrdiff_t at = 4 * std::ptrdiff_t(copied + whole);
+    scalar::BlendMasked(
+        Rows{rows.Dst + at, dstStride, rows.Src + at, srcStride, width - whole, count},
+        mask + whole, maskStride);
   }
 }
 
@@ -229,16 +474,23 @@ void GatherColumns32(const std::uint8_t* srcRow, const int* columns, std::uint8_
   scalar::GatherColumns(srcRow, columns, nullptr, dst, n);
 }
 
-constexpr RowLoops kPlainLoops{
-    "scalar",         &scalar::Expand24,    &scalar::CopyColour, &scalar::MergeColour,
-    &GatherColumns32, &scalar::BlendMasked, &scalar::Shade};
+constexpr RowLoops kPlainLoops{"scalar",
+                               &scalar::Expand24,
+                               &scalar::CopyColour,
+                               &scalar::MergeColour,
+                               &scalar::ExpandIndexed,
+                               &GatherColumns32,
+                               &scalar::BlendMasked,
+                               &scalar::CopyThenBlendMasked,
+                               &scalar::Shade};
 
 #if OSTAVEEN_HAVE_HWY
 
-#define OSTAVEEN_LOOPS_OF(space, name)                                        \
-  RowLoops {                                                                  \
-    name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec, \
-        &space::GatherColumnsVec, &space::BlendMaskedVec, &space::ShadeVec    \
+#define OSTAVEEN_LOOPS_OF(space, name)                                              \
+  RowLoops {                                                                        \
+    name, &space::Expand24Vec, &space::CopyColourVec, &space::MergeColourVec,       \
+        &space::ExpandIndexedVec, &space::GatherColumnsVec, &space::BlendMaskedVec, \
+        &space::CopyThenBlendMaskedVec, &space::ShadeVec                            \
   }
 
 #if OSTAVEEN_X86_CPUID
@@ -335,13 +587,17 @@ void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t mask
   Best().BlendMasked(rows, mask, maskStride);
 }
 
+void CopyThenBlendMasked(const Rows& rows, int copied, const std::uint8_t* mask,
+                         std::ptrdiff_t maskStride) {
+  Best().CopyThenBlendMasked(rows, copied, mask, maskStride);
+}
+
 void Shade(const Rows& rows, std::uint8_t grey) {
   Best().Shade(rows, grey);
 }
 
-// A table lookup a pixel is as fast in plain C++ as the vector gathers are.
 void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst, int n) {
-  scalar::ExpandIndexed(index, table, dst, n);
+  Best().ExpandIndexed(index, table, dst, n);
 }
 
 // An 8-bit row looks every pixel up in its table: the plain way, as ExpandIndexed.

@@ -50,6 +50,11 @@ void CopyKeyed(const Rows& rows, std::uint32_t key);
 // d := ((255 - a) * d + a * s) div 255 for blue, green and red, a the mask byte of the pixel;
 // the fourth byte of d stays (a = 0 leaves the pixel as it was). Dst is d, Src is s.
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);
+// A step of the wipe in one pass over the rows: in every row the `copied` pixels (0 or more) at
+// Dst and Src copied whole (as CopyRows), and the Width pixels right after them blended through
+// the mask (as BlendMasked). The two pictures must not overlap.
+void CopyThenBlendMasked(const Rows& rows, int copied, const std::uint8_t* mask,
+                         std::ptrdiff_t maskStride);
 // dst := src * grey div 255 for blue, green and red; the fourth byte is copied. Src may be Dst
 // itself.
 void Shade(const Rows& rows, std::uint8_t grey);
@@ -63,6 +68,8 @@ void ExpandIndexed(const std::uint8_t* index, const PixelTable& table, std::uint
 void GatherColumns(const std::uint8_t* srcRow, const int* columns, const PixelTable* table,
                    std::uint8_t* dst, int n);
 void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);
+void CopyThenBlendMasked(const Rows& rows, int copied, const std::uint8_t* mask,
+                         std::ptrdiff_t maskStride);
 void Shade(const Rows& rows, std::uint8_t grey);
 void CopyKeyed(const Rows& rows, std::uint32_t key);
 }  // namespace scalar
@@ -73,9 +80,13 @@ struct RowLoops {
   void (*Expand24)(const std::uint8_t* bgr, std::uint8_t* dst, int n);
   void (*CopyColour)(const std::uint8_t* src, std::uint8_t* dst, int n, std::uint8_t fourth);
   void (*MergeColour)(const std::uint8_t* src, std::uint8_t* dst, int n);
+  void (*ExpandIndexed)(const std::uint8_t* index, const PixelTable& table, std::uint8_t* dst,
+                        int n);
   // GatherColumns of a 32-bit row (no table).
   void (*GatherColumns)(const std::uint8_t* srcRow, const int* columns, std::uint8_t* dst, int n);
   void (*BlendMasked)(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride);
+  void (*CopyThenBlendMasked)(const Rows& rows, int copied, const std::uint8_t* mask,
+                              std::ptrdiff_t maskStride);
   void (*Shade)(const Rows& rows, std::uint8_t grey);
 };
 // Every set this processor can run, best first, the plain loops last; the functions above use

@@ -4,6 +4,7 @@
 // The row loops in plain C++: the reference for the vector ones, and the path wherever there are
 // none. A 32-bit pixel is read and written as one little-endian word (blue in the low byte).
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/pixel_rows.h"
@@ -75,6 +76,17 @@ void BlendMasked(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t mask
   }
 }
 
+void CopyThenBlendMasked(const Rows& rows, int copied, const std::uint8_t* mask,
+                         std::ptrdiff_t maskStride) {
+  const std::size_t bytes = std::size_t(std::max(copied, 0)) * 4;
+  for (int y = 0; y < rows.Count; ++y) {
+    std::uint8_t* d = rows.Dst + y * rows.DstStride;
+    const std::uint8_t* s = rows.Src + y * rows.SrcStride;
+    if (bytes > 0) std::memcpy(d, s, bytes);
+    scalar::BlendMasked(Rows{d + bytes, 0, s + bytes, 0, rows.Width, 1}, mask + y * maskStride, 0);
+  }
+}
+
 void Shade(const Rows& rows, std::uint8_t grey) {
   const unsigned g = grey;
   const int width = rows.Width, count = rows.Count;
@@ -126,9 +138,16 @@ void CopyRows(const Rows& rows) {
   for (int y = 0; y < rows.Count; ++y) {
 #if defined(__GNUC__)
     if (bytes <= 256 && y + kRowsAhead < rows.Count) {
+      // Every line of the row, the last one included (a row may begin inside a line).
+      const std::uint8_t* src = rows.Src + (y + kRowsAhead) * rows.SrcStride;
+      std::uint8_t* dst = rows.Dst + (y + kRowsAhead) * rows.DstStride;
       for (std::size_t at = 0; at < bytes; at += 64) {
-        __builtin_prefetch(rows.Src + (y + kRowsAhead) * rows.SrcStride + at);
-        __builtin_prefetch(rows.Dst + (y + kRowsAhead) * rows.DstStride + at, 1);
+        __builtin_prefetch(src + at);
+        __builtin_prefetch(dst + at, 1);
+      }
+      if (bytes > 0) {
+        __builtin_prefetch(src + bytes - 1);
+        __builtin_prefetch(dst + bytes - 1, 1);
       }
     }
 #endif

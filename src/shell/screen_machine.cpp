@@ -89,35 +89,49 @@ void ScreenMachine::TransitionTick(int tick) {
     DispatchScreen(ScreenPhase::Enter);
   } else if (tick == kLastTick) {
     DispatchScreen(ScreenPhase::Activate);
-  } else {
-    Rect strip{(tick - 1) * kStripWidth, 0, tick * kStripWidth, kScreenHeight};
-    CopyRect(f.ImageBa.Picture, strip, res_.BackBuffer, strip);
   }
   DrawSoftEdge(tick);
 }
 
 // The leading edge of the wipe: the next strip of the back buffer blended through the wipe mask.
+// A middle tick first reveals the strip before it, which the last tick blended; where the two
+// strips lie side by side in both pictures, as they do, the two go in one pass over the rows.
 // A wipe mask that cannot be read is reported once; the rest of the wipe has hard edges, as
 // with a missing archive.
 void ScreenMachine::DrawSoftEdge(int tick) {
-  if (!res_.ArchiveExists() || softEdgeFailed_) return;
+  const Bitmap& back = res_.BackBuffer;
+  Bitmap& screen = form_.ImageBa.Picture;
+  const bool reveals = tick != 0 && tick != kLastTick;  // the middle ticks (and any past them)
+  const Rect revealed{(tick - 1) * kStripWidth, 0, tick * kStripWidth, kScreenHeight};
+  const auto reveal = [&] {
+    if (reveals) CopyRect(screen, revealed, back, revealed);
+  };
+  if (!res_.ArchiveExists() || softEdgeFailed_) return reveal();
   int left = tick * kStripWidth;
-  if (left >= kScreenWidth) return;  // right of the screen: clipped away entirely
+  if (left >= kScreenWidth) return reveal();  // right of the screen: clipped away entirely
   softEdgeFailed_ = true;
-  const Bitmap& mask = res_.ArchiveImage(slot::kWipeMask);
+  const Bitmap* wipeMask = nullptr;
+  try {
+    wipeMask = &res_.ArchiveImage(slot::kWipeMask);
+  } catch (...) {
+    reveal();  // the strip shows whatever became of its edge
+    throw;
+  }
   softEdgeFailed_ = false;
+  const Bitmap& mask = *wipeMask;
   // S, the strip of the back buffer at the edge, has the mask's size and is black where the
   // back buffer does not reach into it. Mostly it is just that part of the back buffer, blended
   // from there; otherwise it is made (and kept from tick to tick, so a tick allocates nothing).
-  const Bitmap& back = res_.BackBuffer;
-  Bitmap& screen = form_.ImageBa.Picture;
   const bool backFillsStrip = mask.Width() <= kStripWidth && mask.Height() <= kScreenHeight &&
                               back.Width() - left >= mask.Width() && back.Height() >= mask.Height();
   if (backFillsStrip) {
-    BlendMaskedPart(screen, Point{left, 0}, back, Rect{left, 0, left + mask.Width(), mask.Height()},
-                    mask);
+    const Rect part{left, 0, left + mask.Width(), mask.Height()};
+    if (reveals && CopyThenBlendMaskedPart(screen, revealed, back, part, mask)) return;
+    reveal();
+    BlendMaskedPart(screen, Point{left, 0}, back, part, mask);
     return;
   }
+  reveal();
   Bitmap& strip = softEdgeStrip_;
   if (strip.Width() != mask.Width() || strip.Height() != mask.Height())
     strip = Bitmap(mask.Width(), mask.Height());

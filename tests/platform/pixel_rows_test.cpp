@@ -85,6 +85,10 @@ const Loop kLoops[] = {
      }},
     {"ExpandIndexed", 1,
      [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
+       Or(l).ExpandIndexed(in, RandomTable(), out, n);
+     }},
+    {"ExpandIndexedThroughTheDispatch", 1,
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t*, int n) {
        l ? pixels::ExpandIndexed(in, RandomTable(), out, n)
          : pixels::scalar::ExpandIndexed(in, RandomTable(), out, n);
      }},
@@ -124,6 +128,12 @@ const Loop kLoops[] = {
      [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m,
         int n) {
        Or(l).BlendMasked(pixels::Rows{out, 0, in, 0, n, 1}, m, 0);
+     }},
+    {"CopyThenBlendMasked", 4,
+     [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m,
+        int n) {
+       const int copied = n / 3;
+       Or(l).CopyThenBlendMasked(pixels::Rows{out, 0, in, 0, n - copied, 1}, copied, m, 0);
      }},
     {"Shade", 4,
      [](const RowLoops* l, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* m,
@@ -165,32 +175,43 @@ TEST(PixelRows, VectorLoopsGiveThePlainLoopsBytesAtEveryLengthAndStart) {
   }
 }
 
-// The blend and the shade take blocks of rows: rows apart in memory, the bytes between them left
-// alone, each row with its own mask row.
+// The blend, the wipe's copy and blend and the shade take blocks of rows: rows apart in memory,
+// the bytes between them left alone, each row with its own mask row. The copy and blend gives what
+// a copy of its first pixels and a blend of the rest give.
 TEST(PixelRows, BlocksLeaveTheBytesBetweenRowsAlone) {
   constexpr int kRows = 3, kGap = 12;
+  enum class Op { Blend, CopyThenBlend, Shade };
   std::mt19937 rng(13);
   for (const RowLoops& loops : pixels::RunnableLoops()) {
     const std::string target = loops.Target;
     for (int width = 0; width <= 40; ++width) {
       const int stride = width * 4 + kGap;
+      const int copied = width / 2;  // of the copy and blend
       Bytes out(std::size_t(stride * kRows)), in(out.size()),
           mask(std::size_t(kRows * (width + 3)));
       for (auto* b : {&out, &in, &mask})
         for (auto& x : *b) x = std::uint8_t(rng());
-      for (bool blend : {true, false}) {
+      for (Op op : {Op::Blend, Op::CopyThenBlend, Op::Shade}) {
         Bytes plain = out, vector = out;
         const pixels::Rows p{plain.data(), stride, in.data(), stride, width, kRows};
         const pixels::Rows v{vector.data(), stride, in.data(), stride, width, kRows};
-        if (blend) {
+        if (op == Op::Blend) {
           pixels::scalar::BlendMasked(p, mask.data(), width + 3);
           loops.BlendMasked(v, mask.data(), width + 3);
+        } else if (op == Op::CopyThenBlend) {
+          pixels::CopyRows(pixels::Rows{plain.data(), stride, in.data(), stride, copied, kRows});
+          pixels::scalar::BlendMasked(
+              pixels::Rows{plain.data() + copied * 4, stride, in.data() + copied * 4, stride,
+                           width - copied, kRows},
+              mask.data(), width + 3);
+          loops.CopyThenBlendMasked(
+              pixels::Rows{vector.data(), stride, in.data(), stride, width - copied, kRows}, copied,
+              mask.data(), width + 3);
         } else {
           pixels::scalar::Shade(p, 80);
           loops.Shade(v, 80);
         }
-        ASSERT_EQ(vector, plain) << (blend ? "blend" : "shade") << " on " << target << ", width "
-                                 << width;
+        ASSERT_EQ(vector, plain) << int(op) << " on " << target << ", width " << width;
         for (int y = 0; y < kRows; ++y) {
           const auto gap = std::size_t(y * stride + width * 4);
           ASSERT_TRUE(
