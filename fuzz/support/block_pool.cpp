@@ -10,9 +10,10 @@
 // clearing the whole screen does, so blocks from 64 KB on are kept too. These operators keep
 // freed large blocks by size, poisoned while they wait, so a read or write through a stale
 // pointer is still reported (as use-after-poison), and hand them out again for a block of the
-// same size; deleting one twice still ends the run. Smaller blocks, and blocks with a larger
-// alignment, go to the sanitizer's allocator as before; a block in use is the program's alone,
-// so the leak checker still sees a large block that nobody frees.
+// same size; deleting one twice still ends the run. Every large block begins on a cache line,
+// so the pictures' pixels, which ask for that alignment, are kept too. Smaller blocks, and
+// blocks with a larger alignment, go to the sanitizer's allocator as before; a block in use is
+// the program's alone, so the leak checker still sees a large block that nobody frees.
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/asan_interface.h>
 
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr std::size_t kLarge = 64 * 1024;
+constexpr std::size_t kLargeAlignment = 64;  // a cache line: what the pixel storage asks for
 constexpr int kSizes = 96;  // distinct sizes kept: every archive slot's, the screens' and more
 constexpr int kBlocksPerSize = 8;
 constexpr std::size_t kMostKept = std::size_t(256) << 20;  // bytes waiting in the pool at most
@@ -100,6 +102,9 @@ bool Keep(void* block, std::size_t bytes) {
 void* Allocate(std::size_t bytes) {
   if (bytes >= kLarge) {
     if (void* block = Take(bytes)) return block;
+    // Exactly `bytes` long, so a read one past the end is still reported.
+    void* block = nullptr;
+    return posix_memalign(&block, kLargeAlignment, bytes) == 0 ? block : nullptr;
   }
   return std::malloc(bytes == 0 ? 1 : bytes);
 }
@@ -124,6 +129,7 @@ void* AllocateOrThrow(std::size_t bytes) {
 
 void* AllocateAligned(std::size_t bytes, std::align_val_t align) noexcept {
   const std::size_t a = static_cast<std::size_t>(align);
+  if (bytes >= kLarge && a <= kLargeAlignment) return Allocate(bytes);
   return std::aligned_alloc(a, (bytes + a - 1) / a * a);
 }
 
@@ -174,20 +180,20 @@ void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) n
   return AllocateAligned(n, a);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Release(p);
 }
