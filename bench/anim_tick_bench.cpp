@@ -17,6 +17,7 @@
 #include "assets/archive_layout.h"
 #include "assets/drawing.h"
 #include "assets/resources.h"
+#include "copy_yardstick.h"
 #include "demo/demo_data.h"
 #include "demo_folder.h"
 #include "frontends/headless/headless_host.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace ostaveen;
+using bench::CopyBytes;
 namespace lay = layout::board;
 
 // A game on the demo data, run up to its idle title, where only Ani_Timer runs.
@@ -39,15 +41,6 @@ struct IdleTitle {
     host.Advance(3000);
   }
 };
-
-void CopyBytes(benchmark::State& state, std::size_t bytes) {
-  std::vector<std::uint8_t> from(bytes, 7), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
-}
 
 // Ticks one after the other, as the timer runs them: 30 in a row cover the title frame's whole
 // cycle, so the time is the mean of the ticks that change the frame and those that do not.

@@ -19,6 +19,7 @@
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
 #include "assets/bmp_decoder.h"
+#include "copy_yardstick.h"
 #include "demo/demo_data.h"
 #include "demo_folder.h"
 #include "frontends/headless/headless_host.h"
@@ -27,20 +28,11 @@
 namespace {
 
 using namespace ostaveen;
+using bench::CopyBytes;
 
 std::span<const std::uint8_t> Slot(int slot) {
   static const std::vector<std::uint8_t> archive = demo::BuildDemoArchive();
   return std::span(archive).subspan(kImageOffsets[std::size_t(slot)], ImageSlotSpan(slot));
-}
-
-// Copies `bytes` bytes from one buffer to another on every iteration: the yardstick.
-void CopyBytes(benchmark::State& state, std::size_t bytes) {
-  std::vector<std::uint8_t> from(bytes, 7), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
 }
 
 std::size_t DecodedBytes(std::span<const std::uint8_t> bmp) {
