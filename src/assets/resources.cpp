@@ -279,7 +279,12 @@ Bitmap Resources::DecodeSlot(int slot) {
 }
 
 void Resources::DecodeSlotInto(int slot, Bitmap& picture) {
-  if (auto rows = OpenStoredRows(ArchivePath(), slot, Mapped())) {
+  DecodeSlotInto(slot, OpenStoredRows(ArchivePath(), slot, Mapped()), picture);
+}
+
+// `rows`: the slot opened as plain rows, or none for a picture that is not stored so.
+void Resources::DecodeSlotInto(int slot, std::optional<StoredRows> rows, Bitmap& picture) {
+  if (rows) {
     const BmpInfo& info = rows->Layout.Info;
     picture.Reshape(info.Width, info.Height);
     rows->Read(0, info.Height, [&](int y, const std::uint8_t* stored) {
@@ -359,24 +364,20 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
 void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
   CheckSlot(slot);
   CheckStamp();
-  if (!Kept(slot) && !Held(slot)) {
-    if (auto rows = OpenStoredRows(ArchivePath(), slot, Mapped())) {
-      const BmpInfo& info = rows->Layout.Info;
-      if (info.Width == dst.Width() && info.Height == dst.Height()) {
-        DrawStoredRows(*rows, target, Rect{0, 0, info.Width, info.Height},
-                       Point{dst.Left, dst.Top});
-        return;
-      }
-    }
-  }
   if (Kept(slot) || Held(slot)) {
     const Bitmap& pic = ArchiveImage(slot);
     CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
     return;
   }
+  auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
+  if (rows && rows->Layout.Info.Width == dst.Width() && rows->Layout.Info.Height == dst.Height()) {
+    DrawStoredRows(*rows, target, Rect{0, 0, dst.Width(), dst.Height()}, Point{dst.Left, dst.Top});
+    return;
+  }
   // Decoded into storage of its own that stays for the next stretch: a fresh picture would have
   // its pages faulted in inside the event. Emptied again, so it holds no picture past the draw.
-  DecodeSlotInto(slot, stretchSource_);
+  // The rows opened above are read on, not opened again.
+  DecodeSlotInto(slot, std::move(rows), stretchSource_);
   CopyRect(target, dst, stretchSource_,
            Rect{0, 0, stretchSource_.Width(), stretchSource_.Height()});
   stretchSource_.Reshape(0, 0);

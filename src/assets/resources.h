@@ -128,7 +128,8 @@ class Resources {
                                                                             std::uint64_t maxBytes);
   Bitmap DecodeSlot(int slot);
   void DecodeSlotInto(int slot, Bitmap& picture);  // the same, into `picture`'s storage
-  void CheckSlot(int slot) const;                  // throws GameError for a slot outside the table
+  void DecodeSlotInto(int slot, std::optional<StoredRows> rows, Bitmap& picture);
+  void CheckSlot(int slot) const;  // throws GameError for a slot outside the table
   std::shared_ptr<const Bitmap> Held(int slot) const;
   bool Kept(int slot) const;  // kept in the cache once read
   void DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src, Point at);
