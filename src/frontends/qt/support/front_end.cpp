@@ -6,6 +6,13 @@
 #include <QtGlobal>
 #include <iostream>
 
+#if defined(__unix__) && !defined(__APPLE__)
+#include <dlfcn.h>
+#define OSTAVEEN_FIND_FONTCONFIG 1
+#else
+#define OSTAVEEN_FIND_FONTCONFIG 0
+#endif
+
 #include "platform/sjis.h"
 
 namespace ostaveen::qt {
@@ -19,6 +26,18 @@ void KeepQtNotesOffStderr() {
     if (type == QtFatalMsg || type == QtCriticalMsg)
       std::cerr << "qt: " << text.toStdString() << "\n";
   });
+}
+
+FontConfigurationRead::FontConfigurationRead() {
+#if OSTAVEEN_FIND_FONTCONFIG
+  // fontconfig is Qt's own library here, already loaded with it: found by name rather than
+  // linked, so the program needs nothing more than Qt does. FcInit keeps the configuration it
+  // reads as the current one, and Qt's font database starts with FcInit too, which then has
+  // nothing left to do.
+  using Init = int (*)();
+  if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+    reader_ = std::thread(init);
+#endif
 }
 
 }  // namespace ostaveen::qt
