@@ -62,11 +62,16 @@ void KeepFreedPicturesInHeap() {
   constexpr int kLargestPictureBytes = 64 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
-  // The first pictures would still fault in every page the heap grows by, inside the events
-  // that decode them: the heap grows once here, by about what a whole trial holds at its peak
-  // (the kept pictures and the text prepared before the first tick, the largest CG and
-  // backgrounds beside them: 13 MB with what Qt holds), and keeps those pages. A page more
-  // than that is time lost at every start.
+#endif
+}
+
+// The first pictures would still fault in every page the heap grows by, inside the events that
+// decode them: the heap grows once here, by about what a whole trial holds at its peak (the
+// kept pictures and the text prepared before the first tick, the largest CG and backgrounds
+// beside them: 13 MB with what Qt holds), and keeps those pages. A page more than that is time
+// lost at every start.
+void GrowHeapForPictures() {
+#if OSTAVEEN_GLIBC_MALLOPT
   constexpr std::size_t kWarmHeapBytes = std::size_t(14) << 20;
   constexpr std::size_t kPageBytes = 4096;
   if (auto* warm = static_cast<char*>(std::malloc(kWarmHeapBytes))) {

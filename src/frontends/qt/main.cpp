@@ -61,6 +61,7 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   options.SavePicture = [](const ostaveen::Bitmap& picture, const std::filesystem::path& file) {
     return ostaveen::qt::SavePng(picture, file, ostaveen::qt::PngCompression::Fast);
   };
+  ostaveen::KeepFreedPicturesInHeap();
   // The font configuration is read on a helper thread while this one grows the heap and starts
   // the game, which need no Qt; the text is prepared once both are done, before the opening's
   // first tick.
@@ -70,7 +71,7 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
     ostaveen::qt::PrepareText();
     ostaveen::qt::PrepareGlyphs(scriptLines);
   };
-  ostaveen::KeepFreedPicturesInHeap();
+  ostaveen::GrowHeapForPictures();
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {
