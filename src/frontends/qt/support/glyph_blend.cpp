@@ -62,15 +62,20 @@ HWY_INLINE void BlendLanes(D32 d32, std::uint8_t* pixels, const std::uint8_t* co
   hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, pixels);
 }
 
-// A row four pixels at a time (wider vectors gave no more: a glyph's rows are short, most of a
-// wide vector would be the rest of the row), then what is left with two and one lane, each
-// loading and storing just its own pixels, as a row may end at the picture's end.
+// A row eight pixels at a time where the processor has vectors that wide (wider ones gave
+// less: a glyph's rows are short, and most of such a vector would be the rest of the row), then
+// what is left with four, two and one lane, each loading and storing just its own pixels, as a
+// row may end at the picture's end.
 void BlendRow(std::uint8_t* pixels, const std::uint8_t* cover, int width, std::uint32_t pen) {
-  const hn::CappedTag<std::uint32_t, 4> four;
-  const int lanes = int(hn::Lanes(four));
+  const hn::CappedTag<std::uint32_t, 8> eight;
+  const int lanes = int(hn::Lanes(eight));
   int x = 0;
-  for (; x + lanes <= width; x += lanes) BlendLanes(four, pixels + 4 * x, cover + x, pen);
-  if (lanes > 2 && x + 2 <= width) {
+  for (; x + lanes <= width; x += lanes) BlendLanes(eight, pixels + 4 * x, cover + x, pen);
+  if (lanes > 4 && x + 4 <= width) {
+    BlendLanes(hn::CappedTag<std::uint32_t, 4>(), pixels + 4 * x, cover + x, pen);
+    x += 4;
+  }
+  if (x + 2 <= width) {
     BlendLanes(hn::CappedTag<std::uint32_t, 2>(), pixels + 4 * x, cover + x, pen);
     x += 2;
   }
