@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <iostream>
+#include <system_error>
 
 #if defined(__unix__) && !defined(__APPLE__)
 #include <dlfcn.h>
@@ -35,8 +36,13 @@ FontConfigurationRead::FontConfigurationRead() {
   // reads as the current one, and Qt's font database starts with FcInit too, which then has
   // nothing left to do.
   using Init = int (*)();
-  if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+  if (!init) return;
+  try {
     reader_ = std::thread(init);
+  } catch (const std::system_error&) {
+    // No thread to be had: Qt reads the configuration itself, as it would have.
+  }
 #endif
 }
 
