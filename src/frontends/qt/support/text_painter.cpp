@@ -168,6 +168,9 @@ class TextCache {
   const FaceAtSize& Face(const FontState& font) {
     for (const auto& f : faces_)
       if (f->SizePt == font.SizePt && f->NameSjis == font.NameSjis) return *f;
+    // The substitutes decide which face the name resolves to: they are in place before the
+    // first face is resolved, not looked up again at every draw.
+    InstallFontSubstitutes();
     auto face = std::make_unique<FaceAtSize>();
     face->NameSjis = font.NameSjis;
     face->SizePt = font.SizePt;
@@ -601,7 +604,6 @@ void InstallFontSubstitutes() {
 
 void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font) {
   if (target.Empty() || target.Format() != PixelFormat::Bgrx32 || textSjis.empty()) return;
-  InstallFontSubstitutes();
   TextCache& cache = Cache();
   const FaceAtSize& face = cache.Face(font);
   DrawLine(target, x, y, font, face, cache.Line(face, textSjis));
