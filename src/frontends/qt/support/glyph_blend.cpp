@@ -66,7 +66,8 @@ HWY_INLINE void BlendLanes(D32 d32, std::uint8_t* pixels, const std::uint8_t* co
 // less: a glyph's rows are short, and most of such a vector would be the rest of the row), then
 // what is left with four, two and one lane, each loading and storing just its own pixels, as a
 // row may end at the picture's end.
-void BlendRow(std::uint8_t* pixels, const std::uint8_t* cover, int width, std::uint32_t pen) {
+HWY_INLINE void BlendRow(std::uint8_t* pixels, const std::uint8_t* cover, int width,
+                         std::uint32_t pen) {
   const hn::CappedTag<std::uint32_t, 8> eight;
   const int lanes = int(hn::Lanes(eight));
   int x = 0;
