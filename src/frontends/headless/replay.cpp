@@ -3,6 +3,7 @@
 
 #include "frontends/headless/replay.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <istream>
@@ -29,14 +30,20 @@ namespace ostaveen {
 #if OSTAVEEN_GLIBC_MALLOPT
 namespace {
 
-// Asks the kernel for every whole page of the block at once, written to: cheaper than a fault
-// per page. False where the kernel cannot (before Linux 5.14).
+// Asks the kernel for every whole page of the block, written to: cheaper than a fault per page.
+// A step at a time: the kernel holds the process's memory map for the whole of each request,
+// and a thread that grows its heap or maps a file meanwhile (the font configuration's reader)
+// waits for it. False where the kernel cannot (before Linux 5.14).
 bool PopulatePages(char* block, std::size_t bytes, std::size_t pageBytes) {
 #ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t kStepBytes = 256 << 10;
   const auto start = (reinterpret_cast<std::uintptr_t>(block) + pageBytes - 1) & ~(pageBytes - 1);
   const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(pageBytes - 1);
-  return end <= start ||
-         madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE) == 0;
+  for (std::uintptr_t at = start; at < end; at += kStepBytes) {
+    const std::uintptr_t step = std::min(kStepBytes, end - at);
+    if (madvise(reinterpret_cast<void*>(at), step, MADV_POPULATE_WRITE) != 0) return false;
+  }
+  return true;
 #else
   (void)block, (void)bytes, (void)pageBytes;
   return false;
@@ -55,11 +62,17 @@ void KeepFreedPicturesInHeap() {
   constexpr int kLargestPictureBytes = 64 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
-  // The first pictures would still fault in every page the heap grows by, inside the events
-  // that decode them: the heap grows once here, by about what a whole trial holds at its peak
-  // (the kept pictures, decoded before the first tick, and the largest CG and backgrounds
-  // beside them), and keeps those pages.
-  constexpr std::size_t kWarmHeapBytes = std::size_t(20) << 20;
+#endif
+}
+
+// The first pictures would still fault in every page the heap grows by, inside the events that
+// decode them: the heap grows once here, by about what a whole trial holds at its peak (the
+// kept pictures and the text prepared before the first tick, the largest CG and backgrounds
+// beside them: 13 MB with what Qt holds), and keeps those pages. A page more than that is time
+// lost at every start.
+void GrowHeapForPictures() {
+#if OSTAVEEN_GLIBC_MALLOPT
+  constexpr std::size_t kWarmHeapBytes = std::size_t(14) << 20;
   constexpr std::size_t kPageBytes = 4096;
   if (auto* warm = static_cast<char*>(std::malloc(kWarmHeapBytes))) {
     if (!PopulatePages(warm, kWarmHeapBytes, kPageBytes)) {

@@ -41,7 +41,11 @@ struct ReplayOptions {
 int RunReplay(std::istream& in, std::ostream& out, std::ostream& err, const ReplayOptions& options);
 
 // Tunes the process's heap for a replay's pictures (glibc only; elsewhere it does nothing). It
-// changes the whole process, so the program that runs a replay calls it once, before RunReplay.
+// changes the whole process, so the program that runs a replay calls it once, before RunReplay
+// and before it starts any thread of its own.
 void KeepFreedPicturesInHeap();
+// Then grows the heap once by what a whole trial holds, its pages written to, so that no event
+// faults them in (glibc only; elsewhere it does nothing).
+void GrowHeapForPictures();
 
 }  // namespace ostaveen

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frontends/headless/replay.h"
 #include "frontends/qt/app_identity.h"
@@ -59,9 +61,17 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   options.SavePicture = [](const ostaveen::Bitmap& picture, const std::filesystem::path& file) {
     return ostaveen::qt::SavePng(picture, file, ostaveen::qt::PngCompression::Fast);
   };
-  ostaveen::qt::PrepareText();  // before the opening's first tick
-  options.PrepareGlyphs = ostaveen::qt::PrepareGlyphs;
   ostaveen::KeepFreedPicturesInHeap();
+  // The font configuration is read on a helper thread while this one grows the heap and starts
+  // the game, which need no Qt; the text is prepared once both are done, before the opening's
+  // first tick.
+  ostaveen::qt::FontConfigurationRead fontConfiguration;
+  options.PrepareGlyphs = [&fontConfiguration](const std::vector<std::string>& scriptLines) {
+    fontConfiguration.Wait();
+    ostaveen::qt::PrepareText();
+    ostaveen::qt::PrepareGlyphs(scriptLines);
+  };
+  ostaveen::GrowHeapForPictures();
   if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
   std::ifstream in(*line.ReplayFile);
   if (!in) {

@@ -21,6 +21,7 @@
 #include <unordered_map>
 
 #include "frontends/qt/support/front_end.h"
+#include "frontends/qt/support/glyph_blend.h"
 #include "platform/sjis.h"
 #include "screens/stage_model.h"
 
@@ -102,17 +103,6 @@ struct GlyphAt {
   }
 };
 
-// Each channel of a 32-bit pixel times a / 255, rounded as the raster engine rounds.
-std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
-  std::uint32_t t = (x & 0xff00ff) * a;
-  t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-  t &= 0xff00ff;
-  std::uint32_t u = ((x >> 8) & 0xff00ff) * a;
-  u = (u + ((u >> 8) & 0xff00ff) + 0x800080);
-  u &= 0xff00ff00;
-  return u | t;
-}
-
 // Blends a line's glyphs, one after another, into a Bgrx32 picture with the pen's colour, the
 // text point at (x, y): what the raster engine does with a solid pen and grey anti-aliasing.
 void BlendGlyphs(Bitmap& target, int x, int y, const std::vector<PlacedGlyph>& glyphs,
@@ -121,20 +111,14 @@ void BlendGlyphs(Bitmap& target, int x, int y, const std::vector<PlacedGlyph>& g
   for (const PlacedGlyph& g : glyphs) {
     const Box at = g.At(x, y);
     const Box clip = at.Clipped(target.Width(), target.Height());
-    for (int row = clip.Top; row < clip.Bottom; ++row) {
-      const std::uint8_t* cover =
-          g.Mask->Coverage.data() + std::size_t(row - at.Top) * std::size_t(g.Mask->Width);
-      std::uint8_t* line = target.Row(row);
-      for (int col = clip.Left; col < clip.Right; ++col) {
-        const std::uint32_t a = cover[col - at.Left];
-        if (a == 0) continue;
-        std::uint32_t pixel;
-        std::memcpy(&pixel, line + 4 * col, 4);
-        // The pen at coverage a over the pixel: the raster engine scales both and adds them.
-        pixel = a == 255 ? pen : ByteMul(pen, a) + ByteMul(pixel, 255 - a);
-        std::memcpy(line + 4 * col, &pixel, 4);
-      }
-    }
+    if (clip.Empty()) continue;
+    const std::size_t maskWidth = std::size_t(g.Mask->Width);
+    glyphs::BlendCoverage(
+        {target.Row(clip.Top) + 4 * std::size_t(clip.Left), std::ptrdiff_t(target.Stride()),
+         g.Mask->Coverage.data() + std::size_t(clip.Top - at.Top) * maskWidth +
+             std::size_t(clip.Left - at.Left),
+         std::ptrdiff_t(maskWidth), clip.Right - clip.Left, clip.Bottom - clip.Top},
+        pen);
   }
 }
 
@@ -184,6 +168,9 @@ class TextCache {
   const FaceAtSize& Face(const FontState& font) {
     for (const auto& f : faces_)
       if (f->SizePt == font.SizePt && f->NameSjis == font.NameSjis) return *f;
+    // The substitutes decide which face the name resolves to: they are in place before the
+    // first face is resolved, not looked up again at every draw.
+    InstallFontSubstitutes();
     auto face = std::make_unique<FaceAtSize>();
     face->NameSjis = font.NameSjis;
     face->SizePt = font.SizePt;
@@ -617,7 +604,6 @@ void InstallFontSubstitutes() {
 
 void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const FontState& font) {
   if (target.Empty() || target.Format() != PixelFormat::Bgrx32 || textSjis.empty()) return;
-  InstallFontSubstitutes();
   TextCache& cache = Cache();
   const FaceAtSize& face = cache.Face(font);
   DrawLine(target, x, y, font, face, cache.Line(face, textSjis));
