@@ -41,6 +41,17 @@ void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
   }
 }
 
+int CgViewer::EnterPicture() const {
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
+  return r != nullptr ? slot::kPictureBase + r->Picture : kNoPicture;
+}
+
+int CgViewer::NextPicture() const {
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
+  if (r == nullptr || r->EndPicture == 0 || !cgTimer_.Enabled()) return kNoPicture;
+  return slot::kPictureBase + r->EndPicture;
+}
+
 void CgViewer::Activate() {
   cgTimer_.SetEnabled(true);
 }

@@ -63,6 +63,9 @@ class CgViewer : public Screen {
   // Screen 5: the wipe reveals the first window of a panning picture, then the pan runs; a press
   // ends it.
   void Enter() override { EnterCGViewer(); }
+  // The picture the viewer enters with; while the pan runs, the one it ends on, if any.
+  int EnterPicture() const override;
+  int NextPicture() const override;
   void Activate() override;
   void Press(int, int) override { EndCGViewer(); }
 

@@ -129,6 +129,17 @@ void Game::MenuClick(MenuItem& item) {
   });
 }
 
+void Game::Idle() {
+  if (Closed()) return;
+  int slot = Screen::kNoPicture;
+  try {
+    slot = screen.PictureAhead();
+  } catch (...) {
+    // A guess that met bad data (a script line past the end): nothing is worked ahead.
+  }
+  res.WorkAhead(slot);
+}
+
 void Game::Close() {
   Guard([&] { events.FormClose(); });
 }
