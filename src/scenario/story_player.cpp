@@ -67,7 +67,7 @@ int StoryPlayer::EnterPicture() const {
 }
 
 int StoryPlayer::NextPicture() const {
-  if (cg_.GalleryView) return kNoPicture;
+  if (cg_.GalleryView) return galleryItem_.NextPicture();  // the activation shows the item again
   const int scene = stages_.StageInGroup;
   if (ScriptPos == 0 && scene > 0)
     return PictureOfCommand(script_.SceneStartLine(stages_.GroupNo, scene));

@@ -28,7 +28,7 @@ void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
   const int slot = slot::kPictureBase + pictureNo;
   switch (mode) {
     case LoadCgMode::ToImageCG:
-      draw_.Screen().KeepShownRows();  // before the picture the screen may show changes
+      KeepShownRows();  // before the picture the screen or the back buffer may show changes
       res_.LoadArchiveImage(slot, imageCG_);
       imageCG_.ConvertTo32();
       break;
@@ -63,8 +63,13 @@ void CgViewer::Activate() {
 // not at the pan's last tick, or when the next CG is read into the picture (LoadCG). Only the
 // bytes of a kept picture, which this one shares, are not its own to keep: they are taken first.
 void CgViewer::ReleasePicture() {
-  if (imageCG_.SharesPixels()) draw_.Screen().KeepShownRows();
+  if (imageCG_.SharesPixels()) KeepShownRows();
   imageCG_.Reshape(0, 0);
+}
+
+void CgViewer::KeepShownRows() {
+  draw_.Screen().KeepShownRows();
+  res_.BackBuffer.KeepShownRows();
 }
 
 void CgViewer::EnterCGViewer() {
@@ -93,7 +98,13 @@ void CgViewer::EnterCGViewer() {
   LoadCG(r->Picture, LoadCgMode::ToImageCG);
   CGScrollX = r->StepX < 0 ? imageCG_.Width() - kScreenWidth : 0;
   CGScrollY = r->StepY < 0 ? imageCG_.Height() - kScreenHeight : 0;
-  CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+  // The wipe reveals the first window from the picture's own rows where it can (the back buffer
+  // takes them as its own at its next write, or between events): no copy at this tick.
+  Bitmap& back = res_.BackBuffer;
+  if (CGScrollX == 0 && back.Width() == kScreenWidth && back.Height() == kScreenHeight &&
+      back.ShowRowsOf(imageCG_, CGScrollY))
+    return;
+  CopyRect(back, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
 }
 
 // A picture as wide as the screen is shown straight from its own rows, which moves no pixels at

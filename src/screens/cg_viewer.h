@@ -57,7 +57,8 @@ class CgViewer : public Screen {
   void ClearGalleryView() { GalleryView = false; }
   void ResetScroll() { CGScrollX = CGScrollY = 0; }
   // The scratch picture emptied (the next LoadCG into it starts with a fresh picture). While the
-  // pan runs the screen shows the scratch picture's rows; they become the screen's own first.
+  // pan runs the screen shows the scratch picture's rows, and the back buffer may show its first
+  // window; they become their own first where the bytes are not the picture's to keep.
   void ReleasePicture();
 
   // Screen 5: the wipe reveals the first window of a panning picture, then the pan runs; a press
@@ -71,6 +72,8 @@ class CgViewer : public Screen {
 
  private:
   void ShowWindow();
+  // The screen and the back buffer take the rows they show of the scratch picture as their own.
+  void KeepShownRows();
   Resources& res_;
   Drawing& draw_;
   Bitmap& imageCG_;
