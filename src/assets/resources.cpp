@@ -363,6 +363,9 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
     if (&target == &BackBuffer && FillsBackBuffer(*ahead, piece, at)) {
       TakeIntoBackBuffer(*ahead);
       DropAhead();
+    } else if (&target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at)) {
+      ShowTopInBackBuffer(*ahead);
+      DropAhead();
     } else {
       copy(*ahead);
     }
@@ -392,7 +395,8 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
     const Rect whole{0, 0, ahead->Width(), ahead->Height()};
     if (ahead_.PlainRows && ahead->Width() == dst.Width() && ahead->Height() == dst.Height()) {
       // The unscaled draw from the file's rows, as DrawImagePiece makes it.
-      if (&target == &BackBuffer && FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
+      if (&target == &BackBuffer &&
+          FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
         TakeIntoBackBuffer(*ahead);
         DropAhead();
       } else {
@@ -475,6 +479,32 @@ void Resources::TakeIntoBackBuffer(Bitmap& picture) {
   BackBuffer.NoteChange(Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()});
 }
 
+bool Resources::TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece,
+                                   Point at) const {
+  const Bitmap& back = BackBuffer;
+  const Rect whole{0, 0, picture.Width(), picture.Height()};
+  return at == Point{0, 0} && piece.value_or(whole) == whole &&
+         picture.Format() == PixelFormat::Bgrx32 && back.Format() == PixelFormat::Bgrx32 &&
+         !back.Empty() && picture.Width() == back.Width() && picture.Height() > back.Height();
+}
+
+// The copy would note the whole back buffer changed, and so does the showing. The picture moves
+// into backRows_ with its bytes where they are; the one shown before is shown no more.
+void Resources::ShowTopInBackBuffer(Bitmap& picture) {
+  Bitmap shown = std::move(picture);
+  if (!BackBuffer.ShowRowsOf(shown, 0)) {
+    CopyRect(BackBuffer, Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()}, shown,
+             Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()});
+    return;
+  }
+  backRows_ = std::move(shown);
+}
+
+void Resources::KeepBackBufferRows() {
+  BackBuffer.KeepShownRows();
+  backRows_ = Bitmap();
+}
+
 // Every picture but the backgrounds and CGs, decoded now so that no later event pays for its
 // first decode. A picture that cannot be read is left to the draw that needs it, which reports
 // it then, as it would have without this; so is everything when the archive is missing.
@@ -511,12 +541,14 @@ void Resources::DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src
 void Resources::SetupResources(ResourceMode mode) {
   if (mode == ResourceMode::Create) {
     BackBuffer = Bitmap(kScreenWidth, kScreenHeight);
+    backRows_ = Bitmap();
     TileSheet = Bitmap();
     script_.SetLines({});
     LoadScript();
     LoadArchiveImage(slot::kTileSheet, TileSheet);
   } else if (mode == ResourceMode::Free) {
     BackBuffer.Release();
+    backRows_ = Bitmap();
     TileSheet.Release();
     script_.SetLines({});
     pictures_->pictures.clear();

@@ -81,6 +81,9 @@ class Resources {
   // slot, or for -1), and so is this one when it cannot be read: the event reports that as ever.
   void WorkAhead(int slot);
   int AheadSlot() const { return ahead_.Slot; }  // the slot held decoded ahead, or -1
+  // The rows the back buffer shows of another picture (a tall CG's top, taken from the work
+  // ahead) become its own, and that picture goes: for between events.
+  void KeepBackBufferRows();
 
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
   // instead of reading each picture's bytes: no copy of them, but every page read stays counted
@@ -152,6 +155,10 @@ class Resources {
   // buffer, so that the back buffer can take the picture's pixels in place of its own.
   bool FillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;
   void TakeIntoBackBuffer(Bitmap& picture);
+  // Whether `picture` drawn so covers the back buffer with its top rows (as wide, taller), which
+  // the back buffer can then show where they are.
+  bool TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;
+  void ShowTopInBackBuffer(Bitmap& picture);
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;
@@ -170,6 +177,7 @@ class Resources {
     Bitmap Picture;
   };
   AheadPicture ahead_;
+  Bitmap backRows_;  // the picture whose rows the back buffer may show, until KeepBackBufferRows
   bool mapArchive_ = false;
   std::unique_ptr<ArchiveMap> map_;
 };

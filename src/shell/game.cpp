@@ -138,10 +138,10 @@ void Game::Idle() {
     // A guess that met bad data (a script line past the end): nothing is worked ahead.
   }
   res.WorkAhead(slot);
-  // Rows shown from the CG's picture become the pictures' own now rather than inside the next
-  // tick that writes them: the back buffer's first window of a pan, and once the pan is over, the
-  // screen's last one. The pixels stay what they are.
-  res.BackBuffer.KeepShownRows();
+  // Rows shown from a CG's picture become the pictures' own now rather than inside the next
+  // event that writes them: the back buffer's first window of a pan or top of a tall CG, and
+  // once the pan is over, the screen's last window. The pixels stay what they are.
+  res.KeepBackBufferRows();
   if (!form.CG_Timer.Enabled()) draw.Screen().KeepShownRows();
 }
 

@@ -20,9 +20,9 @@ namespace {
 using testing::DataDir;
 using testing::GameHarness;
 
-// A screen-sized picture whose every pixel tells its place and the picture it belongs to.
-Bitmap Pattern(int seed) {
-  Bitmap pic(640, 480);
+// A screen-wide picture whose every pixel tells its place and the picture it belongs to.
+Bitmap Pattern(int seed, int height = 480) {
+  Bitmap pic(640, height);
   for (int y = 0; y < pic.Height(); ++y)
     for (int x = 0; x < pic.Width(); ++x) pic.SetPixel(x, y, RGB(x + seed, y, x ^ y ^ seed));
   return pic;
@@ -39,16 +39,19 @@ struct AheadCase {
 
 class WorkAheadTest : public ::testing::TestWithParam<AheadCase> {};
 
-// Each draw of the picture (into the whole back buffer, into a small picture, read whole) gives
-// what the same draw in a game that worked nothing ahead gives, pixels, changes and errors alike.
+// Each draw of the picture (into the whole back buffer, a taller one's top into it, into a small
+// picture, read whole) gives what the same draw in a game that worked nothing ahead gives,
+// pixels, changes and errors alike, and so does the back buffer once it keeps what it shows.
 TEST_P(WorkAheadTest, APictureDecodedAheadIsWhatTheFileGivesAtUse) {
   const AheadCase& c = GetParam();
-  constexpr int kCg = slot::kPictureBase + 2;
-  enum class Draw { BackBuffer, SmallPicture, Whole };
-  for (const Draw draw : {Draw::BackBuffer, Draw::SmallPicture, Draw::Whole}) {
+  constexpr int kCg = slot::kPictureBase + 1;  // a slot with room for a tall picture
+  enum class Draw { BackBuffer, TallIntoBackBuffer, SmallPicture, Whole };
+  for (const Draw draw :
+       {Draw::BackBuffer, Draw::TallIntoBackBuffer, Draw::SmallPicture, Draw::Whole}) {
     SCOPED_TRACE(int(draw));
+    const int height = draw == Draw::TallIntoBackBuffer ? 600 : 480;
     DataDir dir;
-    dir.SetImageBytes(kCg, DataDir::Bmp24(Pattern(1)));
+    dir.SetImageBytes(kCg, DataDir::Bmp24(Pattern(1, height)));
     if (c.change == Change::BrokenAhead)
       dir.SetImageBytes(kCg, std::vector<std::uint8_t>(60, 0x41));
     GameHarness ahead(dir.Root()), plain(dir.Root());
@@ -61,7 +64,7 @@ TEST_P(WorkAheadTest, APictureDecodedAheadIsWhatTheFileGivesAtUse) {
     ahead.game.res.WorkAhead(kCg);
     EXPECT_EQ(ahead.game.res.AheadSlot(), c.change == Change::BrokenAhead ? -1 : kCg);
     if (c.change == Change::Rewritten) {
-      dir.SetImageBytes(kCg, DataDir::Bmp24(Pattern(2)));
+      dir.SetImageBytes(kCg, DataDir::Bmp24(Pattern(2, height)));
       std::filesystem::last_write_time(
           dir.Archive(), std::filesystem::last_write_time(dir.Archive()) + std::chrono::seconds(5));
     } else if (c.change == Change::Removed) {
@@ -73,6 +76,7 @@ TEST_P(WorkAheadTest, APictureDecodedAheadIsWhatTheFileGivesAtUse) {
       Bitmap small(100, 50), whole;
       switch (draw) {
         case Draw::BackBuffer:
+        case Draw::TallIntoBackBuffer:
           res.DrawImagePiece(kCg, res.BackBuffer, std::nullopt, Point{0, 0});
           return res.BackBuffer;
         case Draw::SmallPicture:
@@ -99,6 +103,8 @@ TEST_P(WorkAheadTest, APictureDecodedAheadIsWhatTheFileGivesAtUse) {
       EXPECT_EQ(ahead.game.res.AheadSlot() == kCg,
                 c.change == Change::None && draw == Draw::SmallPicture)
           << "kept after a copy from it, dropped once taken whole or found stale";
+      ahead.game.res.KeepBackBufferRows();
+      EXPECT_TRUE(ahead.Back() == plain.Back());
     }
   }
 }
