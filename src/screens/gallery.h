@@ -102,7 +102,7 @@ class GalleryItemScreen : public Screen {
   // Places 1-4 of the item's panel; 0 = none.
   static int HitButton(int x, int y);
 
-  void Enter() override;              // phase 4
+  void Enter() override;  // phase 4
   // The item's picture: for the wipe, and for a press, which shows the item again.
   int EnterPicture() const override;
   int NextPicture() const override { return EnterPicture(); }
