@@ -98,13 +98,18 @@ void CgViewer::EnterCGViewer() {
   LoadCG(r->Picture, LoadCgMode::ToImageCG);
   CGScrollX = r->StepX < 0 ? imageCG_.Width() - kScreenWidth : 0;
   CGScrollY = r->StepY < 0 ? imageCG_.Height() - kScreenHeight : 0;
-  // The wipe reveals the first window from the picture's own rows where it can (the back buffer
-  // takes them as its own at its next write, or between events): no copy at this tick.
+  // The wipe reveals the first window from the picture's own rows.
+  WindowToBackBuffer(CGScrollX, CGScrollY);
+}
+
+// From the picture's own rows where it can: the back buffer takes them as its own at its next
+// write, or between events, and no pixel moves at this tick.
+void CgViewer::WindowToBackBuffer(int x, int y) {
   Bitmap& back = res_.BackBuffer;
-  if (CGScrollX == 0 && back.Width() == kScreenWidth && back.Height() == kScreenHeight &&
-      back.ShowRowsOf(imageCG_, CGScrollY))
+  if (x == 0 && back.Width() == kScreenWidth && back.Height() == kScreenHeight &&
+      back.ShowRowsOf(imageCG_, y))
     return;
-  CopyRect(back, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+  CopyRect(back, kWholeScreen, imageCG_, WindowAt(x, y));
 }
 
 // A picture as wide as the screen is shown straight from its own rows, which moves no pixels at
@@ -141,7 +146,7 @@ void CgViewer::EndCGViewer() {
   if (r != nullptr && r->EndPicture != 0)
     LoadCG(r->EndPicture, LoadCgMode::ToBackBuffer);
   else
-    CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, kWholeScreen);
+    WindowToBackBuffer(0, 0);  // the emptied picture keeps its bytes for the back buffer
   ReleasePicture();
   // Without a record (a CG number outside the table) a wipe is needed unless one still runs.
   const bool needsWipe =

@@ -72,6 +72,8 @@ class CgViewer : public Screen {
 
  private:
   void ShowWindow();
+  // The window at (x, y) of the scratch picture into the back buffer, as CopyRect puts it.
+  void WindowToBackBuffer(int x, int y);
   // The screen and the back buffer take the rows they show of the scratch picture as their own.
   void KeepShownRows();
   Resources& res_;
