@@ -425,7 +425,7 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
 // fails leaves nothing ahead, and the event that needs the picture reads it again and reports.
 void Resources::WorkAhead(int slot) {
   if (ahead_.Slot != slot) DropAhead();
-  if (slot < 0 || slot >= kImageSlotCount || Kept(slot)) return;
+  if (!WorksAhead(slot)) return;
   const auto stamp = LookUpArchive();
   if (!stamp) return DropAhead();
   if (ahead_.Slot == slot && ahead_.Stamp == *stamp) return;

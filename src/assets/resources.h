@@ -81,9 +81,12 @@ class Resources {
   // slot, or for -1), and so is this one when it cannot be read: the event reports that as ever.
   void WorkAhead(int slot);
   int AheadSlot() const { return ahead_.Slot; }  // the slot held decoded ahead, or -1
+  // Whether WorkAhead would hold that slot's picture (not for kept ones, nor outside the table).
+  bool WorksAhead(int slot) const { return slot >= 0 && slot < kImageSlotCount && !Kept(slot); }
   // The rows the back buffer shows of another picture (a tall CG's top, taken from the work
   // ahead) become its own, and that picture goes: for between events.
   void KeepBackBufferRows();
+  bool HoldsBackBufferRows() const { return !backRows_.Empty(); }
 
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
   // instead of reading each picture's bytes: no copy of them, but every page read stays counted

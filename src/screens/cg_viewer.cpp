@@ -107,8 +107,10 @@ void CgViewer::EnterCGViewer() {
 void CgViewer::WindowToBackBuffer(int x, int y) {
   Bitmap& back = res_.BackBuffer;
   if (x == 0 && back.Width() == kScreenWidth && back.Height() == kScreenHeight &&
-      back.ShowRowsOf(imageCG_, y))
+      back.ShowRowsOf(imageCG_, y)) {
+    mayShowRows_ = true;
     return;
+  }
   CopyRect(back, kWholeScreen, imageCG_, WindowAt(x, y));
 }
 
@@ -117,8 +119,10 @@ void CgViewer::WindowToBackBuffer(int x, int y) {
 void CgViewer::ShowWindow() {
   Bitmap& screen = draw_.Screen();
   if (CGScrollX == 0 && screen.Width() == kScreenWidth && screen.Height() == kScreenHeight &&
-      screen.ShowRowsOf(imageCG_, CGScrollY))
+      screen.ShowRowsOf(imageCG_, CGScrollY)) {
+    mayShowRows_ = true;
     return;
+  }
   CopyRect(screen, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
 }
 

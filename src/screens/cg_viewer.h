@@ -60,6 +60,10 @@ class CgViewer : public Screen {
   // pan runs the screen shows the scratch picture's rows, and the back buffer may show its first
   // window; they become their own first where the bytes are not the picture's to keep.
   void ReleasePicture();
+  // Whether the screen or the back buffer may show rows of the scratch picture (ShowRowsOf)
+  // since both last took what they show as their own (ForgetShownRows says they did).
+  bool MayShowRows() const { return mayShowRows_; }
+  void ForgetShownRows() { mayShowRows_ = false; }
 
   // Screen 5: the wipe reveals the first window of a panning picture, then the pan runs; a press
   // ends it.
@@ -82,6 +86,7 @@ class CgViewer : public Screen {
   Timer& cgTimer_;
   const Stages& stages_;
   ScreenMachine& screen_;
+  bool mayShowRows_ = false;
 };
 
 }  // namespace ostaveen

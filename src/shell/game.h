@@ -105,8 +105,12 @@ class Game {
   // event will likely read is decoded now. Running it or not, often or seldom, every event does
   // just what it would have done; it only finds that picture ready.
   void Idle();
+  // Whether Idle has anything to do: a front end that runs it from its event loop can leave the
+  // loop alone otherwise (the idle title wakes for nothing).
+  bool IdleWorkWaiting();
 
  private:
+  int PictureAhead();  // the screens' guess, none when it meets bad data
   void HookComponents();
   template <typename F>
   void Guard(F&& event);

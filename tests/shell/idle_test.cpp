@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Archive, WorkAheadTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Idle with nothing to do ahead (the title waiting, the game not started, closed) changes
-// nothing and holds nothing; asked for a slot outside the table or for a kept picture, it holds
-// nothing either.
+// nothing, holds nothing and says it has nothing waiting; asked for a slot outside the table or
+// for a kept picture, it holds nothing either.
 TEST(Idle, WithNothingAheadItChangesNothing) {
   DataDir dir;
   GameHarness fresh(dir.Root());
@@ -132,6 +132,7 @@ TEST(Idle, WithNothingAheadItChangesNothing) {
   const Bitmap screen = h.Screen(), back = h.Back();
   const std::string state = StateJson(h.game, h.host);
   const std::size_t lines = h.Lines().size();
+  EXPECT_FALSE(h.game.IdleWorkWaiting());
   for (int i = 0; i < 3; ++i) h.game.Idle();
   EXPECT_EQ(h.game.res.AheadSlot(), -1);
   EXPECT_TRUE(h.Screen() == screen);
@@ -158,6 +159,8 @@ TEST(Idle, WorkingAheadShowsWhatNotWorkingAheadShows) {
   const auto both = [&](auto&& act) {
     act(ahead);
     ahead.game.Idle();
+    // Nothing is left for later but the rows the screen shows while a pan runs.
+    EXPECT_TRUE(!ahead.game.IdleWorkWaiting() || ahead.game.form.CG_Timer.Enabled()) << step;
     act(plain);
     ++step;
     ASSERT_TRUE(ahead.Screen() == plain.Screen()) << "screen at step " << step;

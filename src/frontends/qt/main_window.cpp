@@ -196,7 +196,7 @@ void MainWindow::ScreenChanged() {
     if (view_) view_->update();
   }
   if (view_) view_->ShowChanges();
-  QueueIdleWork();
+  if (game_ && game_->IdleWorkWaiting()) QueueIdleWork();
 }
 
 // A zero-interval shot runs after what the event loop already holds, outside every handler; one
