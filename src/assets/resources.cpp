@@ -341,7 +341,7 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
   // The picture decoded ahead is the one the decode below would make, down to its noted change.
   if (Bitmap* ahead = ReadyAhead(slot)) {
     std::swap(bitmap, *ahead);
-    DropAhead();
+    SpareAhead();
     return;
   }
   DecodeSlotInto(slot, bitmap);
@@ -362,7 +362,7 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   if (Bitmap* ahead = ReadyAhead(slot); ahead != nullptr && ahead_.PlainRows) {
     if (&target == &BackBuffer && FillsBackBuffer(*ahead, piece, at)) {
       TakeIntoBackBuffer(*ahead);
-      DropAhead();
+      SpareAhead();
     } else if (&target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at)) {
       ShowTopInBackBuffer(*ahead);
       DropAhead();
@@ -398,7 +398,7 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
       if (&target == &BackBuffer &&
           FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
         TakeIntoBackBuffer(*ahead);
-        DropAhead();
+        SpareAhead();
       } else {
         CopyRect(target, dst, *ahead, whole);
       }
@@ -423,13 +423,13 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
 
 // Decoded as the event's own read would decode it. The archive is asked about once; a read that
 // fails leaves nothing ahead, and the event that needs the picture reads it again and reports.
+// A picture already held is not looked at again: its use checks the stamp.
 void Resources::WorkAhead(int slot) {
-  if (ahead_.Slot != slot) DropAhead();
-  if (!WorksAhead(slot)) return;
+  if (!WorksAhead(slot)) return DropAhead();
+  if (ahead_.Slot == slot) return;
   const auto stamp = LookUpArchive();
   if (!stamp) return DropAhead();
-  if (ahead_.Slot == slot && ahead_.Stamp == *stamp) return;
-  DropAhead();
+  ahead_.Slot = -1;  // the storage it has serves the decode
   try {
     auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
     ahead_.PlainRows = rows.has_value();
@@ -454,6 +454,13 @@ Bitmap* Resources::ReadyAhead(int slot) {
 void Resources::DropAhead() {
   ahead_.Slot = -1;
   ahead_.Picture = Bitmap();
+}
+
+// Used up, its storage (what the picture took the place of) stays for the next decode ahead,
+// which would otherwise fault in fresh pages; it goes when nothing more is wanted ahead.
+void Resources::SpareAhead() {
+  ahead_.Slot = -1;
+  ahead_.Picture.Reshape(0, 0);
 }
 
 // Only two 32-bit pictures without palettes: the copy would write every pixel of the back
@@ -500,8 +507,14 @@ void Resources::ShowTopInBackBuffer(Bitmap& picture) {
   backRows_ = std::move(shown);
 }
 
+// The picture's storage becomes the spare of the work ahead, unless that holds a picture.
 void Resources::KeepBackBufferRows() {
   BackBuffer.KeepShownRows();
+  if (backRows_.Empty()) return;
+  if (ahead_.Slot < 0) {
+    backRows_.Reshape(0, 0);
+    ahead_.Picture = std::move(backRows_);
+  }
   backRows_ = Bitmap();
 }
 

@@ -139,7 +139,6 @@ int Game::PictureAhead() {
 
 void Game::Idle() {
   if (Closed()) return;
-  res.WorkAhead(PictureAhead());
   // Rows shown from a CG's picture become the pictures' own now rather than inside the next
   // event that writes them: the back buffer's first window of a pan or top of a tall CG, and
   // once the pan is over, the screen's last window. The pixels stay what they are.
@@ -148,6 +147,7 @@ void Game::Idle() {
     draw.Screen().KeepShownRows();
     cg.ForgetShownRows();
   }
+  res.WorkAhead(PictureAhead());
 }
 
 bool Game::IdleWorkWaiting() {
