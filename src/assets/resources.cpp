@@ -341,7 +341,7 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
   // The picture decoded ahead is the one the decode below would make, down to its noted change.
   if (Bitmap* ahead = ReadyAhead(slot)) {
     std::swap(bitmap, *ahead);
-    SpareAhead();
+    DropAhead();
     return;
   }
   DecodeSlotInto(slot, bitmap);
@@ -362,7 +362,7 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   if (Bitmap* ahead = ReadyAhead(slot); ahead != nullptr && ahead_.PlainRows) {
     if (&target == &BackBuffer && FillsBackBuffer(*ahead, piece, at)) {
       TakeIntoBackBuffer(*ahead);
-      SpareAhead();
+      DropAhead();
     } else if (&target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at)) {
       ShowTopInBackBuffer(*ahead);
       DropAhead();
@@ -398,7 +398,7 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
       if (&target == &BackBuffer &&
           FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
         TakeIntoBackBuffer(*ahead);
-        SpareAhead();
+        DropAhead();
       } else {
         CopyRect(target, dst, *ahead, whole);
       }
@@ -450,15 +450,10 @@ Bitmap* Resources::ReadyAhead(int slot) {
   return &ahead_.Picture;
 }
 
-// Its storage goes too: a picture held ahead is memory the game would not hold otherwise.
+// Dropped or used up, its storage (or what the picture took the place of) stays for the next
+// decode ahead, which would otherwise fault in fresh pages inside the work ahead: one block of
+// a picture's size at most, which only SetupResources(Free) gives back.
 void Resources::DropAhead() {
-  ahead_.Slot = -1;
-  ahead_.Picture = Bitmap();
-}
-
-// Used up, its storage (what the picture took the place of) stays for the next decode ahead,
-// which would otherwise fault in fresh pages; it goes when nothing more is wanted ahead.
-void Resources::SpareAhead() {
   ahead_.Slot = -1;
   ahead_.Picture.Reshape(0, 0);
 }
@@ -567,7 +562,7 @@ void Resources::SetupResources(ResourceMode mode) {
     pictures_->pictures.clear();
     heldForEvent_.clear();
     pictures_->stamp.reset();
-    DropAhead();
+    ahead_ = AheadPicture();
   }
 }
 
