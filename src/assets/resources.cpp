@@ -450,12 +450,14 @@ Bitmap* Resources::ReadyAhead(int slot) {
   return &ahead_.Picture;
 }
 
-// Dropped or used up, its storage (or what the picture took the place of) stays for the next
-// decode ahead, which would otherwise fault in fresh pages inside the work ahead: one block of
-// a picture's size at most, which only SetupResources(Free) gives back.
+// Dropped or used up, its storage (or what the picture took the place of) goes, or stays for the
+// next decode ahead when the front end keeps it (see KeepAheadStorage).
 void Resources::DropAhead() {
   ahead_.Slot = -1;
-  ahead_.Picture.Reshape(0, 0);
+  if (keepAheadStorage_)
+    ahead_.Picture.Reshape(0, 0);
+  else
+    ahead_.Picture = Bitmap();
 }
 
 // Only two 32-bit pictures without palettes: the copy would write every pixel of the back
@@ -502,11 +504,12 @@ void Resources::ShowTopInBackBuffer(Bitmap& picture) {
   backRows_ = std::move(shown);
 }
 
-// The picture's storage becomes the spare of the work ahead, unless that holds a picture.
+// The picture's storage becomes the spare of the work ahead, where that keeps one and holds no
+// picture.
 void Resources::KeepBackBufferRows() {
   BackBuffer.KeepShownRows();
   if (backRows_.Empty()) return;
-  if (ahead_.Slot < 0) {
+  if (keepAheadStorage_ && ahead_.Slot < 0) {
     backRows_.Reshape(0, 0);
     ahead_.Picture = std::move(backRows_);
   }

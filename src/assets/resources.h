@@ -86,6 +86,10 @@ class Resources {
   // The rows the back buffer shows of another picture (a tall CG's top, taken from the work
   // ahead) become its own, and that picture goes: for between events.
   void KeepBackBufferRows();
+  // Whether the work ahead keeps one block of a picture's size from one decode to the next: no
+  // fresh pages to fault in at every decode, for a front end that cares for speed more than for
+  // the memory in use. Off unless a front end turns it on.
+  void KeepAheadStorage(bool on) { keepAheadStorage_ = on; }
   bool HoldsBackBufferRows() const { return !backRows_.Empty(); }
 
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
@@ -180,6 +184,7 @@ class Resources {
     Bitmap Picture;
   };
   AheadPicture ahead_;
+  bool keepAheadStorage_ = false;
   Bitmap backRows_;  // the picture whose rows the back buffer may show, until KeepBackBufferRows
   bool mapArchive_ = false;
   std::unique_ptr<ArchiveMap> map_;

@@ -57,6 +57,7 @@ TEST_P(WorkAheadTest, APictureDecodedAheadIsWhatTheFileGivesAtUse) {
     GameHarness ahead(dir.Root()), plain(dir.Root());
     for (GameHarness* h : {&ahead, &plain}) {
       h->game.res.MapArchive(c.mapped);
+      h->game.res.KeepAheadStorage(c.mapped);  // as the replay runs it
       h->game.res.SetupResources(ResourceMode::Create);
       h->Back().Fill(RGB(9, 9, 9));
       h->Back().ForgetChanges();
@@ -155,6 +156,7 @@ TEST(Idle, WorkingAheadShowsWhatNotWorkingAheadShows) {
   DataDir dir;
   GameHarness ahead(dir.Root()), plain(dir.Root());
   ahead.host.RunIdleAfterTicks(true);
+  ahead.game.res.KeepAheadStorage(true);  // storage taken from the back buffer and the CG reused
   int step = 0;
   const auto both = [&](auto&& act) {
     act(ahead);

@@ -83,6 +83,7 @@ class Replay {
     host_.Attach(game_);
     if (measuring_) host_.MeasureTicks(&timings_);
     host_.RunIdleAfterTicks(true);
+    game_.res.KeepAheadStorage(true);
     game_.res.MapArchive(true);  // no copy of the pictures' bytes at every read
     game_.Start();
     // Before the opening's first tick: no event pays for a first decode or a text's set-up.
