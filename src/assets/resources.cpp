@@ -3,6 +3,8 @@
 
 #include "assets/resources.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -72,6 +74,7 @@ void Resources::CheckStamp() {
   if (pictures_->stamp != stamp) {
     pictures_->pictures.clear();
     heldForEvent_.clear();
+    DropAhead();
     pictures_->stamp = stamp;
   }
 }
@@ -335,6 +338,12 @@ void Resources::LoadArchiveImage(int slot, Bitmap& bitmap) {
     bitmap.ShareOf(SharedArchiveImage(slot));
     return;
   }
+  // The picture decoded ahead is the one the decode below would make, down to its noted change.
+  if (Bitmap* ahead = ReadyAhead(slot)) {
+    std::swap(bitmap, *ahead);
+    DropAhead();
+    return;
+  }
   DecodeSlotInto(slot, bitmap);
 }
 
@@ -347,6 +356,19 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   };
   if (Kept(slot) || Held(slot)) {
     copy(*SharedArchiveImage(slot));
+    return;
+  }
+  // The draw from the file's rows is this very copy from the decoded picture.
+  if (Bitmap* ahead = ReadyAhead(slot); ahead != nullptr && ahead_.PlainRows) {
+    if (&target == &BackBuffer && FillsBackBuffer(*ahead, piece, at)) {
+      TakeIntoBackBuffer(*ahead);
+      DropAhead();
+    } else if (&target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at)) {
+      ShowTopInBackBuffer(*ahead);
+      DropAhead();
+    } else {
+      copy(*ahead);
+    }
     return;
   }
   auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
@@ -369,6 +391,22 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
     CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
     return;
   }
+  if (Bitmap* ahead = ReadyAhead(slot)) {
+    const Rect whole{0, 0, ahead->Width(), ahead->Height()};
+    if (ahead_.PlainRows && ahead->Width() == dst.Width() && ahead->Height() == dst.Height()) {
+      // The unscaled draw from the file's rows, as DrawImagePiece makes it.
+      if (&target == &BackBuffer &&
+          FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
+        TakeIntoBackBuffer(*ahead);
+        DropAhead();
+      } else {
+        CopyRect(target, dst, *ahead, whole);
+      }
+    } else {
+      CopyRect(target, dst, *ahead, whole);  // the stretch below, from the same decoded picture
+    }
+    return;
+  }
   auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
   if (rows && rows->Layout.Info.Width == dst.Width() && rows->Layout.Info.Height == dst.Height()) {
     DrawStoredRows(*rows, target, Rect{0, 0, dst.Width(), dst.Height()}, Point{dst.Left, dst.Top});
@@ -381,6 +419,101 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
   CopyRect(target, dst, stretchSource_,
            Rect{0, 0, stretchSource_.Width(), stretchSource_.Height()});
   stretchSource_.Reshape(0, 0);
+}
+
+// Decoded as the event's own read would decode it. The archive is asked about once; a read that
+// fails leaves nothing ahead, and the event that needs the picture reads it again and reports.
+// A picture already held is not looked at again: its use checks the stamp.
+void Resources::WorkAhead(int slot) {
+  if (!WorksAhead(slot)) return DropAhead();
+  if (ahead_.Slot == slot) return;
+  const auto stamp = LookUpArchive();
+  if (!stamp) return DropAhead();
+  ahead_.Slot = -1;  // the storage it has serves the decode
+  try {
+    auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
+    ahead_.PlainRows = rows.has_value();
+    DecodeSlotInto(slot, std::move(rows), ahead_.Picture);
+    ahead_.Slot = slot;
+    ahead_.Stamp = *stamp;
+  } catch (...) {
+    DropAhead();
+  }
+}
+
+Bitmap* Resources::ReadyAhead(int slot) {
+  if (ahead_.Slot != slot || slot < 0) return nullptr;
+  if (pictures_->stamp != ahead_.Stamp || ahead_.Picture.Empty()) {
+    DropAhead();
+    return nullptr;
+  }
+  return &ahead_.Picture;
+}
+
+// Dropped or used up, its storage (or what the picture took the place of) goes, or stays for the
+// next decode ahead when the front end keeps it (see KeepAheadStorage).
+void Resources::DropAhead() {
+  ahead_.Slot = -1;
+  if (keepAheadStorage_)
+    ahead_.Picture.Reshape(0, 0);
+  else
+    ahead_.Picture = Bitmap();
+}
+
+// Only two 32-bit pictures without palettes: the copy would write every pixel of the back
+// buffer whole, fourth bytes included, so that nothing of what it held stays.
+bool Resources::FillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const {
+  const Bitmap& back = BackBuffer;
+  const Rect whole{0, 0, picture.Width(), picture.Height()};
+  return at == Point{0, 0} && piece.value_or(whole) == whole && !picture.Empty() &&
+         picture.Format() == PixelFormat::Bgrx32 && picture.Palette().empty() &&
+         back.Format() == PixelFormat::Bgrx32 && back.Palette().empty() &&
+         back.Width() == picture.Width() && back.Height() == picture.Height();
+}
+
+// The back buffer notes the whole picture changed, after what it had noted, as the copy notes it.
+void Resources::TakeIntoBackBuffer(Bitmap& picture) {
+  std::array<Rect, Bitmap::kMaxChanges> noted{};
+  const auto changes = BackBuffer.Changes();
+  const std::size_t count = std::min(changes.size(), noted.size());
+  std::copy_n(changes.begin(), count, noted.begin());
+  std::swap(BackBuffer, picture);
+  BackBuffer.ForgetChanges();
+  for (std::size_t i = 0; i < count; ++i) BackBuffer.NoteChange(noted[i]);
+  BackBuffer.NoteChange(Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()});
+}
+
+bool Resources::TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece,
+                                   Point at) const {
+  const Bitmap& back = BackBuffer;
+  const Rect whole{0, 0, picture.Width(), picture.Height()};
+  return at == Point{0, 0} && piece.value_or(whole) == whole &&
+         picture.Format() == PixelFormat::Bgrx32 && back.Format() == PixelFormat::Bgrx32 &&
+         !back.Empty() && picture.Width() == back.Width() && picture.Height() > back.Height();
+}
+
+// The copy would note the whole back buffer changed, and so does the showing. The picture moves
+// into backRows_ with its bytes where they are; the one shown before is shown no more.
+void Resources::ShowTopInBackBuffer(Bitmap& picture) {
+  Bitmap shown = std::move(picture);
+  if (!BackBuffer.ShowRowsOf(shown, 0)) {
+    CopyRect(BackBuffer, Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()}, shown,
+             Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()});
+    return;
+  }
+  backRows_ = std::move(shown);
+}
+
+// The picture's storage becomes the spare of the work ahead, where that keeps one and holds no
+// picture.
+void Resources::KeepBackBufferRows() {
+  BackBuffer.KeepShownRows();
+  if (backRows_.Empty()) return;
+  if (keepAheadStorage_ && ahead_.Slot < 0) {
+    backRows_.Reshape(0, 0);
+    ahead_.Picture = std::move(backRows_);
+  }
+  backRows_ = Bitmap();
 }
 
 // Every picture but the backgrounds and CGs, decoded now so that no later event pays for its
@@ -419,17 +552,20 @@ void Resources::DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src
 void Resources::SetupResources(ResourceMode mode) {
   if (mode == ResourceMode::Create) {
     BackBuffer = Bitmap(kScreenWidth, kScreenHeight);
+    backRows_ = Bitmap();
     TileSheet = Bitmap();
     script_.SetLines({});
     LoadScript();
     LoadArchiveImage(slot::kTileSheet, TileSheet);
   } else if (mode == ResourceMode::Free) {
     BackBuffer.Release();
+    backRows_ = Bitmap();
     TileSheet.Release();
     script_.SetLines({});
     pictures_->pictures.clear();
     heldForEvent_.clear();
     pictures_->stamp.reset();
+    ahead_ = AheadPicture();
   }
 }
 

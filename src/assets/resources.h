@@ -72,6 +72,26 @@ class Resources {
   void DecodeKeptPictures();
   void SetupResources(ResourceMode mode);
   void LoadScript();
+  // Work done ahead, between events, when a front end has nothing else to do: the picture of
+  // `slot` (a background or a CG, which is otherwise read from the file at every use) decoded
+  // now, so that the event that reads it finds it ready; a picture that fills the back buffer
+  // then just takes the back buffer's place. It serves only while the archive keeps the size and
+  // time it was read at, and only where that event would have read the file, with the very
+  // pixels that read gives. Any other picture held ahead is dropped (none is held for a kept
+  // slot, or for -1), and so is this one when it cannot be read: the event reports that as ever.
+  void WorkAhead(int slot);
+  int AheadSlot() const { return ahead_.Slot; }  // the slot held decoded ahead, or -1
+  // Whether WorkAhead would hold that slot's picture (not for kept ones, nor outside the table).
+  bool WorksAhead(int slot) const { return slot >= 0 && slot < kImageSlotCount && !Kept(slot); }
+  // The rows the back buffer shows of another picture (a tall CG's top, taken from the work
+  // ahead) become its own, and that picture goes: for between events.
+  void KeepBackBufferRows();
+  // Whether the work ahead keeps one block of a picture's size from one decode to the next: no
+  // fresh pages to fault in at every decode, for a front end that cares for speed more than for
+  // the memory in use. Off unless a front end turns it on.
+  void KeepAheadStorage(bool on) { keepAheadStorage_ = on; }
+  bool HoldsBackBufferRows() const { return !backRows_.Empty(); }
+
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
   // instead of reading each picture's bytes: no copy of them, but every page read stays counted
   // in the process's memory. Off unless a front end turns it on; where the system maps no
@@ -134,6 +154,18 @@ class Resources {
   bool Kept(int slot) const;  // kept in the cache once read
   void DrawStoredRows(StoredRows& rows, Bitmap& target, const Rect& src, Point at);
   const ArchiveMap* Mapped();  // null when the archive is not read through a map
+  // The picture decoded ahead for `slot` when it is still what the file holds (the stamp just
+  // checked); null otherwise, and a stale one is dropped.
+  Bitmap* ReadyAhead(int slot);
+  void DropAhead();
+  // Whether `picture` drawn unscaled as `piece` (none: whole) at `at` covers all of the back
+  // buffer, so that the back buffer can take the picture's pixels in place of its own.
+  bool FillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;
+  void TakeIntoBackBuffer(Bitmap& picture);
+  // Whether `picture` drawn so covers the back buffer with its top rows (as wide, taller), which
+  // the back buffer can then show where they are.
+  bool TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;
+  void ShowTopInBackBuffer(Bitmap& picture);
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;
@@ -145,6 +177,15 @@ class Resources {
   std::optional<std::optional<ArchiveStamp>> eventLookup_;  // the answer while an event runs
   // A picture stretched from the file, decoded into storage kept from one stretch to the next.
   Bitmap stretchSource_;
+  struct AheadPicture {
+    int Slot = -1;
+    ArchiveStamp Stamp;
+    bool PlainRows = false;  // stored as plain rows, which a draw reads from the file straight
+    Bitmap Picture;
+  };
+  AheadPicture ahead_;
+  bool keepAheadStorage_ = false;
+  Bitmap backRows_;  // the picture whose rows the back buffer may show, until KeepBackBufferRows
   bool mapArchive_ = false;
   std::unique_ptr<ArchiveMap> map_;
 };

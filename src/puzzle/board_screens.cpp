@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "assets/archive_layout.h"
 #include "layout/board.h"
 #include "platform/timer.h"
 #include "puzzle/board_model.h"
@@ -19,6 +20,10 @@ int BoardScreen::HitButton(int x, int y) {
 
 void BoardScreen::Enter() {
   play_.EnterBoard();
+}
+
+int BoardScreen::EnterPicture() const {
+  return slot::kBoardBackground;
 }
 
 void BoardScreen::Activate() {

@@ -25,6 +25,7 @@ class BoardScreen : public Screen {
   static int HitButton(int x, int y);
 
   void Enter() override;
+  int EnterPicture() const override;  // the board's background
   void Activate() override;
   // While the deal appears a press only shows every tile at once; otherwise a press takes a
   // board button, or a cell while play runs.

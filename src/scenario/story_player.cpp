@@ -61,6 +61,38 @@ void StoryPlayer::EnterStory() {
   RunStoryCommand(StoryCommand(CommandAtCursor()), true);
 }
 
+int StoryPlayer::EnterPicture() const {
+  if (cg_.GalleryView || ScriptPos > 0) return kNoPicture;
+  return PictureOfCommand(script_.SceneStartLine(stages_.GroupNo, stages_.StageInGroup));
+}
+
+int StoryPlayer::NextPicture() const {
+  if (cg_.GalleryView) return galleryItem_.NextPicture();  // the activation shows the item again
+  const int scene = stages_.StageInGroup;
+  if (ScriptPos == 0 && scene > 0)
+    return PictureOfCommand(script_.SceneStartLine(stages_.GroupNo, scene));
+  return PictureOfCommand(ScriptPos);
+}
+
+// As RunStoryCommand reads the command's argument.
+int StoryPlayer::PictureOfCommand(int line) const {
+  if (line <= 0 || line >= script_.LineCount()) return kNoPicture;
+  const std::string_view argument = scenario::ValueOf(script_.Line(line));
+  switch (StoryCommand(script_.LineCommand(line))) {
+    case StoryCommand::Background: {
+      const std::int64_t n = script_.ScriptValue(argument);
+      const std::int64_t slot = n != 0 ? n + slot::kStoryBackgroundBase : slot::kPlainPicture;
+      return slot >= 0 && slot < kImageSlotCount ? int(slot) : kNoPicture;
+    }
+    case StoryCommand::Cg: {
+      const CgRecord* r = CgRecordOf(ScriptStore::FindCG(argument));
+      return r != nullptr ? slot::kPictureBase + r->Picture : kNoPicture;
+    }
+    default:
+      return kNoPicture;
+  }
+}
+
 void StoryPlayer::Activate() {
   if (anim_.AnimEnabled == 1) anim_.CharacterAnimation(AnimationMode::Start);
   if (cg_.GalleryView) {

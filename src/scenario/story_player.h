@@ -108,6 +108,10 @@ class StoryPlayer : public Screen {
   void Enter() override { EnterStory(); }
   void Activate() override;
   void Release() override;
+  // The picture of the scene's opening command, and of the command the next page meets: a
+  // background or a CG.
+  int EnterPicture() const override;
+  int NextPicture() const override;
 
   // The page shown last (its first line and its rows), for RedrawTextPage.
   int LastPageFirst() const { return lastPageFirst_; }
@@ -121,6 +125,7 @@ class StoryPlayer : public Screen {
   void DimSpeaker(int character);
   void ShowPageWithoutSpeaker();
   int CommandAtCursor() const;
+  int PictureOfCommand(int line) const;  // kNoPicture for a line that reads none
   const ScriptStore& script_;
   Drawing& draw_;
   Stages& stages_;

@@ -78,6 +78,16 @@ void BriefingScreen::Enter() {
   }
 }
 
+int BriefingScreen::EnterPicture() const {
+  const Outcome outcome = play_.PuzzleOutcome;
+  if (FreeGameOutcome() || outcome == Outcome::None) return slot::kBriefingBackground;
+  if (Lost(outcome) && stages_.GroupNo == 1) {
+    const CgRecord* cg = CgRecordOf(ScriptStore::FindCG("f04.bmp"));
+    return cg != nullptr ? slot::kPictureBase + cg->Picture : kNoPicture;
+  }
+  return slot::kMenuBackground;
+}
+
 void BriefingScreen::Activate() {
   const Outcome outcome = play_.PuzzleOutcome;
   if (FreeGameOutcome()) {
@@ -195,6 +205,10 @@ void BriefingScreen::ResumeBoard() {
 
 void BoardResumedScreen::Enter() {
   play_.BoardDisplay(BoardDisplayStep::Compose);
+}
+
+int BoardResumedScreen::EnterPicture() const {
+  return slot::kBoardBackground;
 }
 
 void BoardResumedScreen::Activate() {

@@ -52,6 +52,7 @@ class BriefingScreen : public Screen {
   static int HitButton(int x, int y);
 
   void Enter() override;              // phase 0
+  int EnterPicture() const override;  // the background or picture it composes on
   void Activate() override;           // phase 1
   void Press(int x, int y) override;  // phase 2
   void Release() override;            // phase 3
@@ -86,6 +87,7 @@ class BoardResumedScreen : public Screen {
  public:
   BoardResumedScreen(PlayLoop& play, BriefingScreen& briefing) : play_(play), briefing_(briefing) {}
   void Enter() override;
+  int EnterPicture() const override;  // the board's background
   void Activate() override;
 
  private:

@@ -28,7 +28,7 @@ void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
   const int slot = slot::kPictureBase + pictureNo;
   switch (mode) {
     case LoadCgMode::ToImageCG:
-      draw_.Screen().KeepShownRows();  // before the picture the screen may show changes
+      KeepShownRows();  // before the picture the screen or the back buffer may show changes
       res_.LoadArchiveImage(slot, imageCG_);
       imageCG_.ConvertTo32();
       break;
@@ -39,6 +39,17 @@ void CgViewer::LoadCG(int pictureNo, LoadCgMode mode) {
       res_.DrawImageStretched(slot, res_.BackBuffer, kWholeScreen);
       break;
   }
+}
+
+int CgViewer::EnterPicture() const {
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
+  return r != nullptr ? slot::kPictureBase + r->Picture : kNoPicture;
+}
+
+int CgViewer::NextPicture() const {
+  const CgRecord* r = CgRecordOf(stages_.CgNo);
+  if (r == nullptr || r->EndPicture == 0 || !cgTimer_.Enabled()) return kNoPicture;
+  return slot::kPictureBase + r->EndPicture;
 }
 
 void CgViewer::Activate() {
@@ -52,8 +63,13 @@ void CgViewer::Activate() {
 // not at the pan's last tick, or when the next CG is read into the picture (LoadCG). Only the
 // bytes of a kept picture, which this one shares, are not its own to keep: they are taken first.
 void CgViewer::ReleasePicture() {
-  if (imageCG_.SharesPixels()) draw_.Screen().KeepShownRows();
+  if (imageCG_.SharesPixels()) KeepShownRows();
   imageCG_.Reshape(0, 0);
+}
+
+void CgViewer::KeepShownRows() {
+  draw_.Screen().KeepShownRows();
+  res_.BackBuffer.KeepShownRows();
 }
 
 void CgViewer::EnterCGViewer() {
@@ -82,7 +98,20 @@ void CgViewer::EnterCGViewer() {
   LoadCG(r->Picture, LoadCgMode::ToImageCG);
   CGScrollX = r->StepX < 0 ? imageCG_.Width() - kScreenWidth : 0;
   CGScrollY = r->StepY < 0 ? imageCG_.Height() - kScreenHeight : 0;
-  CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
+  // The wipe reveals the first window from the picture's own rows.
+  WindowToBackBuffer(CGScrollX, CGScrollY);
+}
+
+// From the picture's own rows where it can: the back buffer takes them as its own at its next
+// write, or between events, and no pixel moves at this tick.
+void CgViewer::WindowToBackBuffer(int x, int y) {
+  Bitmap& back = res_.BackBuffer;
+  if (x == 0 && back.Width() == kScreenWidth && back.Height() == kScreenHeight &&
+      back.ShowRowsOf(imageCG_, y)) {
+    mayShowRows_ = true;
+    return;
+  }
+  CopyRect(back, kWholeScreen, imageCG_, WindowAt(x, y));
 }
 
 // A picture as wide as the screen is shown straight from its own rows, which moves no pixels at
@@ -90,8 +119,10 @@ void CgViewer::EnterCGViewer() {
 void CgViewer::ShowWindow() {
   Bitmap& screen = draw_.Screen();
   if (CGScrollX == 0 && screen.Width() == kScreenWidth && screen.Height() == kScreenHeight &&
-      screen.ShowRowsOf(imageCG_, CGScrollY))
+      screen.ShowRowsOf(imageCG_, CGScrollY)) {
+    mayShowRows_ = true;
     return;
+  }
   CopyRect(screen, kWholeScreen, imageCG_, WindowAt(CGScrollX, CGScrollY));
 }
 
@@ -119,7 +150,7 @@ void CgViewer::EndCGViewer() {
   if (r != nullptr && r->EndPicture != 0)
     LoadCG(r->EndPicture, LoadCgMode::ToBackBuffer);
   else
-    CopyRect(res_.BackBuffer, kWholeScreen, imageCG_, kWholeScreen);
+    WindowToBackBuffer(0, 0);  // the emptied picture keeps its bytes for the back buffer
   ReleasePicture();
   // Without a record (a CG number outside the table) a wipe is needed unless one still runs.
   const bool needsWipe =

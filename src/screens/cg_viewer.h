@@ -57,23 +57,36 @@ class CgViewer : public Screen {
   void ClearGalleryView() { GalleryView = false; }
   void ResetScroll() { CGScrollX = CGScrollY = 0; }
   // The scratch picture emptied (the next LoadCG into it starts with a fresh picture). While the
-  // pan runs the screen shows the scratch picture's rows; they become the screen's own first.
+  // pan runs the screen shows the scratch picture's rows, and the back buffer may show its first
+  // window; they become their own first where the bytes are not the picture's to keep.
   void ReleasePicture();
+  // Whether the screen or the back buffer may show rows of the scratch picture (ShowRowsOf)
+  // since both last took what they show as their own (ForgetShownRows says they did).
+  bool MayShowRows() const { return mayShowRows_; }
+  void ForgetShownRows() { mayShowRows_ = false; }
 
   // Screen 5: the wipe reveals the first window of a panning picture, then the pan runs; a press
   // ends it.
   void Enter() override { EnterCGViewer(); }
+  // The picture the viewer enters with; while the pan runs, the one it ends on, if any.
+  int EnterPicture() const override;
+  int NextPicture() const override;
   void Activate() override;
   void Press(int, int) override { EndCGViewer(); }
 
  private:
   void ShowWindow();
+  // The window at (x, y) of the scratch picture into the back buffer, as CopyRect puts it.
+  void WindowToBackBuffer(int x, int y);
+  // The screen and the back buffer take the rows they show of the scratch picture as their own.
+  void KeepShownRows();
   Resources& res_;
   Drawing& draw_;
   Bitmap& imageCG_;
   Timer& cgTimer_;
   const Stages& stages_;
   ScreenMachine& screen_;
+  bool mayShowRows_ = false;
 };
 
 }  // namespace ostaveen

@@ -56,6 +56,10 @@ void FreeGameScreen::Enter() {
   FreeGamePart(Look::Normal, kBack, DrawTarget::Back);
 }
 
+int FreeGameScreen::EnterPicture() const {
+  return slot::kMenuBackground;
+}
+
 void FreeGameScreen::Activate() {
   msg_.ShowMessageBlock(MessageKind::FreeGame, kNoButtonText);
 }

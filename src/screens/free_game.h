@@ -46,6 +46,7 @@ class FreeGameScreen : public Screen {
   static Rect PieceRect(int piece);
 
   void Enter() override;              // phase 0
+  int EnterPicture() const override;  // the menu background
   void Activate() override;           // phase 1
   void Press(int x, int y) override;  // phase 2
   void Release() override;            // phase 3

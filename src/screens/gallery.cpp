@@ -61,6 +61,10 @@ void GalleryScreen::Enter() {
   cg_.ClearGalleryView();  // no CG is viewed from the gallery now
 }
 
+int GalleryScreen::EnterPicture() const {
+  return slot::kGalleryBackground;
+}
+
 void GalleryScreen::Press(int x, int y) {
   buttons_.PressedButton = HitGalleryButton(x, y);
   if (buttons_.PressedButton > 0) PressSlot();
@@ -128,6 +132,12 @@ void GalleryItemScreen::Enter() {
   if (!cg) return;
   cg_.LoadCG(cg->EndPicture != 0 ? cg->EndPicture : cg->Picture, LoadCgMode::ToBackBuffer);
   cg_.ReleasePicture();
+}
+
+int GalleryItemScreen::EnterPicture() const {
+  const CgRecord* cg = CgRecordOf(stages_.CgNo);
+  if (!cg) return kNoPicture;
+  return slot::kPictureBase + (cg->EndPicture != 0 ? cg->EndPicture : cg->Picture);
 }
 
 void GalleryItemScreen::Activate() {

@@ -68,6 +68,7 @@ class GalleryScreen : public Screen {
   bool SlotUnlocked(int n) const;
 
   void Enter() override;              // phase 0
+  int EnterPicture() const override;  // its background
   void Press(int x, int y) override;  // phases 1 and 2
   void Release() override;            // phase 3
   void DrawLabels();                  // phase 8
@@ -101,7 +102,10 @@ class GalleryItemScreen : public Screen {
   // Places 1-4 of the item's panel; 0 = none.
   static int HitButton(int x, int y);
 
-  void Enter() override;              // phase 4
+  void Enter() override;  // phase 4
+  // The item's picture: for the wipe, and for a press, which shows the item again.
+  int EnterPicture() const override;
+  int NextPicture() const override { return EnterPicture(); }
   void Activate() override;           // phase 5
   void Press(int x, int y) override;  // phase 6
   void Release() override;            // phase 7

@@ -29,6 +29,10 @@ void ResultScreen::Enter() {
   buttons_.DisableAll();
 }
 
+int ResultScreen::EnterPicture() const {
+  return slot::kMenuBackground;
+}
+
 std::string ResultScreen::ClearedText() const {
   // The stage numbers already point at the next stage.
   return std::to_string(stages_.StageInGroup - 1) + sjis::FromUtf8("面目クリア！");

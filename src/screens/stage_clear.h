@@ -43,6 +43,7 @@ class ResultScreen : public Screen {
   static int HitButton(int x, int y);
 
   void Enter() override;              // phase 0
+  int EnterPicture() const override;  // the menu background
   void Activate() override;           // phase 1
   void Press(int x, int y) override;  // phase 2
   void Release() override;            // phase 3

@@ -50,6 +50,10 @@ void StageSelectScreen::Enter() {
   m.DrawPart(Look::Normal, part::kGroupHeader, DrawTarget::Back);
 }
 
+int StageSelectScreen::EnterPicture() const {
+  return stages_.GroupNo == 0 ? slot::kMenuBackground : kNoPicture;
+}
+
 void StageSelectScreen::Activate() {
   auto& enabled = buttons_.ButtonEnabled;
   for (int b = 1; b <= 7; ++b) enabled[b] = 0;

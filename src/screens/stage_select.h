@@ -34,6 +34,7 @@ class StageSelectScreen : public Screen {
   static int HitButton(int groupNo, int difficulty, int x, int y);
 
   void Enter() override;                  // phase 0
+  int EnterPicture() const override;      // the menu background, when it composes
   void Activate() override;               // phase 1
   void Press(int x, int y) override;      // phase 2
   void Release() override;                // phase 3

@@ -28,6 +28,10 @@ void OpeningScreen::Enter() {
   title_.Enter();
 }
 
+int OpeningScreen::EnterPicture() const {
+  return title_.EnterPicture();
+}
+
 int TitleScreen::HitButton(int titleMode, int x, int y) {
   return HitSingle(x, y, titleMode == 0 ? lay::kMain : lay::kConfirm);
 }
@@ -35,6 +39,10 @@ int TitleScreen::HitButton(int titleMode, int x, int y) {
 void TitleScreen::Enter() {
   draw_.DrawImage(0, 0, slot::kTitleBackground, DrawTarget::Back);
   buttons_.DisableAll();
+}
+
+int TitleScreen::EnterPicture() const {
+  return slot::kTitleBackground;
 }
 
 // Also runs on every pointer move: drawing every button in its normal look first is what

@@ -39,6 +39,7 @@ class OpeningScreen : public Screen {
  public:
   OpeningScreen(Drawing& draw, TitleScreen& title) : draw_(draw), title_(title) {}
   void Enter() override;
+  int EnterPicture() const override;  // the title's
 
  private:
   Drawing& draw_;
@@ -64,6 +65,7 @@ class TitleScreen : public Screen {
   static int HitButton(int titleMode, int x, int y);
 
   void Enter() override;              // phase 0
+  int EnterPicture() const override;  // its background
   void Activate() override;           // phase 1, also run at every pointer move
   void Press(int x, int y) override;  // phase 2
   void Release() override;            // phase 3

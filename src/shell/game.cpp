@@ -129,6 +129,34 @@ void Game::MenuClick(MenuItem& item) {
   });
 }
 
+int Game::PictureAhead() {
+  try {
+    return screen.PictureAhead();
+  } catch (...) {
+    return Screen::kNoPicture;  // a guess that met bad data (a script line past the end)
+  }
+}
+
+void Game::Idle() {
+  if (Closed()) return;
+  // Rows shown from a CG's picture become the pictures' own now rather than inside the next
+  // event that writes them: the back buffer's first window of a pan or top of a tall CG, and
+  // once the pan is over, the screen's last window. The pixels stay what they are.
+  res.KeepBackBufferRows();
+  if (!form.CG_Timer.Enabled()) {
+    draw.Screen().KeepShownRows();
+    cg.ForgetShownRows();
+  }
+  res.WorkAhead(PictureAhead());
+}
+
+bool Game::IdleWorkWaiting() {
+  if (Closed()) return false;
+  const int slot = PictureAhead();
+  return (res.WorksAhead(slot) ? slot : -1) != res.AheadSlot() || res.HoldsBackBufferRows() ||
+         cg.MayShowRows();
+}
+
 void Game::Close() {
   Guard([&] { events.FormClose(); });
 }

@@ -100,7 +100,17 @@ class Game {
   void Close();  // the window's close box, or the game closing itself
   bool Closed() const { return events.Closed(); }
 
+  // Work ahead, for a front end to run between events when it has nothing else to do (it is no
+  // event: it reports nothing and changes nothing the game shows or says): the picture the next
+  // event will likely read is decoded now. Running it or not, often or seldom, every event does
+  // just what it would have done; it only finds that picture ready.
+  void Idle();
+  // Whether Idle has anything to do: a front end that runs it from its event loop can leave the
+  // loop alone otherwise (the idle title wakes for nothing).
+  bool IdleWorkWaiting();
+
  private:
+  int PictureAhead();  // the screens' guess, none when it meets bad data
   void HookComponents();
   template <typename F>
   void Guard(F&& event);

@@ -51,6 +51,13 @@ class Screen {
     (void)x;
     (void)y;
   }
+
+  // For work done ahead, between events: the archive slot of the picture that the enter phase
+  // reads whole, and of the one that the screen's next event is likely to read whole while it
+  // shows; kNoPicture for none. Only a guess: the event reads what it reads either way.
+  static constexpr int kNoPicture = -1;
+  virtual int EnterPicture() const { return kNoPicture; }
+  virtual int NextPicture() const { return kNoPicture; }
 };
 
 }  // namespace ostaveen

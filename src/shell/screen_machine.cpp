@@ -155,6 +155,12 @@ void ScreenMachine::DispatchScreen(ScreenPhase phase) {
   }
 }
 
+int ScreenMachine::PictureAhead() {
+  const Timer& wipe = form_.Cha_Timer;
+  if (wipe.Enabled() && wipe.Tag == 0) return Current().EnterPicture();
+  return Current().NextPicture();
+}
+
 // None of the resets draws: the reset also runs before the resources exist.
 void ScreenMachine::ResetGame(ResetMode mode) {
   form_.Test_Btn.SetEnabled(false);

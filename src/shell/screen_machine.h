@@ -69,6 +69,10 @@ class ScreenMachine {
   void TransitionTick(int tick);
   void DispatchScreen(ScreenPhase phase);
   void ResetGame(ResetMode mode);
+  // The picture that the next event will likely read whole: the enter phase's, when a wipe is
+  // about to compose its screen; otherwise the current screen's next one (during a wipe, for its
+  // activation).
+  int PictureAhead();
 
  private:
   void DrawSoftEdge(int tick);

@@ -66,6 +66,7 @@ void HeadlessHost::Advance(std::int64_t ms) {
     // re-times its timer has the last word.
     due_[next].At = now_ + std::max(1, next->Interval());
     RunTick(*next);
+    if (idleAfterTicks_ && !closed_) game_->Idle();
   }
   if (!closed_) now_ = end;
 }

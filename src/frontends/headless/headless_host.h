@@ -43,6 +43,9 @@ class HeadlessHost : public Host {
   bool FormHasClosed() const { return closed_; }
   // Every tick from now on has its wall time added to `timings` (none: no measuring).
   void MeasureTicks(HandlerTimings* timings) { timings_ = timings; }
+  // Whether the game's work ahead (Game::Idle) runs after every tick, untimed, as a window runs
+  // it when the tick is done. Off unless turned on.
+  void RunIdleAfterTicks(bool on) { idleAfterTicks_ = on; }
 
   // Host
   void TimerChanged(Timer& timer, TimerChange change) override;
@@ -83,6 +86,7 @@ class HeadlessHost : public Host {
   bool closed_ = false;
   std::vector<std::string> lines_;
   HandlerTimings* timings_ = nullptr;
+  bool idleAfterTicks_ = false;
 };
 
 // Escapes line feeds as \n (and backslashes as \\), as the output lines write them.

@@ -95,6 +95,8 @@ class Replay {
         measuring_(options.Timings) {
     host_.Attach(game_);
     if (measuring_) host_.MeasureTicks(&timings_);
+    host_.RunIdleAfterTicks(true);
+    game_.res.KeepAheadStorage(true);
     game_.res.MapArchive(true);  // no copy of the pictures' bytes at every read
     game_.Start();
     // Before the opening's first tick: no event pays for a first decode or a text's set-up.
@@ -109,6 +111,7 @@ class Replay {
     using K = ReplayCommand::Kind;
     switch (c.What) {
       case K::Wait:
+        game_.Idle();  // after the start, or whatever came before the wait
         host_.Advance(c.Ms);
         break;
       case K::Press:
@@ -157,8 +160,14 @@ class Replay {
 
  private:
   // Runs one player event, timed under `kind` when measuring.
+  // Then the game's work ahead, untimed: it is no handler, and a window runs it in between.
   template <typename Handler>
   void Event(const char* kind, Handler&& handler) {
+    Time(kind, handler);
+    game_.Idle();
+  }
+  template <typename Handler>
+  void Time(const char* kind, Handler&& handler) {
     if (!measuring_) {
       handler();
       return;

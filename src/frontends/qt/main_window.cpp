@@ -196,6 +196,18 @@ void MainWindow::ScreenChanged() {
     if (view_) view_->update();
   }
   if (view_) view_->ShowChanges();
+  if (game_ && game_->IdleWorkWaiting()) QueueIdleWork();
+}
+
+// A zero-interval shot runs after what the event loop already holds, outside every handler; one
+// is enough however many events end before it.
+void MainWindow::QueueIdleWork() {
+  if (idleQueued_ || closing_) return;
+  idleQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    idleQueued_ = false;
+    if (game_ && !closing_) game_->Idle();
+  });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {

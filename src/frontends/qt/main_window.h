@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow, public Host {
   void ClickAtCentre();
   void Wheel(int steps);
   void OpenBacklog();
+  // The game's work ahead (Game::Idle), once the events waiting now have been handled.
+  void QueueIdleWork();
   std::optional<std::uint64_t> seed_;
   std::uint64_t dealCounter_ = 0;
   TimerScheduler* clock_ = nullptr;
@@ -92,6 +94,7 @@ class MainWindow : public QMainWindow, public Host {
   bool soundLoaded_ = false;
   bool closing_ = false;
   bool screenHooked_ = false;
+  bool idleQueued_ = false;
   // Messages of the form's creation, shown once the window is on the screen.
   std::vector<QString> heldMessages_;
 };
