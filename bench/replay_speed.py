@@ -69,7 +69,9 @@ def main():
     p.add_argument('--replay', action='append', required=True)
     p.add_argument('programs', nargs='+', metavar='NAME=PROGRAM')
     a = p.parse_args()
-    programs = [x.split('=', 1) for x in a.programs]
+    # Programs named by a relative path are found from here, not from DIR.
+    programs = [(name, os.path.abspath(prog) if os.sep in prog else prog)
+                for name, prog in (x.split('=', 1) for x in a.programs)]
     replays = [os.path.abspath(r) for r in a.replay]
     empty = tempfile.NamedTemporaryFile('w', suffix='.replay', delete=False)
     empty.write('wait 0\n')
