@@ -118,7 +118,7 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     if (sy < 0 || sy >= from.Height()) continue;
     topWritten = std::min(topWritten, y);
     bottomWritten = y + 1;
-    std::uint8_t* drow = to.OneRow(y) + std::size_t(first) * 4;
+    std::uint8_t* drow = to.Row(y) + std::size_t(first) * 4;
     if (transparent) {
       GatherKeyed(from.Row(sy), columns, palette, drow, count, *transparent);
     } else if (reuseRows && sy == lastSource) {

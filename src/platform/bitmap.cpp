@@ -98,22 +98,12 @@ bool operator==(const PixelStore& a, const PixelStore& b) {
   return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.Data(), b.Data(), a.size_) == 0);
 }
 
-// Black from the first row down, which the bytes are not yet.
 Bitmap::Bitmap(int width, int height, PixelFormat format)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       format_(format),
-      pixels_(Stride() * std::size_t(height_), PixelStore::Start::AsTheyCome),
-      blackFrom_(pixels_.Size() > 0 ? 0 : height_) {
+      pixels_(Stride() * std::size_t(height_), PixelStore::Start::Zeroed) {
   NoteChange(Rect{0, 0, width_, height_});
-}
-
-void Bitmap::ClearBlackRowsTo(int end) const {
-  end = std::min(end, height_);
-  if (end <= blackFrom_) return;
-  std::memset(pixels_.OwnBytes() + std::size_t(blackFrom_) * Stride(), 0,
-              std::size_t(end - blackFrom_) * Stride());
-  blackFrom_ = end;
 }
 
 Bitmap::Bitmap(const Bitmap& other)
@@ -125,10 +115,7 @@ Bitmap::Bitmap(const Bitmap& other)
                   : other.pixels_),
       palette_(other.palette_),
       changes_(other.changes_),
-      changeCount_(other.changeCount_),
-      blackFrom_(other.shown_ != nullptr ? height_ : other.blackFrom_) {
-  // Rows kept black stay so in the copy: it clears them when they are asked for, as the picture
-  // copied does.
+      changeCount_(other.changeCount_) {
   if (other.shown_ != nullptr && pixels_.Size() > 0)
     std::memcpy(pixels_.Data(), other.shown_, pixels_.Size());
 }
@@ -147,7 +134,6 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
   } else {
     pixels_ = other.pixels_;
   }
-  blackFrom_ = other.shown_ != nullptr ? height_ : other.blackFrom_;
   palette_ = other.palette_;
   changes_ = other.changes_;
   changeCount_ = other.changeCount_;
@@ -162,8 +148,7 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
       palette_(std::move(other.palette_)),
       changes_(other.changes_),
       changeCount_(other.changeCount_),
-      shown_(std::exchange(other.shown_, nullptr)),
-      blackFrom_(std::exchange(other.blackFrom_, other.height_)) {}
+      shown_(std::exchange(other.shown_, nullptr)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
   if (this == &other) return *this;
@@ -175,7 +160,6 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
   changes_ = other.changes_;
   changeCount_ = other.changeCount_;
   shown_ = std::exchange(other.shown_, nullptr);
-  blackFrom_ = std::exchange(other.blackFrom_, other.height_);
   return *this;
 }
 
@@ -185,7 +169,6 @@ Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
   b.height_ = std::max(height, 0);
   b.format_ = format;
   b.pixels_ = PixelStore(b.Stride() * std::size_t(b.height_), PixelStore::Start::AsTheyCome);
-  b.blackFrom_ = b.height_;
   b.NoteChange(Rect{0, 0, b.width_, b.height_});
   return b;
 }
@@ -197,7 +180,6 @@ void Bitmap::Reshape(int width, int height, PixelFormat format) {
   shown_ = nullptr;  // the pixels are not set: nothing to keep of the rows shown
   const std::size_t bytes = Stride() * std::size_t(height_);
   pixels_.Resize(bytes);
-  blackFrom_ = height_;
   palette_.clear();
   changeCount_ = 0;
   NoteChange(Rect{0, 0, width_, height_});
@@ -267,7 +249,6 @@ bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
       source.format_ != PixelFormat::Bgrx32 || source.width_ != width_ || Empty() || top < 0 ||
       top > source.height_ - height_)
     return false;
-  source.ClearBlackRows();
   shown_ = source.pixels_.Data() + std::size_t(top) * Stride();
   NoteChange(Rect{0, 0, width_, height_});
   return true;
@@ -277,14 +258,12 @@ bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
 void Bitmap::CopyInShownRows() {
   const std::uint8_t* from = std::exchange(shown_, nullptr);
   std::memcpy(pixels_.Data(), from, pixels_.Size());
-  blackFrom_ = height_;
 }
 
 // The first row pixel by pixel, every other row a copy of it.
 void Bitmap::Fill(Color c) {
   NoteChange(Rect{0, 0, width_, height_});
-  shown_ = nullptr;  // every pixel is written: nothing to keep of the rows shown, none to clear
-  blackFrom_ = height_;
+  shown_ = nullptr;  // every pixel is written: nothing to keep of the rows shown
   if (format_ == PixelFormat::Indexed8) {
     if (pixels_.Size() > 0) std::memset(pixels_.Data(), int(c & 255), pixels_.Size());
     return;
@@ -320,11 +299,9 @@ void Bitmap::ShareOf(std::shared_ptr<const Bitmap> picture) {
   height_ = picture->height_;
   format_ = picture->format_;
   palette_ = picture->palette_;
-  picture->ClearBlackRows();
   const std::size_t size = picture->pixels_.Size();
   const std::uint8_t* bytes = picture->pixels_.Data();
   pixels_.Share(std::shared_ptr<const std::uint8_t>(std::move(picture), bytes), size);
-  blackFrom_ = height_;
   changeCount_ = 0;
   NoteChange(Rect{0, 0, width_, height_});
 }

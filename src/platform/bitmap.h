@@ -76,9 +76,6 @@ class PixelStore {
     return bytes_.get();
   }
   const std::uint8_t* Data() const { return shared_ ? shared_.get() : bytes_.get(); }
-  // The own block, writable also through a const store (the block is never a const object): for
-  // a picture that writes the black of rows it kept unwritten when it is read. Null when shared.
-  std::uint8_t* OwnBytes() const { return bytes_.get(); }
   std::size_t Size() const { return size_; }
   bool Shares() const { return shared_ != nullptr; }
   // Reads the `size` bytes at `bytes`, kept alive and unchanged by their owner, until a write.
@@ -107,10 +104,7 @@ class PixelStore {
 class Bitmap {
  public:
   Bitmap() = default;
-  // A black (all zero) picture. Sizes below 0 are taken as 0. Its rows are cleared at their first
-  // access, not here: a picture that is drawn over from the top down, row by row (OneRow), is
-  // cleared a row at a time just before the row is drawn, not in a pass over the whole picture
-  // first, and one that is never read costs no clearing at all.
+  // A black (all zero) picture. Sizes below 0 are taken as 0.
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgrx32);
   // A picture whose pixels are not set yet: for code that writes every one before any is read
   // (a decoder, a conversion), so that the bytes are not cleared first for nothing.
@@ -138,22 +132,11 @@ class Bitmap {
   // picture's rows first (see ShowRowsOf).
   std::uint8_t* Row(int y) {
     KeepShownRows();
-    ClearBlackRows();
     return pixels_.Data() + std::size_t(y) * Stride();
   }
   const std::uint8_t* Row(int y) const { return Pixels() + std::size_t(y) * Stride(); }
-  // Row y for code that reads and writes inside that row only, never past its end: the rows below
-  // a new picture's are left to be cleared when they are asked for. Row() gives the rows below y
-  // too, so it clears them all.
-  std::uint8_t* OneRow(int y) {
-    KeepShownRows();
-    if (y >= blackFrom_) [[unlikely]]
-      ClearBlackRowsTo(y + 1);
-    return pixels_.Data() + std::size_t(y) * Stride();
-  }
   std::uint8_t* Data() {
     KeepShownRows();
-    ClearBlackRows();
     return pixels_.Data();
   }
   const std::uint8_t* Data() const { return Pixels(); }
@@ -217,20 +200,8 @@ class Bitmap {
   }
 
  private:
-  const std::uint8_t* Pixels() const {
-    if (shown_ != nullptr) return shown_;
-    ClearBlackRows();
-    return pixels_.Data();
-  }
+  const std::uint8_t* Pixels() const { return shown_ != nullptr ? shown_ : pixels_.Data(); }
   void CopyInShownRows();
-  // Rows from blackFrom_ down are black, their bytes not yet written: written now, all of them or
-  // those above `end`. Const, since the picture does not change; not for pictures two threads
-  // read at once before either has written the picture.
-  void ClearBlackRows() const {
-    if (blackFrom_ < height_) [[unlikely]]
-      ClearBlackRowsTo(height_);
-  }
-  void ClearBlackRowsTo(int end) const;
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Bgrx32;
@@ -240,8 +211,6 @@ class Bitmap {
   int changeCount_ = 0;
   // The first of the rows shown from another picture (ShowRowsOf), or null for the own ones.
   const std::uint8_t* shown_ = nullptr;
-  // The first row of a new black picture whose bytes are not written yet (height_: none).
-  mutable int blackFrom_ = 0;
 };
 
 }  // namespace ostaveen

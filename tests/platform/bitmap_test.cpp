@@ -8,7 +8,6 @@
 // without touching the picture they came from.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -249,90 +248,6 @@ TEST(BitmapPixels, NewPicturesAreBlackAndCopiesKeepThePixels) {
   moved.Release();
   EXPECT_TRUE(moved.Empty());
   EXPECT_TRUE(moved == Bitmap());
-}
-
-// A new picture leaves its rows unwritten until they are asked for, and OneRow asks for the rows
-// down to its own only. Whatever way the picture is read, copied, shown or changed next, it must
-// be the black picture with those rows drawn: each case starts from storage a painted picture
-// just gave back, so a row left unwritten would show the paint.
-TEST(BitmapPixels, RowsLeftBlackReadBlackWhateverComesNext) {
-  constexpr int kW = 64, kH = 48;
-  const auto drawRows = [](Bitmap& b, auto row) {
-    for (int y : {0, 1, 2, 7}) {  // rows 3 to 6 skipped: OneRow(7) must clear them
-      std::uint8_t* r = row(b, y);
-      for (int x = 0; x < 5; ++x) r[4 * x] = std::uint8_t(10 * y + x + 1);
-    }
-  };
-  Bitmap expected = Bitmap::Uninitialized(kW, kH);
-  expected.Fill(RGB(0, 0, 0));
-  drawRows(expected, [](Bitmap& b, int y) { return b.Row(y); });
-  const auto fresh = [&] {
-    {
-      Bitmap paint(kW, kH);
-      paint.Fill(RGB(200, 100, 50));
-    }
-    Bitmap b(kW, kH);  // most often where the paint just was
-    drawRows(b, [](Bitmap& p, int y) { return p.OneRow(y); });
-    return b;
-  };
-  const auto same = [&](const Bitmap& b) {
-    return b.Width() == kW && b.Height() == kH &&
-           std::equal(b.Data(), b.Data() + b.Stride() * kH, std::as_const(expected).Data());
-  };
-  struct Case {
-    const char* what;
-    std::function<Bitmap(Bitmap&)> next;  // the picture to hold to `expected`
-  } cases[] = {
-      {"read row by row", [](Bitmap& b) { return Bitmap(b); }},
-      {"a pixel read below the rows drawn",
-       [&](Bitmap& b) {
-         EXPECT_EQ(std::as_const(b).PixelAt(3, 40), RGB(0, 0, 0));
-         return std::move(b);
-       }},
-      {"copied", [](Bitmap& b) { return Bitmap(std::as_const(b)); }},
-      {"copied over a painted picture",
-       [](Bitmap& b) {
-         Bitmap over(kW, kH);
-         over.Fill(RGB(1, 2, 3));
-         over = std::as_const(b);
-         return over;
-       }},
-      {"moved", [](Bitmap& b) { return std::move(b); }},
-      {"drawn on through Row",
-       [](Bitmap& b) {
-         b.Row(40)[8] = 0;  // a write of black that must not leave the rest of the row unset
-         return std::move(b);
-       }},
-      {"drawn on lower down with OneRow",
-       [](Bitmap& b) {
-         b.OneRow(45)[0] = 0;
-         return std::move(b);
-       }},
-      {"shown by another picture",
-       [](Bitmap& b) {
-         Bitmap screen(kW, 20);
-         EXPECT_TRUE(screen.ShowRowsOf(b, 28));
-         EXPECT_EQ(std::as_const(screen).Row(19)[0], 0);
-         return std::move(b);
-       }},
-      {"shared",
-       [](Bitmap& b) {
-         Bitmap sharing;
-         sharing.ShareOf(std::make_shared<const Bitmap>(std::move(b)));
-         return sharing;
-       }},
-  };
-  for (const Case& c : cases) {
-    Bitmap b = fresh();
-    EXPECT_TRUE(same(c.next(b))) << c.what;
-  }
-  Bitmap eager = Bitmap::Uninitialized(kW, kH);
-  eager.Fill(RGB(0, 0, 0));
-  {
-    Bitmap paint(kW, kH);
-    paint.Fill(RGB(200, 100, 50));
-  }
-  EXPECT_TRUE(Bitmap(kW, kH) == eager) << "a picture never drawn on";
 }
 
 // A picture that shares a kept one reads its pixels; its first change takes a copy, so the kept
