@@ -38,15 +38,22 @@ struct PrivateRoot {
     const fs::path archive = demo / "data" / "pela_t.red";
     const fs::path picturesOnly = OSTAVEEN_FUZZ_PICTURES;
     if (script == Script::Demo) {
-      fs::create_symlink(fs::absolute(archive), path / "data" / "pela_t.red");
+      Link(archive, path / "data" / "pela_t.red");
     } else if (fs::is_regular_file(picturesOnly) && std::getenv("OSTAVEEN_FUZZ_DATA") == nullptr) {
-      fs::create_symlink(fs::absolute(picturesOnly), path / "data" / "pela_t.red");  // the build's
+      Link(picturesOnly, path / "data" / "pela_t.red");  // the build's
     } else {
       fs::copy_file(archive, path / "data" / "pela_t.red");
       fs::resize_file(path / "data" / "pela_t.red", kScriptOffset);
     }
     for (const auto& wav : fs::directory_iterator(demo / "data" / "wav"))
       fs::create_symlink(fs::absolute(wav.path()), path / "data" / "wav" / wav.path().filename());
+  }
+  // A hard link where the file system allows one: the game looks the archive up a few times in
+  // every run, and a symbolic link into the build makes each look-up walk both paths.
+  static void Link(const std::filesystem::path& file, const std::filesystem::path& link) {
+    std::error_code ec;
+    std::filesystem::create_hard_link(file, link, ec);
+    if (ec) std::filesystem::create_symlink(std::filesystem::absolute(file), link);
   }
   ~PrivateRoot() {
     std::error_code ec;
