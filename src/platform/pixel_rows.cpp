@@ -65,7 +65,7 @@ using D8 = hn::Repartition<std::uint8_t, D32>;
 
 template <class V>
 HWY_INLINE V Div255(V x) {
-  return hn::ShiftRight<7>(hn::MulHigh(x, hn::Set(D16(), 0x8081)));
+  return hn::ShiftRight<7>(hn::MulHigh(x, hn::Set(hn::DFromV<V>(), 0x8081)));
 }
 
 // 128 bits at a time: four pixels out of twelve bytes. The load takes sixteen, so the loop stops
@@ -421,29 +421,49 @@ void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* ma
   }
 }
 
-void ShadeVec(const Rows& rows, std::uint8_t grey) {
-  const D8 d8;
-  const D16 d16;
-  const D32 d32;
-  const int lanes = int(hn::Lanes(d32));
+// The shade of as many pixels as `d32` has lanes: blue and red times grey, green times grey,
+// the fourth byte times 255 (itself), each divided by 255.
+template <class DP>
+HWY_INLINE void ShadeLanes(DP d32, std::uint8_t* dst, const std::uint8_t* src, std::uint32_t g) {
+  const hn::Repartition<std::uint16_t, DP> d16;
+  const hn::Repartition<std::uint8_t, DP> d8;
   const auto low = hn::Set(d16, 0x00FF);
-  // Blue and red times grey; green times grey, the fourth byte times 255 (itself).
-  const std::uint32_t g = grey;
   const auto factorLow = hn::BitCast(d16, hn::Set(d32, g | (g << 16)));
   const auto factorHigh = hn::BitCast(d16, hn::Set(d32, g | (255u << 16)));
+  const auto v = hn::BitCast(d16, hn::LoadU(d8, src));
+  const auto lo = Div255(hn::Mul(hn::And(v, low), factorLow));
+  const auto hi = Div255(hn::Mul(hn::ShiftRight<8>(v), factorHigh));
+  hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, dst);
+}
+
+// Whole vectors, then what a row has left with vectors of eight, four, two and one pixel, each
+// loading and storing its own pixels only: the shade may work in place, so no pixel may be
+// taken twice, and a row may end at its picture's end. (The window's width, 590 pixels, leaves
+// fourteen after the last whole vector of sixteen.)
+void ShadeVec(const Rows& rows, std::uint8_t grey) {
+  const D32 d32;
+  const int lanes = int(hn::Lanes(d32));
+  const std::uint32_t g = grey;
   const int width = rows.Width, count = rows.Count;  // in locals, as in the blend
   const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
   std::uint8_t* dst = rows.Dst;
   const std::uint8_t* src = rows.Src;
   for (int y = 0; y < count; ++y, dst += dstStride, src += srcStride) {
     int x = 0;
-    for (; x + lanes <= width; x += lanes) {
-      const auto v = hn::BitCast(d16, hn::LoadU(d8, src + 4 * x));
-      const auto lo = Div255(hn::Mul(hn::And(v, low), factorLow));
-      const auto hi = Div255(hn::Mul(hn::ShiftRight<8>(v), factorHigh));
-      hn::StoreU(hn::BitCast(d8, hn::Or(lo, hn::ShiftLeft<8>(hi))), d8, dst + 4 * x);
+    for (; x + lanes <= width; x += lanes) ShadeLanes(d32, dst + 4 * x, src + 4 * x, g);
+    if (lanes > 8 && x + 8 <= width) {
+      ShadeLanes(hn::CappedTag<std::uint32_t, 8>(), dst + 4 * x, src + 4 * x, g);
+      x += 8;
     }
-    if (x < width) scalar::Shade(Rows{dst + 4 * x, 0, src + 4 * x, 0, width - x, 1}, grey);
+    if (lanes > 4 && x + 4 <= width) {
+      ShadeLanes(hn::CappedTag<std::uint32_t, 4>(), dst + 4 * x, src + 4 * x, g);
+      x += 4;
+    }
+    if (x + 2 <= width) {
+      ShadeLanes(hn::CappedTag<std::uint32_t, 2>(), dst + 4 * x, src + 4 * x, g);
+      x += 2;
+    }
+    if (x < width) ShadeLanes(hn::CappedTag<std::uint32_t, 1>(), dst + 4 * x, src + 4 * x, g);
   }
 }
 
