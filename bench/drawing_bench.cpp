@@ -132,6 +132,23 @@ void BM_SoftEdgeBlend(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftEdgeBlend)->Unit(benchmark::kMicrosecond);
 
+// A masked picture whose rows end past the last whole vector (as a speaker's face may): the
+// last pixels of every row take the row's last vector again.
+void BM_BlendMaskedRaggedRows(benchmark::State& state) {
+  const int width = int(state.range(0));
+  Bitmap dest(640, 480);
+  Bitmap face(width, 160);
+  face.Fill(RGB(30, 140, 220));
+  Bitmap mask(width, 160, PixelFormat::Indexed8);
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < width; ++x) mask.Row(y)[x] = std::uint8_t((x * 7 + y * 3) & 255);
+  for (auto _ : state) {
+    BlendMasked(dest, Point{200, 100}, face, mask);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BlendMaskedRaggedRows)->Arg(96)->Arg(110)->Unit(benchmark::kMicrosecond);
+
 void BM_StripMemcpy(benchmark::State& state) {
   std::vector<std::uint8_t> from(32 * 480 * 4, 7), to(32 * 480 * 4);
   for (auto _ : state) {

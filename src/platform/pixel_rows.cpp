@@ -301,15 +301,16 @@ HWY_INLINE BlendKit MakeBlendKit() {
                   hn::Set(D16(), 257)};
 }
 
-// The blend of one vector of pixels.
+// The blend of one vector of pixels: the destination's pixels as `from` holds them (d itself,
+// or a copy of them made earlier), the result stored at d.
 HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8_t* s,
-                            const std::uint8_t* mask) {
+                            const std::uint8_t* mask, const std::uint8_t* from) {
   const D8 d8;
   const D16 d16;
   const auto a = MaskInEveryBlock(mask);
   const auto wLow = hn::Xor(hn::TableLookupBytesOr0(a, k.LowIndex), k.DestWeight);
   const auto wHigh = hn::Xor(hn::TableLookupBytesOr0(a, k.HighIndex), k.DestWeight);
-  const auto dv = hn::Xor(hn::LoadU(d8, d), k.Bias);
+  const auto dv = hn::Xor(hn::LoadU(d8, from), k.Bias);
   const auto sv = hn::Xor(hn::LoadU(d8, s), k.Bias);
   const auto lo =
       hn::Add(hn::BitCast(d16, MaddBytePairs(wLow, hn::InterleaveLower(dv, sv))), k.Unbias);
@@ -332,7 +333,7 @@ HWY_INLINE BlendKit MakeBlendKit() {
 // The mask byte a weighs blue and red (the low halves) and green; the fourth byte has weight 0,
 // which leaves it as it is.
 HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8_t* s,
-                            const std::uint8_t* mask) {
+                            const std::uint8_t* mask, const std::uint8_t* from) {
   const D8 d8;
   const D16 d16;
   const D32 d32;
@@ -340,7 +341,7 @@ HWY_INLINE void BlendVector(const BlendKit& k, std::uint8_t* d, const std::uint8
   const auto a32 = hn::PromoteTo(d32, hn::LoadU(dmask, mask));
   const auto aLow = hn::BitCast(d16, hn::Or(a32, hn::ShiftLeft<16>(a32)));
   const auto aHigh = hn::BitCast(d16, a32);
-  const auto dv = hn::BitCast(d16, hn::LoadU(d8, d));
+  const auto dv = hn::BitCast(d16, hn::LoadU(d8, from));
   const auto sv = hn::BitCast(d16, hn::LoadU(d8, s));
   const auto lo = Div255(hn::Add(hn::Mul(hn::And(dv, k.Low), hn::Sub(k.Full, aLow)),
                                  hn::Mul(hn::And(sv, k.Low), aLow)));
@@ -357,9 +358,24 @@ HWY_INLINE int WholeVectors(int width) {
   return width - width % lanes;
 }
 
-// The rows' vectors first, then the pixels after the last whole vector of every row the plain
-// way: a call inside the loop over the rows would make the compiler set up the vector constants
-// again at every row.
+// One row's blend, `width` pixels, at least one vector's worth. A row that whole vectors do not
+// cover ends with one more vector, over the row's last pixels: it overlaps the last whole one,
+// so it blends the destination's pixels as they were before the row's blend (kept aside first)
+// and gives the overlapped pixels again exactly what they got.
+HWY_INLINE void BlendRow(const BlendKit& kit, std::uint8_t* d, const std::uint8_t* s,
+                         const std::uint8_t* m, int width, int whole) {
+  const D8 d8;
+  const int lanes = int(hn::Lanes(D32()));
+  alignas(64) std::uint8_t before[HWY_MAX_BYTES];  // one vector of pixels
+  const int last = width - lanes;
+  if (whole < width) hn::StoreU(hn::LoadU(d8, d + 4 * last), d8, before);
+  for (int x = 0; x < whole; x += lanes) BlendVector(kit, d + 4 * x, s + 4 * x, m + x, d + 4 * x);
+  if (whole < width) BlendVector(kit, d + 4 * last, s + 4 * last, m + last, before);
+}
+
+// The rows' vectors first; rows narrower than a vector the plain way, after the loop: a call
+// inside the loop over the rows would make the compiler set up the vector constants again at
+// every row.
 void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
   const BlendKit kit = MakeBlendKit();
   const int lanes = int(hn::Lanes(D32()));
@@ -367,18 +383,14 @@ void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t m
   // all the compiler knows, and it would read them again after every store.
   const int width = rows.Width, count = rows.Count, whole = WholeVectors(width);
   const std::ptrdiff_t dstStride = rows.DstStride, srcStride = rows.SrcStride;
+  if (width < lanes) return scalar::BlendMasked(rows, mask, maskStride);
   std::uint8_t* d = rows.Dst;
   const std::uint8_t* s = rows.Src;
   const std::uint8_t* m = mask;
   for (int y = 0; y < count; ++y, m += maskStride, d += dstStride, s += srcStride) {
     if (y + kRowsAhead < count)
       PrefetchRow(d + kRowsAhead * dstStride, s + kRowsAhead * srcStride, width);
-    for (int x = 0; x < whole; x += lanes) BlendVector(kit, d + 4 * x, s + 4 * x, m + x);
-  }
-  if (whole < width) {
-    scalar::BlendMasked(Rows{rows.Dst + 4 * whole, dstStride, rows.Src + 4 * whole, srcStride,
-                             width - whole, count},
-                        mask + whole, maskStride);
+    BlendRow(kit, d, s, m, width, whole);
   }
 }
 
@@ -407,13 +419,13 @@ void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* ma
     for (int x = 0; x < wholeCopy; x += lanes) hn::StoreU(hn::LoadU(d8, s + 4 * x), d8, d + 4 * x);
     std::uint8_t* bd = d + 4 * std::ptrdiff_t(copied);
     const std::uint8_t* bs = s + 4 * std::ptrdiff_t(copied);
-    for (int x = 0; x < whole; x += lanes) BlendVector(kit, bd + 4 * x, bs + 4 * x, m + x);
+    if (width >= lanes) BlendRow(kit, bd, bs, m, width, whole);
   }
   if (wholeCopy < copied) {
     CopyRows(Rows{rows.Dst + 4 * wholeCopy, dstStride, rows.Src + 4 * wholeCopy, srcStride,
                   copied - wholeCopy, count});
   }
-  if (whole < width) {
+  if (width < lanes) {
     const std::ptrdiff_t at = 4 * std::ptrdiff_t(copied + whole);
     scalar::BlendMasked(
         Rows{rows.Dst + at, dstStride, rows.Src + at, srcStride, width - whole, count},
