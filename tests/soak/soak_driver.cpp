@@ -158,12 +158,16 @@ void Apply(Game& game, HeadlessHost& host, const Event& e) {
 }
 
 // The game on the headless host, output thrown away except for errors, which are faults here:
-// the demo data are good, so nothing may reach the error handler whatever the input.
+// the demo data are good, so nothing may reach the error handler whatever the input. It works
+// ahead between handlers as the replay does (after every event and tick), so that a finding's
+// replay plays the same game, and the work ahead meets every order of events too.
 class Player {
  public:
   Player(const std::filesystem::path& root, std::uint64_t dealSeed)
       : host_(null_, dealSeed, nullptr), game_(host_, root) {
     host_.Attach(game_);
+    host_.RunIdleAfterTicks(true);
+    game_.res.KeepAheadStorage(true);
     game_.Start();
   }
   Game& game() { return game_; }
@@ -171,7 +175,9 @@ class Player {
 
   // Sends the event and checks the game; the failure's text, or an empty one.
   std::string Send(const Event& e) {
+    if (e.Kind == EventKind::Wait) game_.Idle();  // as the replay does before a wait
     Apply(game_, host_, e);
+    if (e.Kind != EventKind::Wait) game_.Idle();
     const auto& lines = host_.Lines();
     for (; seen_ < lines.size(); ++seen_)
       if (lines[seen_].rfind("error ", 0) == 0) return "error: " + lines[seen_].substr(6);
