@@ -53,7 +53,13 @@ constexpr int kFaceMaskBase = 27;         // the face mask of character c is slo
 constexpr int kFaceBase = 29;             // face f is slot 29 + f, and so is portrait f
 constexpr int kPortraitMask = 29;         // the one mask of every portrait
 constexpr int kBriefingBackground = 25;
-constexpr int kPictureBase = 39;          // picture number p is slot p + 39
+constexpr int kPictureBase = 39;  // picture number p is slot p + 39
+
+// The slot of the script's story background n: 0 is the plain picture. A bad number gives a slot
+// outside the table, which the caller checks.
+constexpr std::int64_t StoryBackground(std::int64_t n) {
+  return n != 0 ? n + kStoryBackgroundBase : kPlainPicture;
+}
 }  // namespace slot
 
 // The bytes available to slot k before the next slot (or the script) begins.

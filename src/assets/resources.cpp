@@ -391,19 +391,15 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
     CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
     return;
   }
+  // The draws below, from the same decoded picture; an unscaled draw of plain rows that covers
+  // the back buffer, as DrawImagePiece makes it, hands the picture over.
   if (Bitmap* ahead = ReadyAhead(slot)) {
-    const Rect whole{0, 0, ahead->Width(), ahead->Height()};
-    if (ahead_.PlainRows && ahead->Width() == dst.Width() && ahead->Height() == dst.Height()) {
-      // The unscaled draw from the file's rows, as DrawImagePiece makes it.
-      if (&target == &BackBuffer &&
-          FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
-        TakeIntoBackBuffer(*ahead);
-        DropAhead();
-      } else {
-        CopyRect(target, dst, *ahead, whole);
-      }
+    if (ahead_.PlainRows && ahead->Width() == dst.Width() && ahead->Height() == dst.Height() &&
+        &target == &BackBuffer && FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
+      TakeIntoBackBuffer(*ahead);
+      DropAhead();
     } else {
-      CopyRect(target, dst, *ahead, whole);  // the stretch below, from the same decoded picture
+      CopyRect(target, dst, *ahead, Rect{0, 0, ahead->Width(), ahead->Height()});
     }
     return;
   }

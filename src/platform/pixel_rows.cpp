@@ -373,9 +373,9 @@ HWY_INLINE void BlendRow(const BlendKit& kit, std::uint8_t* d, const std::uint8_
   if (whole < width) BlendVector(kit, d + 4 * last, s + 4 * last, m + last, before);
 }
 
-// The rows' vectors first; rows narrower than a vector the plain way, after the loop: a call
-// inside the loop over the rows would make the compiler set up the vector constants again at
-// every row.
+// Rows narrower than a vector go the plain way. The row loop is inlined here: a call inside
+// the loop over the rows would make the compiler set up the vector constants again at every
+// row.
 void BlendMaskedVec(const Rows& rows, const std::uint8_t* mask, std::ptrdiff_t maskStride) {
   const BlendKit kit = MakeBlendKit();
   const int lanes = int(hn::Lanes(D32()));
@@ -425,11 +425,10 @@ void CopyThenBlendMaskedVec(const Rows& rows, int copied, const std::uint8_t* ma
     CopyRows(Rows{rows.Dst + 4 * wholeCopy, dstStride, rows.Src + 4 * wholeCopy, srcStride,
                   copied - wholeCopy, count});
   }
-  if (width < lanes) {
-    const std::ptrdiff_t at = 4 * std::ptrdiff_t(copied + whole);
-    scalar::BlendMasked(
-        Rows{rows.Dst + at, dstStride, rows.Src + at, srcStride, width - whole, count},
-        mask + whole, maskStride);
+  if (width < lanes) {  // the blend of rows narrower than a vector, the plain way
+    const std::ptrdiff_t at = 4 * std::ptrdiff_t(copied);
+    scalar::BlendMasked(Rows{rows.Dst + at, dstStride, rows.Src + at, srcStride, width, count},
+                        mask, maskStride);
   }
 }
 

@@ -81,7 +81,7 @@ int StoryPlayer::PictureOfCommand(int line) const {
   switch (StoryCommand(script_.LineCommand(line))) {
     case StoryCommand::Background: {
       const std::int64_t n = script_.ScriptValue(argument);
-      const std::int64_t slot = n != 0 ? n + slot::kStoryBackgroundBase : slot::kPlainPicture;
+      const std::int64_t slot = slot::StoryBackground(n);
       return slot >= 0 && slot < kImageSlotCount ? int(slot) : kNoPicture;
     }
     case StoryCommand::Cg: {
@@ -179,7 +179,7 @@ void StoryPlayer::RunStoryCommand(StoryCommand code, bool entering) {
       // A number with no picture in the image table is a script error: reported, the command
       // is consumed and the next click goes on with the old picture.
       const std::int64_t n = script_.ScriptValue(argument);
-      const std::int64_t slot = n != 0 ? n + slot::kStoryBackgroundBase : slot::kPlainPicture;
+      const std::int64_t slot = slot::StoryBackground(n);
       if (slot < 0 || slot >= kImageSlotCount)
         throw GameError("The script asks for background " + std::to_string(n) +
                         ", which has no picture");
