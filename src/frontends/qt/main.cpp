@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/qt_image.h"
 #include "frontends/qt/support/text_painter.h"
+#include "frontends/qt/support/text_store.h"
 
 namespace {
 
@@ -64,21 +66,32 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   ostaveen::KeepFreedPicturesInHeap();
   // The font configuration is read on a helper thread while this one grows the heap and starts
   // the game, which need no Qt; the text is prepared once both are done, before the opening's
-  // first tick.
+  // first tick. What an earlier run prepared under the same font set-up is taken from its file
+  // instead: those lines need no font from Qt.
   ostaveen::qt::FontConfigurationRead fontConfiguration;
-  options.PrepareGlyphs = [&fontConfiguration](const std::vector<std::string>& scriptLines) {
+  std::optional<ostaveen::qt::TextStore> store;
+  options.PrepareGlyphs = [&](const std::vector<std::string>& scriptLines) {
     fontConfiguration.Wait();
+    store = ostaveen::qt::TextStore::ForThisRun();
+    if (const auto prepared = store->Read()) ostaveen::qt::UsePreparedText(*prepared);
     ostaveen::qt::PrepareText();
     ostaveen::qt::PrepareGlyphs(scriptLines);
   };
   ostaveen::GrowHeapForPictures();
-  if (*line.ReplayFile == "-") return ostaveen::RunReplay(std::cin, std::cout, std::cerr, options);
-  std::ifstream in(*line.ReplayFile);
-  if (!in) {
-    std::cerr << "ostaveen: cannot open " << *line.ReplayFile << "\n";
-    return kExitUsage;
+  std::ifstream file;
+  if (*line.ReplayFile != "-") {
+    file.open(*line.ReplayFile);
+    if (!file) {
+      std::cerr << "ostaveen: cannot open " << *line.ReplayFile << "\n";
+      return kExitUsage;
+    }
   }
-  return ostaveen::RunReplay(in, std::cout, std::cerr, options);
+  const int code =
+      ostaveen::RunReplay(file.is_open() ? file : std::cin, std::cout, std::cerr, options);
+  // The lines this run shaped (all of them on a first run; a board's size drawn in play) are
+  // kept for the next.
+  if (store && ostaveen::qt::TextShapedSinceRead()) store->Write(ostaveen::qt::PreparedTextNow());
+  return code;
 }
 
 int PlayInWindow(QApplication& app, const ostaveen::qt::CommandLine& line,

@@ -122,14 +122,29 @@ void BlendGlyphs(Bitmap& target, int x, int y, const std::vector<PlacedGlyph>& g
   }
 }
 
+// A picture of the game's kind, for the fonts and layouts to take their resolution from.
+QImage& TextDevice() {
+  static QImage device(1, 1, QImage::Format_RGB32);
+  return device;
+}
+
 // One face at one size, as the painter resolves it for a 96 dpi picture, with the metrics a
-// line needs.
+// line needs. A face read back from prepared text is resolved only once a line that was not
+// prepared needs it.
 struct FaceAtSize {
   std::string NameSjis;
   int SizePt = 0;
-  QFont Font;
   int Ascent = 0;
   int Height = 0;
+
+  const QFont& Font() const {
+    // Resolved against a picture as QPainter::setFont does, so the metrics are the drawing's.
+    if (!font_) font_.emplace(GameFont(FromSjis(NameSjis), SizePt), &TextDevice());
+    return *font_;
+  }
+
+ private:
+  mutable std::optional<QFont> font_;
 };
 
 // The glyph masks of one font (the face, or a fallback face for characters it lacks), keyed by
@@ -143,9 +158,11 @@ struct FontMasks {
 };
 
 // One line of text shaped once: its glyphs with their positions (baseline at y = BaselineY of
-// the layout), and, once a solid brush has asked for it, its advance (the brush's box).
+// the layout), and, once a solid brush has asked for it, its advance (the brush's box). A line
+// read back from prepared text has its masks only, and is shaped if the painter must draw it.
 struct ShapedLine {
   QString Text;
+  bool Shaped = true;
   QList<QGlyphRun> Runs;
   qreal BaselineY = 0;
   std::optional<int> Advance;
@@ -174,9 +191,7 @@ class TextCache {
     auto face = std::make_unique<FaceAtSize>();
     face->NameSjis = font.NameSjis;
     face->SizePt = font.SizePt;
-    // Resolved against a picture as QPainter::setFont does, so the metrics are the drawing's.
-    face->Font = QFont(GameFont(FromSjis(font.NameSjis), font.SizePt), &Device());
-    const QFontMetrics metrics(face->Font);
+    const QFontMetrics metrics(face->Font());
     face->Ascent = metrics.ascent();
     face->Height = metrics.height();
     faces_.push_back(std::move(face));
@@ -184,12 +199,31 @@ class TextCache {
   }
 
   ShapedLine& Line(const FaceAtSize& face, std::string_view textSjis) {
-    key_.assign(reinterpret_cast<const char*>(&face), sizeof(&face));
-    key_.append(textSjis);
+    KeyOf(face, textSjis);
     if (auto found = lines_.find(key_); found != lines_.end()) return found->second;
     if (lines_.size() >= kMaxLines) lines_.clear();
+    ++shapedSinceRead_;
     return lines_.emplace(key_, Shape(face, FromSjis(textSjis))).first->second;
   }
+
+  bool Has(const FaceAtSize& face, std::string_view textSjis) {
+    KeyOf(face, textSjis);
+    return lines_.contains(key_);
+  }
+
+  // A line read back from prepared text drawn by the painter after all (a solid brush).
+  static void EnsureShaped(const FaceAtSize& face, ShapedLine& line) {
+    if (line.Shaped) return;
+    ShapedLine shaped = Shape(face, line.Text);
+    line.Runs = std::move(shaped.Runs);
+    line.BaselineY = shaped.BaselineY;
+    line.Shaped = true;
+  }
+
+  void Read(const PreparedText& text);
+  PreparedText Prepared() const;
+  // Whether lines were shaped here since the prepared text was read (all of them when none was).
+  bool ShapedSinceRead() const { return shapedSinceRead_ > 0; }
 
   std::size_t LineCount() const { return lines_.size(); }
 
@@ -246,7 +280,7 @@ class TextCache {
   // the game's full-width characters stand). Rendering a glyph also keeps its metrics, which
   // shaping a line then finds instead of loading them from the font file a second time.
   void PrepareMasks(const FaceAtSize& face, const QString& chars) {
-    const QRawFont font = QRawFont::fromFont(face.Font);
+    const QRawFont font = QRawFont::fromFont(face.Font());
     if (!font.isValid()) return;
     FontMasks& masks = MasksOf(font);
     std::vector<GlyphAt> missing;
@@ -257,12 +291,6 @@ class TextCache {
       missing.push_back(at);
     }
     TakeMasks(masks, missing, PixelSize(face.SizePt));
-  }
-
-  // A picture of the game's kind, for the fonts and layouts to take their resolution from.
-  static QImage& Device() {
-    static QImage device(1, 1, QImage::Format_RGB32);
-    return device;
   }
 
  private:
@@ -278,7 +306,7 @@ class TextCache {
 
   static ShapedLine Shape(const FaceAtSize& face, QString text) {
     // One line with no width, as QPainter::drawText lays out a single line.
-    QTextLayout layout(text, face.Font, &Device());
+    QTextLayout layout(text, face.Font(), &TextDevice());
     layout.setCacheEnabled(true);  // glyphRuns() below reuses the shaping
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -381,9 +409,17 @@ class TextCache {
     return mask;
   }
 
+  // A line's key: its face (by address: faces stay in place) and its text.
+  void KeyOf(const FaceAtSize& face, std::string_view textSjis) {
+    const FaceAtSize* id = &face;
+    key_.assign(reinterpret_cast<const char*>(&id), sizeof id);
+    key_.append(textSjis);
+  }
+
   std::vector<std::unique_ptr<FaceAtSize>> faces_;
   std::unordered_map<std::string, ShapedLine> lines_;
   std::string key_;
+  std::size_t shapedSinceRead_ = 0;
   std::array<Wrapped, 2> canvases_;
   std::size_t next_ = 0;
   std::vector<std::unique_ptr<FontMasks>> masks_;  // kept in place: lines point at them
@@ -396,14 +432,85 @@ TextCache& Cache() {
   return cache;
 }
 
+// The lines blended from masks, with their faces and masks: what a later run can draw again
+// without Qt. Lines the painter draws are left out; they need Qt anyway.
+PreparedText TextCache::Prepared() const {
+  PreparedText text;
+  std::unordered_map<const FaceAtSize*, std::uint32_t> faceIndex;
+  std::unordered_map<const GlyphMask*, std::uint32_t> maskIndex;
+  for (const auto& [key, line] : lines_) {
+    if (line.How != ShapedLine::Blend::Masks) continue;
+    const FaceAtSize* face = nullptr;
+    std::memcpy(&face, key.data(), sizeof face);
+    auto [f, newFace] = faceIndex.try_emplace(face, std::uint32_t(text.Faces.size()));
+    if (newFace) text.Faces.push_back({face->NameSjis, face->SizePt, face->Ascent, face->Height});
+    PreparedText::Line& out = text.Lines.emplace_back();
+    out.Face = f->second;
+    out.TextSjis = key.substr(sizeof face);
+    for (const PlacedGlyph& g : line.Glyphs) {
+      auto [m, newMask] = maskIndex.try_emplace(g.Mask.get(), std::uint32_t(text.Masks.size()));
+      if (newMask)
+        text.Masks.push_back(
+            {g.Mask->Left, g.Mask->Top, g.Mask->Width, g.Mask->Height, g.Mask->Coverage});
+      out.Glyphs.push_back({m->second, g.X, g.Y});
+    }
+  }
+  return text;
+}
+
+// Takes in the lines of prepared text that are not here yet. A face already resolved here whose
+// metrics differ from the text's was prepared under another font set-up: nothing is taken then.
+void TextCache::Read(const PreparedText& text) {
+  std::vector<const FaceAtSize*> faces;
+  for (const PreparedText::Face& f : text.Faces) {
+    const FaceAtSize* match = nullptr;
+    for (const auto& have : faces_)
+      if (have->SizePt == f.SizePt && have->NameSjis == f.NameSjis) match = have.get();
+    if (match && (match->Ascent != f.Ascent || match->Height != f.Height)) return;
+    faces.push_back(match);
+  }
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (faces[i]) continue;
+    auto face = std::make_unique<FaceAtSize>();
+    face->NameSjis = text.Faces[i].NameSjis;
+    face->SizePt = text.Faces[i].SizePt;
+    face->Ascent = text.Faces[i].Ascent;
+    face->Height = text.Faces[i].Height;
+    faces[i] = face.get();
+    faces_.push_back(std::move(face));
+  }
+  std::vector<MaskRef> masks;
+  masks.reserve(text.Masks.size());
+  for (const PreparedText::Mask& m : text.Masks)
+    masks.push_back(
+        std::make_shared<const GlyphMask>(GlyphMask{m.Left, m.Top, m.Width, m.Height, m.Coverage}));
+  for (const PreparedText::Line& l : text.Lines) {
+    if (lines_.size() >= kMaxLines) break;
+    KeyOf(*faces[l.Face], l.TextSjis);
+    auto [at, added] = lines_.try_emplace(key_);
+    if (!added) continue;
+    ShapedLine& line = at->second;
+    line.Text = FromSjis(l.TextSjis);
+    line.Shaped = false;
+    line.How = ShapedLine::Blend::Masks;
+    for (const PreparedText::Glyph& g : l.Glyphs) {
+      // Spaces leave nothing to blend (as a line placed here).
+      if (masks[g.Mask]->Width > 0 && masks[g.Mask]->Height > 0)
+        line.Glyphs.push_back({masks[g.Mask], g.X, g.Y, 0});
+    }
+  }
+  shapedSinceRead_ = 0;
+}
+
 // Draws a shaped line with the painter, its top-left corner at (x, y): the brush's box first,
 // then the glyphs.
 void PaintShaped(Bitmap& target, int x, int y, const FaceAtSize& face, ShapedLine& line,
                  const FontState& font) {
   // The text lands in the bitmap's own memory: no copy.
+  TextCache::EnsureShaped(face, line);
   QPainter painter(&Cache().Canvas(target));
   if (font.SolidBrush) {
-    if (!line.Advance) line.Advance = QFontMetrics(face.Font).horizontalAdvance(line.Text);
+    if (!line.Advance) line.Advance = QFontMetrics(face.Font()).horizontalAdvance(line.Text);
     painter.fillRect(QRect(x, y, *line.Advance, face.Height), ToQColor(font.BrushColor));
   }
   painter.setPen(ToQColor(font.TextColor));
@@ -550,6 +657,10 @@ void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   TextCache& cache = Cache();
   const FontState font = GameFontState(sizePt);
   const FaceAtSize& face = cache.Face(font);
+  // Lines read back from prepared text need nothing more, and their face no font.
+  if (std::all_of(linesSjis.begin(), linesSjis.end(),
+                  [&](const std::string& l) { return l.empty() || cache.Has(face, l); }))
+    return;
   // Wide enough for a line of the longest the windows hold; glyphs past it load on first use.
   std::optional<Bitmap> scratch;
   QSet<char32_t> seen;
@@ -612,6 +723,18 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
 void PrepareGlyphs(const std::vector<std::string>& linesSjis) {
   InstallFontSubstitutes();
   PrepareLines(linesSjis, kScriptSizePt);
+}
+
+PreparedText PreparedTextNow() {
+  return Cache().Prepared();
+}
+
+void UsePreparedText(const PreparedText& text) {
+  Cache().Read(text);
+}
+
+bool TextShapedSinceRead() {
+  return Cache().ShapedSinceRead();
 }
 
 void PrepareText() {

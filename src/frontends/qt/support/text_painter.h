@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/qt/support/prepared_text.h"
 #include "platform/bitmap.h"
 #include "platform/host.h"
 
@@ -38,5 +39,15 @@ void PrepareText();
 // shows it. The front ends call it once the game has read its script, before the opening's
 // first tick.
 void PrepareGlyphs(const std::vector<std::string>& linesSjis);
+
+// The lines prepared so far that blend from masks (see prepared_text.h), for a later run.
+PreparedText PreparedTextNow();
+// Takes in prepared lines from an earlier run on the same font set-up: they are drawn from their
+// masks, and neither their face nor their shaping is asked of Qt until a line that is not among
+// them needs it. Lines already here stay as they are.
+void UsePreparedText(const PreparedText& text);
+// Whether a line has been shaped since prepared text was last taken in (or at all, when none
+// was): then PreparedTextNow() holds more than was taken in.
+bool TextShapedSinceRead();
 
 }  // namespace ostaveen::qt
