@@ -18,6 +18,7 @@
 
 #include "frontends/qt/support/prepared_text.h"
 #include "frontends/qt/support/text_painter.h"
+#include "frontends/qt/support/text_store.h"
 #include "frontends/window_fixture.h"
 #include "platform/sjis.h"
 
@@ -188,6 +189,35 @@ TEST(PreparedTextInThePainter, ResolvesAReadBackFaceWhenALineNeedsIt) {
   const std::string other = sjis::FromUtf8("読み戻していない行");
   EXPECT_TRUE(Drawn(other, ipa) == Drawn(other, game));
   EXPECT_TRUE(qt::TextShapedSinceRead());
+}
+
+// The fingerprint holds while nothing it names changes, and stops holding when a file it names
+// appears, a variable Qt reads is set, or a line of it is not one it writes.
+TEST(FontSetup, StillHoldsUntilWhatItNamesChanges) {
+  if (!testing::EnsureWidgetApplication()) GTEST_SKIP() << "another Qt application exists";
+  const std::string fingerprint = qt::FontSetupFingerprint();
+  if (fingerprint.empty()) GTEST_SKIP() << "no fontconfig to ask";
+  EXPECT_TRUE(qt::FontSetupStillHolds(fingerprint));
+  EXPECT_NE(fingerprint.find("/fonts"), std::string::npos) << fingerprint;
+
+  const char* tmp = std::getenv("TEST_TMPDIR");
+  const std::filesystem::path later =
+      std::filesystem::path(tmp ? tmp : "/tmp") / "font_setup_later.conf";
+  std::filesystem::remove(later);
+  const std::string naming = fingerprint + later.string() + "\t-\n";
+  EXPECT_TRUE(qt::FontSetupStillHolds(naming));
+  std::ofstream(later) << "<fontconfig/>";
+  EXPECT_FALSE(qt::FontSetupStillHolds(naming));
+  std::filesystem::remove(later);
+
+  ASSERT_EQ(setenv("QT_FONT_SETUP_PROBE", "1", 1), 0);
+  EXPECT_FALSE(qt::FontSetupStillHolds(fingerprint));
+  ASSERT_EQ(unsetenv("QT_FONT_SETUP_PROBE"), 0);
+  EXPECT_TRUE(qt::FontSetupStillHolds(fingerprint));
+
+  for (const char* spoilt : {"not a path line\n", "/no/tab/here\n", "/unfinished\t-"})
+    EXPECT_FALSE(qt::FontSetupStillHolds(fingerprint + spoilt)) << spoilt;
+  EXPECT_FALSE(qt::FontSetupStillHolds(""));
 }
 
 // ---- The replay program: the same output whether the text was prepared or read back. ----

@@ -64,16 +64,17 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
     return ostaveen::qt::SavePng(picture, file, ostaveen::qt::PngCompression::Fast);
   };
   ostaveen::KeepFreedPicturesInHeap();
-  // The font configuration is read on a helper thread while this one grows the heap and starts
-  // the game, which need no Qt; the text is prepared once both are done, before the opening's
-  // first tick. What an earlier run prepared under the same font set-up is taken from its file
-  // instead: those lines need no font from Qt.
-  ostaveen::qt::FontConfigurationRead fontConfiguration;
-  std::optional<ostaveen::qt::TextStore> store;
+  // What an earlier run prepared under the same font set-up is drawn from its file: those lines
+  // need no font from Qt, nor fontconfig's configuration. Otherwise the configuration is read on
+  // a helper thread while this one grows the heap and starts the game, which need no Qt, and the
+  // text is prepared once both are done; either way before the opening's first tick.
+  const ostaveen::qt::TextStore store = ostaveen::qt::TextStore::ForThisRun();
+  const std::optional<ostaveen::qt::PreparedText> prepared = store.Read();
+  std::optional<ostaveen::qt::FontConfigurationRead> fontConfiguration;
+  if (!prepared) fontConfiguration.emplace();
   options.PrepareGlyphs = [&](const std::vector<std::string>& scriptLines) {
-    fontConfiguration.Wait();
-    store = ostaveen::qt::TextStore::ForThisRun();
-    if (const auto prepared = store->Read()) ostaveen::qt::UsePreparedText(*prepared);
+    if (fontConfiguration) fontConfiguration->Wait();
+    if (prepared) ostaveen::qt::UsePreparedText(*prepared);
     ostaveen::qt::PrepareText();
     ostaveen::qt::PrepareGlyphs(scriptLines);
   };
@@ -90,7 +91,7 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
       ostaveen::RunReplay(file.is_open() ? file : std::cin, std::cout, std::cerr, options);
   // The lines this run shaped (all of them on a first run; a board's size drawn in play) are
   // kept for the next.
-  if (store && ostaveen::qt::TextShapedSinceRead()) store->Write(ostaveen::qt::PreparedTextNow());
+  if (ostaveen::qt::TextShapedSinceRead()) store.Write(ostaveen::qt::PreparedTextNow());
   return code;
 }
 

@@ -24,6 +24,7 @@ constexpr std::uint32_t kMaxGlyphsPerLine = 1 << 12;
 constexpr std::uint32_t kMaxMaskSide = 256;
 constexpr std::int32_t kMaxOffset = 1 << 16;  // of a glyph or a mask, either way
 constexpr std::int32_t kMaxMetric = 1 << 12;
+constexpr std::uint32_t kMaxFingerprintBytes = 1 << 20;
 
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
   std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
@@ -183,6 +184,24 @@ std::vector<std::uint8_t> EncodePreparedText(const PreparedText& text,
   return std::move(out.Out());
 }
 
+namespace {
+
+// Past the magic: the fingerprint, or nothing.
+std::optional<std::string> ReadFingerprint(Reader& in) {
+  const auto magic = in.Take(sizeof kMagic);
+  if (!in.Ok() || std::memcmp(magic.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+  std::string fingerprint = in.Text(kMaxFingerprintBytes);
+  if (!in.Ok()) return std::nullopt;
+  return fingerprint;
+}
+
+}  // namespace
+
+std::optional<std::string> FingerprintOfPreparedText(std::span<const std::uint8_t> bytes) {
+  Reader in(bytes);
+  return ReadFingerprint(in);
+}
+
 std::optional<PreparedText> DecodePreparedText(std::span<const std::uint8_t> bytes,
                                                std::string_view fingerprint) {
   if (bytes.size() < sizeof kMagic + 8) return std::nullopt;
@@ -190,9 +209,7 @@ std::optional<PreparedText> DecodePreparedText(std::span<const std::uint8_t> byt
   Reader sum(bytes.last(8));
   if (sum.U64() != Checksum(body)) return std::nullopt;
   Reader in(body);
-  const auto magic = in.Take(sizeof kMagic);
-  if (!in.Ok() || std::memcmp(magic.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
-  if (in.Text(kMaxTextBytes * 16) != fingerprint || !in.Ok()) return std::nullopt;
+  if (ReadFingerprint(in) != fingerprint) return std::nullopt;
   PreparedText text;
   if (!ReadFaces(in, text) || !ReadMasks(in, text) || !ReadLines(in, text) || !in.AtEnd())
     return std::nullopt;

@@ -54,6 +54,10 @@ struct PreparedText {
 std::vector<std::uint8_t> EncodePreparedText(const PreparedText& text,
                                              std::string_view fingerprint);
 
+// The fingerprint a prepared-text file says it was prepared under (nothing when it has none); the
+// rest of the file is not looked at.
+std::optional<std::string> FingerprintOfPreparedText(std::span<const std::uint8_t> bytes);
+
 // The prepared text a file holds, when it is whole, well formed and was prepared under exactly
 // `fingerprint`; nothing otherwise.
 std::optional<PreparedText> DecodePreparedText(std::span<const std::uint8_t> bytes,

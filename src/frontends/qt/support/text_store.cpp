@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,29 +34,29 @@ constexpr std::uintmax_t kMaxFileBytes = 64 << 20;
 
 #if OSTAVEEN_TEXT_STORE
 // A file or folder by what changes when it is replaced or changed: its size, its modification
-// time and its inode; "-" when it is not there.
-void AddFileIdentity(std::string& out, const char* path) {
-  out += path;
+// time and its inode; "-" when it is not there. One line: the path, a tab, the identity.
+std::string IdentityOf(const std::string& path) {
   struct stat st {};
-  if (stat(path, &st) != 0) {
-    out += " -\n";
+  if (stat(path.c_str(), &st) != 0) return "-";
+  return std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
+         std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino);
+}
+
+void AddPath(std::string& out, const std::string& path) {
+  if (path.empty() || path.front() != '/' || path.find_first_of("\t\n") != std::string::npos)
     return;
-  }
-  out += ' ' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
-         std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino) + '\n';
+  out += path + '\t' + IdentityOf(path) + '\n';
 }
 
 // The file of the library that holds `address`.
 void AddLibraryOf(std::string& out, const void* address) {
   Dl_info info{};
-  if (address && dladdr(address, &info) != 0 && info.dli_fname)
-    AddFileIdentity(out, info.dli_fname);
-  else
-    out += "? -\n";
+  if (address && dladdr(address, &info) != 0 && info.dli_fname) AddPath(out, info.dli_fname);
 }
 
-// fontconfig's lists, asked of the library Qt has loaded (found by name, as the font
-// configuration's reader finds FcInit). False when it has none of them.
+// fontconfig's configuration files (with their folders, where a new file would appear) and font
+// folders, asked of the library Qt has loaded (found by name, as the font configuration's reader
+// finds FcInit). False when it has none of them.
 bool AddFontconfigLists(std::string& out) {
   struct StrList;
   using GetList = StrList* (*)(void* config);
@@ -66,19 +67,53 @@ bool AddFontconfigLists(std::string& out) {
   const auto next = reinterpret_cast<Next>(dlsym(RTLD_DEFAULT, "FcStrListNext"));
   const auto done = reinterpret_cast<Done>(dlsym(RTLD_DEFAULT, "FcStrListDone"));
   if (!configFiles || !fontDirs || !next || !done) return false;
+  std::vector<std::string> folders;
   for (const GetList list : {configFiles, fontDirs}) {
     StrList* items = list(nullptr);  // the current configuration
     if (!items) return false;
-    while (const char* path = next(items)) AddFileIdentity(out, path);
+    while (const char* path = next(items)) {
+      AddPath(out, path);
+      if (list == configFiles) folders.push_back(std::filesystem::path(path).parent_path());
+    }
     done(items);
-    out += "--\n";
   }
+  std::sort(folders.begin(), folders.end());
+  folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+  for (const std::string& folder : folders) AddPath(out, folder);
   return true;
+}
+
+// Where a user's own fontconfig configuration and fonts go: fontconfig reads them only when they
+// are there, so they are not on its lists until then.
+void AddUserPlaces(std::string& out) {
+  const auto from = [](const char* variable, const char* home, const char* fallback) {
+    if (const char* v = std::getenv(variable); v && *v == '/') return std::string(v);
+    return home ? std::string(home) + fallback : std::string();
+  };
+  const char* home = std::getenv("HOME");
+  const std::string config = from("XDG_CONFIG_HOME", home, "/.config");
+  const std::string data = from("XDG_DATA_HOME", home, "/.local/share");
+  for (const std::string& place :
+       {config + "/fontconfig", config + "/fontconfig/fonts.conf", data + "/fonts",
+        std::string(home ? home : "") + "/.fonts", std::string(home ? home : "") + "/.fonts.conf"})
+    AddPath(out, place);
 }
 
 bool ReadsFonts(std::string_view variable) {
   return variable.starts_with("QT_") || variable.starts_with("FC_") ||
          variable.starts_with("FONTCONFIG") || variable.starts_with("FREETYPE");
+}
+
+// The lines of a fingerprint that name no file: the Qt version and platform, the variables.
+std::string SetupLines() {
+  std::string out =
+      std::string("qt ") + qVersion() + ' ' + QGuiApplication::platformName().toStdString() + '\n';
+  std::vector<std::string> variables;
+  for (char** v = environ; v && *v; ++v)
+    if (ReadsFonts(*v) && !std::strchr(*v, '\n')) variables.push_back(*v);
+  std::sort(variables.begin(), variables.end());
+  for (const std::string& v : variables) out += "env " + v + '\n';
+  return out;
 }
 #endif
 
@@ -86,19 +121,37 @@ bool ReadsFonts(std::string_view variable) {
 
 std::string FontSetupFingerprint() {
 #if OSTAVEEN_TEXT_STORE
-  std::string out = "ostaveen prepared text\n";
-  out +=
-      std::string("qt ") + qVersion() + ' ' + QGuiApplication::platformName().toStdString() + '\n';
-  AddFileIdentity(out, "/proc/self/exe");
+  std::string out = SetupLines();
+  AddPath(out, "/proc/self/exe");
   AddLibraryOf(out, &typeid(QGuiApplication));
   for (const char* symbol : {"FcInit", "FT_Init_FreeType", "hb_shape"})
     AddLibraryOf(out, dlsym(RTLD_DEFAULT, symbol));
   if (!AddFontconfigLists(out)) return {};
-  for (char** v = environ; v && *v; ++v)
-    if (ReadsFonts(*v)) (out += *v) += '\n';
+  AddUserPlaces(out);
   return out;
 #else
   return {};
+#endif
+}
+
+bool FontSetupStillHolds(std::string_view fingerprint) {
+#if OSTAVEEN_TEXT_STORE
+  const std::string setup = SetupLines();
+  if (fingerprint.size() <= setup.size() || !fingerprint.starts_with(setup)) return false;
+  fingerprint.remove_prefix(setup.size());
+  while (!fingerprint.empty()) {
+    const std::size_t end = fingerprint.find('\n');
+    if (end == std::string_view::npos) return false;
+    const std::string_view line = fingerprint.substr(0, end);
+    fingerprint.remove_prefix(end + 1);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || !line.starts_with('/')) return false;
+    if (IdentityOf(std::string(line.substr(0, tab))) != line.substr(tab + 1)) return false;
+  }
+  return true;
+#else
+  (void)fingerprint;
+  return false;
 #endif
 }
 
@@ -108,8 +161,8 @@ TextStore TextStore::ForThisRun() {
     folder = cache;
   else if (const char* home = std::getenv("HOME"); home && *home == '/')
     folder = std::filesystem::path(home) / ".cache";
-  if (folder.empty()) return {{}, {}};
-  return {folder / "ostaveen" / "prepared-text", FontSetupFingerprint()};
+  if (folder.empty()) return TextStore({});
+  return TextStore(folder / "ostaveen" / "prepared-text");
 }
 
 std::optional<PreparedText> TextStore::Read() const {
@@ -120,19 +173,22 @@ std::optional<PreparedText> TextStore::Read() const {
   std::ifstream in(file_, std::ios::binary);
   std::vector<std::uint8_t> bytes(size);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
-  return DecodePreparedText(bytes, fingerprint_);
+  const std::optional<std::string> fingerprint = FingerprintOfPreparedText(bytes);
+  if (!fingerprint || !FontSetupStillHolds(*fingerprint)) return std::nullopt;
+  return DecodePreparedText(bytes, *fingerprint);
 }
 
 bool TextStore::Write(const PreparedText& text) const {
 #if OSTAVEEN_TEXT_STORE
-  if (!Usable()) return false;
+  const std::string fingerprint = FontSetupFingerprint();
+  if (!Usable() || fingerprint.empty()) return false;
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
   if (error) return false;
   std::string temp = file_.string() + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
-  const std::vector<std::uint8_t> bytes = EncodePreparedText(text, fingerprint_);
+  const std::vector<std::uint8_t> bytes = EncodePreparedText(text, fingerprint);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
