@@ -145,9 +145,9 @@ TEST(PreparedTextInThePainter, DrawsReadBackLinesFromTheirMasksOnlyUnderTheSameM
   const FontState font = GameFontAt(13);  // a size no other test prepares
   const std::string known = sjis::FromUtf8("ぬ");
   Drawn(known, font);  // resolves the face at this size
-  const PreparedText::Line* drawn = FindLine(qt::PreparedTextNow(), font, known);
-  ASSERT_NE(drawn, nullptr);
   const PreparedText now = qt::PreparedTextNow();
+  const PreparedText::Line* drawn = FindLine(now, font, known);
+  ASSERT_NE(drawn, nullptr);
   const PreparedText::Face& face = now.Faces[drawn->Face];
 
   const std::string blocked = sjis::FromUtf8("取り込まれない行");
