@@ -3,8 +3,8 @@
 
 #include "frontends/headless/replay_parser.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <vector>
 
 #include "shell/game.h"
@@ -13,10 +13,16 @@ namespace ostaveen {
 
 namespace {
 
+// The words of a line, split at blanks as a stream in the classic locale splits them (a stream
+// made for each of a replay's thousands of lines would cost more than the rest of its parse).
 std::vector<std::string> Words(std::string_view line) {
-  std::istringstream in{std::string(line)};
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+    const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+    words.emplace_back(line.substr(at, end - at));
+    at = line.find_first_not_of(kBlanks, end);
+  }
   return words;
 }
 
