@@ -131,9 +131,13 @@ std::string BriefingScreen::StageTitleText() const {
   return st.GroupNameSjis(st.GroupNo) + st.DifficultyNameSjis(st.Difficulty);
 }
 
+std::string BoardSizeTextSjis(int rows, int cols) {
+  return sjis::FromUtf8("縦　") + std::to_string(rows) + sjis::FromUtf8("×横　") +
+         std::to_string(cols);
+}
+
 std::string BriefingScreen::BoardSizeText() const {
-  return sjis::FromUtf8("縦　") + std::to_string(board_.BoardRows) + sjis::FromUtf8("×横　") +
-         std::to_string(board_.BoardCols);
+  return BoardSizeTextSjis(board_.BoardRows, board_.BoardCols);
 }
 
 void BriefingScreen::DrawStageTitle(int x, int y, StageTitleMode mode) {

@@ -27,6 +27,9 @@ class Stages;
 class StoryPlayer;
 struct Buttons;
 
+// The briefing's line of the board's size, "縦　ROWS×横　COLS", in CP932.
+std::string BoardSizeTextSjis(int rows, int cols);
+
 // DrawStageTitle's modes: only the title mode draws.
 enum class StageTitleMode { Title = 2 };
 

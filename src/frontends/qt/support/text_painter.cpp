@@ -23,6 +23,8 @@
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/glyph_blend.h"
 #include "platform/sjis.h"
+#include "puzzle/board_rules.h"
+#include "screens/briefing.h"
 #include "screens/stage_model.h"
 
 namespace ostaveen::qt {
@@ -686,20 +688,24 @@ void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
 
 // The lines the game's own screens draw (not the script's), at the script's size: the
 // briefing's conditions, the stage clear's labels, the closing line, the stage titles, the
-// gallery's labels, and the characters of the board sizes and cleared-stage counts. Drawn
+// gallery's labels, the board sizes, and the characters of the cleared-stage counts. Drawn
 // before the opening's first tick, so none of them is shaped inside a player's event.
 std::vector<std::string> GameCaptions() {
   std::vector<std::string> lines;
   for (const char* utf8 :
        {"＜条件＞", "LIFE×３回…RETRY出来る回数です。", "HINT×３回…HINTを押すと取れるコマを",
         "　　　　　　明るく表示します。", "LIFE×１・HINT×３", "選択に戻る", "次へ進む",
-        "この後は本編で・・・ねっ！", "0123456789面目クリア！", "縦　0123456789×横　"})
+        "この後は本編で・・・ねっ！", "0123456789面目クリア！"})
     lines.push_back(sjis::FromUtf8(utf8));
   for (std::size_t g = 0; g < kGroupNames.size(); ++g) {
     lines.push_back(sjis::FromUtf8(kGroupNames[g]));
     for (const char* difficulty : kDifficultyNames)
       lines.push_back(sjis::FromUtf8(std::string(kGroupNames[g]) + difficulty));
   }
+  // Every board size a stage or the free game can have (even sides from 4 up).
+  for (int rows = 4; rows <= puzzle::kMaxRows; rows += 2)
+    for (int cols = 4; cols <= puzzle::kMaxCols; cols += 2)
+      lines.push_back(BoardSizeTextSjis(rows, cols));
   for (int n = 1; n <= 55; ++n) lines.push_back((n < 10 ? " " : "") + std::to_string(n));
   for (int n = 1; n <= 8; ++n) lines.push_back("W" + std::to_string(n));
   for (int n = 1; n <= 4; ++n) lines.push_back("S" + std::to_string(n));
