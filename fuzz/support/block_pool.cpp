@@ -14,14 +14,25 @@
 // so the pictures' pixels, which ask for that alignment, are kept too. Smaller blocks, and
 // blocks with a larger alignment, go to the sanitizer's allocator as before; a block in use is
 // the program's alone, so the leak checker still sees a large block that nobody frees.
+//
+// Every run makes its black pictures again (the form's first one, the screen, the back buffer),
+// and clearing them was a sixth of a run, most of it in waiting for the block's lines: a block
+// kept since the last run has left the caches. The pool knows which of its blocks are zero: a
+// block handed out for a black picture is cleared when it comes back, while the run's drawing
+// still holds most of it in the caches, and the next black picture of that size takes it as it
+// is. Blocks taken as they come are kept as they are, and preferred for pixels taken as they come.
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/asan_interface.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
+
+#include "platform/pixel_store_blocks.h"
 
 namespace {
 
@@ -30,11 +41,13 @@ constexpr std::size_t kLargeAlignment = 64;  // a cache line: what the pixel sto
 constexpr int kSizes = 96;  // distinct sizes kept: every archive slot's, the screens' and more
 constexpr int kBlocksPerSize = 8;
 constexpr std::size_t kMostKept = std::size_t(256) << 20;  // bytes waiting in the pool at most
+constexpr int kBlackOut = 16;  // black pictures' blocks in use that the pool follows at most
 
 struct Size {
   std::size_t Bytes = 0;
   int Count = 0;
   void* Blocks[kBlocksPerSize] = {};
+  bool Zero[kBlocksPerSize] = {};  // known to hold only zero bytes
 };
 
 struct Pool {
@@ -42,6 +55,8 @@ struct Pool {
   Size Sizes[kSizes];
   std::size_t Kept = 0;
   int NextEvicted = 0;  // the sizes take turns at making room
+  // The blocks in use that were handed out zero: they come back to be cleared.
+  void* BlackOut[kBlackOut] = {};
 };
 
 // Frees the blocks kept of one size, to make room for another size or for more bytes. Without
@@ -64,12 +79,31 @@ Pool& ThePool() {
   return *pool;
 }
 
-void* Take(std::size_t bytes) {
+// Clears a block of the pool's own. Not through the sanitizer's memset, which first reads the
+// block's shadow, an eighth of its size, to check a range the pool knows to be its own.
+__attribute__((no_sanitize("address", "undefined"))) void Clear(void* block, std::size_t bytes) {
+#if defined(__x86_64__)
+  asm volatile("rep stosb" : "+D"(block), "+c"(bytes) : "a"(0) : "memory");
+#else
+  std::memset(block, 0, bytes);
+#endif
+}
+
+// A kept block of `bytes`, unpoisoned, or null; `zero` tells whether it is known zero. A zero
+// one is preferred when `wantZero`, one that is not otherwise, so none is cleared for nothing.
+void* Take(std::size_t bytes, bool wantZero, bool& zero) {
   Pool& p = ThePool();
   std::lock_guard<std::mutex> hold(p.Lock);
   for (Size& s : p.Sizes) {
     if (s.Bytes != bytes || s.Count == 0) continue;
-    void* block = s.Blocks[--s.Count];
+    int pick = s.Count - 1;
+    for (int i = 0; i < s.Count; ++i)
+      if (s.Zero[i] == wantZero) pick = i;
+    void* block = s.Blocks[pick];
+    zero = s.Zero[pick];
+    --s.Count;
+    s.Blocks[pick] = s.Blocks[s.Count];
+    s.Zero[pick] = s.Zero[s.Count];
     p.Kept -= bytes;
     ASAN_UNPOISON_MEMORY_REGION(block, bytes);
     return block;
@@ -77,7 +111,7 @@ void* Take(std::size_t bytes) {
   return nullptr;
 }
 
-bool Keep(void* block, std::size_t bytes) {
+bool Keep(void* block, std::size_t bytes, bool zero) {
   Pool& p = ThePool();
   std::lock_guard<std::mutex> hold(p.Lock);
   for (int i = 0; i < kSizes && p.Kept + bytes > kMostKept; ++i) MakeRoom(p);
@@ -93,18 +127,48 @@ bool Keep(void* block, std::size_t bytes) {
   if (!slot) slot = &MakeRoom(p);
   if (slot->Bytes != bytes && slot->Count != 0) return false;
   slot->Bytes = bytes;
+  slot->Zero[slot->Count] = zero;
   slot->Blocks[slot->Count++] = block;
   p.Kept += bytes;
   ASAN_POISON_MEMORY_REGION(block, bytes);
   return true;
 }
 
+// Follows a black picture's block until it comes back. When too many are out already, this one
+// comes back as any other block does and is cleared at its next black picture.
+void FollowBlack(void* block) {
+  Pool& p = ThePool();
+  std::lock_guard<std::mutex> hold(p.Lock);
+  for (void*& out : p.BlackOut) {
+    if (out != nullptr) continue;
+    out = block;
+    return;
+  }
+}
+
+// Whether the block was handed out zero; it is followed no more.
+bool WasBlack(void* block) {
+  Pool& p = ThePool();
+  std::lock_guard<std::mutex> hold(p.Lock);
+  for (void*& out : p.BlackOut) {
+    if (out != block) continue;
+    out = nullptr;
+    return true;
+  }
+  return false;
+}
+
+void* NewLarge(std::size_t bytes) {
+  // Exactly `bytes` long, so a read one past the end is still reported.
+  void* block = nullptr;
+  return posix_memalign(&block, kLargeAlignment, bytes) == 0 ? block : nullptr;
+}
+
 void* Allocate(std::size_t bytes) {
   if (bytes >= kLarge) {
-    if (void* block = Take(bytes)) return block;
-    // Exactly `bytes` long, so a read one past the end is still reported.
-    void* block = nullptr;
-    return posix_memalign(&block, kLargeAlignment, bytes) == 0 ? block : nullptr;
+    bool zero = false;
+    if (void* block = Take(bytes, false, zero)) return block;
+    return NewLarge(bytes);
   }
   return std::malloc(bytes == 0 ? 1 : bytes);
 }
@@ -117,7 +181,18 @@ void Release(void* block) noexcept {
     std::abort();
   }
   const std::size_t bytes = __sanitizer_get_allocated_size(block);
-  if (bytes >= kLarge && Keep(block, bytes)) return;
+  if (bytes >= kLarge) {
+    const bool black = WasBlack(block);
+    if (black) Clear(block, bytes);
+    if (Keep(block, bytes, black)) return;
+  }
+  std::free(block);
+}
+
+// A delete that says the size: a small block goes straight back to the sanitizer, without the
+// look-up of its size.
+void ReleaseSized(void* block, std::size_t bytes) noexcept {
+  if (bytes >= kLarge || __asan_address_is_poisoned(block)) return Release(block);
   std::free(block);
 }
 
@@ -134,6 +209,22 @@ void* AllocateAligned(std::size_t bytes, std::align_val_t align) noexcept {
 }
 
 }  // namespace
+
+// A black picture's block: a kept one of its size known zero as it is, else one cleared now.
+void* ostaveen::NewZeroedPixels(std::size_t bytes) {
+  if (bytes < kLarge || static_cast<std::size_t>(kPixelLine) > kLargeAlignment) {
+    void* block = ::operator new[](bytes, kPixelLine);
+    std::memset(block, 0, bytes);
+    return block;
+  }
+  bool zero = false;
+  void* block = Take(bytes, true, zero);
+  if (!block) block = NewLarge(bytes);
+  if (!block) throw std::bad_alloc();
+  if (!zero) Clear(block, bytes);
+  FollowBlack(block);
+  return block;
+}
 
 void* operator new(std::size_t n) {
   return AllocateOrThrow(n);
@@ -153,11 +244,11 @@ void operator delete(void* p) noexcept {
 void operator delete[](void* p) noexcept {
   Release(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
-  Release(p);
+void operator delete(void* p, std::size_t n) noexcept {
+  ReleaseSized(p, n);
 }
-void operator delete[](void* p, std::size_t) noexcept {
-  Release(p);
+void operator delete[](void* p, std::size_t n) noexcept {
+  ReleaseSized(p, n);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept {
   Release(p);
@@ -185,11 +276,11 @@ void operator delete(void* p, std::align_val_t) noexcept {
 void operator delete[](void* p, std::align_val_t) noexcept {
   Release(p);
 }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  Release(p);
+void operator delete(void* p, std::size_t n, std::align_val_t) noexcept {
+  ReleaseSized(p, n);
 }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  Release(p);
+void operator delete[](void* p, std::size_t n, std::align_val_t) noexcept {
+  ReleaseSized(p, n);
 }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
   Release(p);

@@ -9,10 +9,12 @@
 #include <new>
 #include <utility>
 
+#include "platform/pixel_store_blocks.h"
+
 namespace ostaveen {
 
 namespace {
-constexpr std::align_val_t kLine{64};
+constexpr std::align_val_t kLine = kPixelLine;
 }  // namespace
 
 void PixelStore::LineDelete::operator()(std::uint8_t* bytes) const noexcept {
@@ -26,9 +28,11 @@ PixelStore::LineBytes PixelStore::NewBytes(std::size_t size) {
 }
 
 PixelStore::PixelStore(std::size_t size, Start start)
-    : bytes_(NewBytes(size)), size_(size), capacity_(size) {
-  if (start == Start::Zeroed && size > 0) std::memset(bytes_.get(), 0, size);
-}
+    : bytes_(start == Start::Zeroed && size > 0
+                 ? LineBytes(static_cast<std::uint8_t*>(NewZeroedPixels(size)))
+                 : NewBytes(size)),
+      size_(size),
+      capacity_(size) {}
 
 // A copy of a sharing store shares the same bytes.
 PixelStore::PixelStore(const PixelStore& other)

@@ -6,6 +6,7 @@
 // real menu bar in sync with them).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class MenuObserver {
 
 class MenuItem {
  public:
+  static constexpr std::size_t kSubMenuItems = 4;  // the most items a sub-menu of the form has
+
   MenuItem(std::string name, std::string captionSjis, int tag = 0)
       : name_(std::move(name)), caption_(std::move(captionSjis)), tag_(tag) {}
   MenuItem(const MenuItem&) = delete;
@@ -44,6 +47,9 @@ class MenuItem {
 
   void Add(MenuItem& child) {
     child.parent_ = this;
+    // Room for a whole sub-menu at its first item, rather than a regrowth at every second one:
+    // every game makes its menu again.
+    if (children_.empty()) children_.reserve(kSubMenuItems);
     children_.push_back(&child);
   }
   const std::vector<MenuItem*>& Children() const { return children_; }
