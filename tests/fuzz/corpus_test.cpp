@@ -24,6 +24,7 @@ OSTAVEEN_FUZZ_TARGET(archive)
 OSTAVEEN_FUZZ_TARGET(script_text)
 OSTAVEEN_FUZZ_TARGET(story_player)
 OSTAVEEN_FUZZ_TARGET(replay)
+OSTAVEEN_FUZZ_TARGET(prepared_text)
 #undef OSTAVEEN_FUZZ_TARGET
 
 namespace ostaveen {
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
                                            Target{"archive", OstaveenFuzz_archive},
                                            Target{"script_text", OstaveenFuzz_script_text},
                                            Target{"story_player", OstaveenFuzz_story_player},
-                                           Target{"replay", OstaveenFuzz_replay}),
+                                           Target{"replay", OstaveenFuzz_replay},
+                                           Target{"prepared_text", OstaveenFuzz_prepared_text}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

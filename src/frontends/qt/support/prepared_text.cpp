@@ -71,10 +71,11 @@ class Reader {
     for (std::size_t i = 0; i < b.size(); ++i) v |= std::uint64_t(b[i]) << (8 * i);
     return v;
   }
-  // A count, which must not pass `max`.
-  std::uint32_t Count(std::uint32_t max) {
+  // A count, which must not pass `max`, of items each at least `itemBytes` long: a count the
+  // bytes left cannot hold is refused before anything is made room for.
+  std::uint32_t Count(std::uint32_t max, std::size_t itemBytes = 1) {
     const std::uint32_t n = U32();
-    if (n > max) ok_ = false;
+    if (n > max || (itemBytes > 0 && n > (bytes_.size() - at_) / itemBytes)) ok_ = false;
     return ok_ ? n : 0;
   }
   // A number within [-max, max].
@@ -105,7 +106,7 @@ class Reader {
 };
 
 bool ReadFaces(Reader& in, PreparedText& text) {
-  text.Faces.resize(in.Count(kMaxFaces));
+  text.Faces.resize(in.Count(kMaxFaces, 16));
   for (PreparedText::Face& f : text.Faces) {
     f.NameSjis = in.Text(kMaxTextBytes);
     f.SizePt = in.Bounded(kMaxMetric);
@@ -116,12 +117,12 @@ bool ReadFaces(Reader& in, PreparedText& text) {
 }
 
 bool ReadMasks(Reader& in, PreparedText& text) {
-  text.Masks.resize(in.Count(kMaxMasks));
+  text.Masks.resize(in.Count(kMaxMasks, 16));
   for (PreparedText::Mask& m : text.Masks) {
     m.Left = in.Bounded(kMaxOffset);
     m.Top = in.Bounded(kMaxOffset);
-    m.Width = int(in.Count(kMaxMaskSide));
-    m.Height = int(in.Count(kMaxMaskSide));
+    m.Width = int(in.Count(kMaxMaskSide, 0));
+    m.Height = int(in.Count(kMaxMaskSide, 0));
     const auto coverage = in.Take(std::size_t(m.Width) * std::size_t(m.Height));
     if (!in.Ok()) return false;
     m.Coverage.assign(coverage.begin(), coverage.end());
@@ -130,12 +131,12 @@ bool ReadMasks(Reader& in, PreparedText& text) {
 }
 
 bool ReadLines(Reader& in, PreparedText& text) {
-  text.Lines.resize(in.Count(kMaxLines));
+  text.Lines.resize(in.Count(kMaxLines, 12));
   for (PreparedText::Line& l : text.Lines) {
     l.Face = in.U32();
     if (l.Face >= text.Faces.size()) return false;
     l.TextSjis = in.Text(kMaxTextBytes);
-    l.Glyphs.resize(in.Count(kMaxGlyphsPerLine));
+    l.Glyphs.resize(in.Count(kMaxGlyphsPerLine, 12));
     for (PreparedText::Glyph& g : l.Glyphs) {
       g.Mask = in.U32();
       if (g.Mask >= text.Masks.size()) return false;

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Ostaveen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Fuzz target: the decoder of the replay's prepared-text file (the user's cache, so untrusted) on
+// any bytes. The input is tried as a whole file, and as a file's body sealed with its checksum as
+// the writer seals it, so that the fuzzer reaches past the checksum into the faces, masks and
+// lines. Whatever decodes must hold only indexes in range and masks of their own size, and encode
+// back to the very bytes it came from (the encoding has one form for each text).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "frontends/qt/support/prepared_text.h"
+#include "fuzz/support/check.h"
+
+namespace {
+
+using ostaveen::qt::PreparedText;
+
+// The file's checksum: FNV-1a over every byte before it, little-endian after them.
+std::vector<std::uint8_t> Sealed(std::span<const std::uint8_t> body) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const std::uint8_t b : body) hash = (hash ^ b) * 0x100000001b3u;
+  std::vector<std::uint8_t> file(body.begin(), body.end());
+  for (int i = 0; i < 8; ++i) file.push_back(std::uint8_t(hash >> (8 * i)));
+  return file;
+}
+
+void CheckDecoded(std::span<const std::uint8_t> file) {
+  const auto fingerprint = ostaveen::qt::FingerprintOfPreparedText(file);
+  if (!fingerprint) return;
+  const auto text = ostaveen::qt::DecodePreparedText(file, *fingerprint);
+  if (!text) return;
+  for (const PreparedText::Mask& m : text->Masks)
+    FUZZ_CHECK(m.Width >= 0 && m.Height >= 0 &&
+                   m.Coverage.size() == std::size_t(m.Width) * std::size_t(m.Height),
+               "a mask's coverage is not its size");
+  for (const PreparedText::Line& l : text->Lines) {
+    FUZZ_CHECK(l.Face < text->Faces.size(), "a line's face is out of range");
+    for (const PreparedText::Glyph& g : l.Glyphs)
+      FUZZ_CHECK(g.Mask < text->Masks.size(), "a glyph's mask is out of range");
+  }
+  const std::vector<std::uint8_t> again = ostaveen::qt::EncodePreparedText(*text, *fingerprint);
+  FUZZ_CHECK(std::span<const std::uint8_t>(again).size() == file.size() &&
+                 std::equal(again.begin(), again.end(), file.begin()),
+             "a decoded file does not encode back to its bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> input(data, size);
+  CheckDecoded(input);
+  CheckDecoded(Sealed(input));
+  return 0;
+}
