@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -360,10 +361,16 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   }
   // The draw from the file's rows is this very copy from the decoded picture.
   if (Bitmap* ahead = ReadyAhead(slot); ahead != nullptr && ahead_.PlainRows) {
-    if (&target == &BackBuffer && FillsBackBuffer(*ahead, piece, at)) {
+    const bool fills = &target == &BackBuffer && FillsBackBuffer(*ahead, piece, at);
+    const bool topFills = &target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at);
+    if ((fills || topFills) && BackBufferHoldsAhead()) {
+      // Both draws note the whole back buffer changed, which holds whatever it had noted.
+      BackBuffer.NoteChange(Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()});
+      DropAhead();
+    } else if (fills) {
       TakeIntoBackBuffer(*ahead);
       DropAhead();
-    } else if (&target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at)) {
+    } else if (topFills) {
       ShowTopInBackBuffer(*ahead);
       DropAhead();
     } else {
@@ -398,6 +405,12 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
         &target == &BackBuffer && FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
       TakeIntoBackBuffer(*ahead);
       DropAhead();
+    } else if (StretchedAheadFits(target, dst)) {
+      // The picture stays held, as after a copy from it; the old back buffer's storage serves
+      // the next stretch ahead where the front end keeps storage.
+      SwapInDrawnBackBuffer(ahead_.Stretched);
+      ahead_.StretchedFrom.reset();
+      if (!keepAheadStorage_) ahead_.Stretched = Bitmap();
     } else {
       CopyRect(target, dst, *ahead, Rect{0, 0, ahead->Width(), ahead->Height()});
     }
@@ -422,19 +435,91 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
 // A picture already held is not looked at again: its use checks the stamp.
 void Resources::WorkAhead(int slot) {
   if (!WorksAhead(slot)) return DropAhead();
-  if (ahead_.Slot == slot) return;
-  const auto stamp = LookUpArchive();
-  if (!stamp) return DropAhead();
-  ahead_.Slot = -1;  // the storage it has serves the decode
-  try {
-    auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
-    ahead_.PlainRows = rows.has_value();
-    DecodeSlotInto(slot, std::move(rows), ahead_.Picture);
-    ahead_.Slot = slot;
-    ahead_.Stamp = *stamp;
-  } catch (...) {
-    DropAhead();
+  if (ahead_.Slot != slot) {
+    const auto stamp = LookUpArchive();
+    if (!stamp) return DropAhead();
+    ahead_.Slot = -1;  // the storage it has serves the decode
+    ahead_.StretchedFrom.reset();
+    ahead_.ComparedAt.reset();
+    try {
+      auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
+      ahead_.PlainRows = rows.has_value();
+      DecodeSlotInto(slot, std::move(rows), ahead_.Picture);
+      ahead_.Slot = slot;
+      ahead_.Stamp = *stamp;
+    } catch (...) {
+      DropAhead();
+      return;
+    }
   }
+  WorkAheadOnBackBuffer();
+}
+
+namespace {
+
+// The back buffer's draws the work ahead prepares for a picture: a stretch over all of it (a
+// story's background of another size), or the plain draw at (0, 0) that covers it (a CG shown
+// again) with every byte it has.
+bool StretchedOverBack(const Bitmap& back, const Bitmap& picture) {
+  return !back.Empty() && !picture.Empty() &&
+         (picture.Width() != back.Width() || picture.Height() < back.Height());
+}
+
+}  // namespace
+
+bool Resources::BackBufferWorkWaiting() const {
+  if (ahead_.Slot < 0) return false;
+  const Bitmap& back = BackBuffer;
+  const Bitmap& picture = ahead_.Picture;
+  if (StretchedOverBack(back, picture)) return ahead_.StretchedFrom != back.WriteStamp();
+  const bool covers = FillsBackBuffer(picture, std::nullopt, Point{0, 0}) ||
+                      TopFillsBackBuffer(picture, std::nullopt, Point{0, 0});
+  return ahead_.PlainRows && covers && ahead_.ComparedAt != back.WriteStamp();
+}
+
+// Made again only when the back buffer was written since; the copy of the back buffer reuses
+// the storage of the last one.
+void Resources::WorkAheadOnBackBuffer() {
+  if (!BackBufferWorkWaiting()) return;
+  const Bitmap& back = BackBuffer;
+  const Bitmap& picture = ahead_.Picture;
+  if (StretchedOverBack(back, picture)) {
+    ahead_.Stretched = back;
+    ahead_.Stretched.ForgetChanges();
+    ahead_.Over = Rect{0, 0, back.Width(), back.Height()};
+    CopyRect(ahead_.Stretched, ahead_.Over, picture, Rect{0, 0, picture.Width(), picture.Height()});
+    ahead_.StretchedFrom = back.WriteStamp();
+    return;
+  }
+  // Both are 32-bit and as wide, with their rows back to back: the back buffer's bytes are the
+  // picture's first rows' bytes, or the draw changes some.
+  const std::size_t bytes = back.Stride() * std::size_t(back.Height());
+  ahead_.BackHoldsPicture = std::memcmp(back.Data(), picture.Data(), bytes) == 0;
+  ahead_.ComparedAt = back.WriteStamp();
+}
+
+bool Resources::StretchedAheadFits(const Bitmap& target, const Rect& dst) const {
+  return &target == &BackBuffer && ahead_.StretchedFrom == BackBuffer.WriteStamp() &&
+         dst == ahead_.Over && ahead_.Stretched.Width() == BackBuffer.Width() &&
+         ahead_.Stretched.Height() == BackBuffer.Height();
+}
+
+bool Resources::BackBufferHoldsAhead() const {
+  return ahead_.BackHoldsPicture && ahead_.ComparedAt == BackBuffer.WriteStamp();
+}
+
+void Resources::SwapInDrawnBackBuffer(Bitmap& drawn) {
+  std::array<Rect, Bitmap::kMaxChanges> noted{}, made{};
+  const auto before = BackBuffer.Changes();
+  const std::size_t count = std::min(before.size(), noted.size());
+  std::copy_n(before.begin(), count, noted.begin());
+  const auto draw = drawn.Changes();
+  const std::size_t drawCount = std::min(draw.size(), made.size());
+  std::copy_n(draw.begin(), drawCount, made.begin());
+  std::swap(BackBuffer, drawn);
+  BackBuffer.ForgetChanges();
+  for (std::size_t i = 0; i < count; ++i) BackBuffer.NoteChange(noted[i]);
+  for (std::size_t i = 0; i < drawCount; ++i) BackBuffer.NoteChange(made[i]);
 }
 
 Bitmap* Resources::ReadyAhead(int slot) {
@@ -450,10 +535,16 @@ Bitmap* Resources::ReadyAhead(int slot) {
 // next decode ahead when the front end keeps it (see KeepAheadStorage).
 void Resources::DropAhead() {
   ahead_.Slot = -1;
-  if (keepAheadStorage_)
+  ahead_.StretchedFrom.reset();
+  ahead_.ComparedAt.reset();
+  ahead_.BackHoldsPicture = false;
+  if (keepAheadStorage_) {
     ahead_.Picture.Reshape(0, 0);
-  else
+    ahead_.Stretched.Reshape(0, 0);
+  } else {
     ahead_.Picture = Bitmap();
+    ahead_.Stretched = Bitmap();
+  }
 }
 
 // Only two 32-bit pictures without palettes: the copy would write every pixel of the back

@@ -79,6 +79,13 @@ class Resources {
   // time it was read at, and only where that event would have read the file, with the very
   // pixels that read gives. Any other picture held ahead is dropped (none is held for a kept
   // slot, or for -1), and so is this one when it cannot be read: the event reports that as ever.
+  //
+  // The picture's draw into the back buffer is worked ahead too, from the back buffer as it is
+  // then: a picture of another size is stretched over a copy of it, which the event's stretch
+  // over the whole back buffer then swaps in; a picture that fills the back buffer is compared
+  // with it, and an event that would draw the very pixels the back buffer holds leaves them
+  // where they are. Either serves only while the back buffer has not been written since (its
+  // WriteStamp); otherwise the event draws as ever.
   void WorkAhead(int slot);
   int AheadSlot() const { return ahead_.Slot; }  // the slot held decoded ahead, or -1
   // Whether WorkAhead would hold that slot's picture (not for kept ones, nor outside the table).
@@ -91,6 +98,9 @@ class Resources {
   // the memory in use. Off unless a front end turns it on.
   void KeepAheadStorage(bool on) { keepAheadStorage_ = on; }
   bool HoldsBackBufferRows() const { return !backRows_.Empty(); }
+  // Whether WorkAhead(slot) has the back buffer's draw of the picture it holds still to work out
+  // (the back buffer was written since): for a front end that asks before it runs the idle work.
+  bool BackBufferWorkWaiting() const;
 
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
   // instead of reading each picture's bytes: no copy of them, but every page read stays counted
@@ -166,6 +176,17 @@ class Resources {
   // the back buffer can then show where they are.
   bool TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;
   void ShowTopInBackBuffer(Bitmap& picture);
+  // The back buffer's draws of the picture held ahead, worked out from the back buffer as it is.
+  void WorkAheadOnBackBuffer();
+  // Whether the stretch worked ahead is what the stretch of the picture held ahead over `dst` of
+  // `target` would give now.
+  bool StretchedAheadFits(const Bitmap& target, const Rect& dst) const;
+  // Whether the back buffer holds just the pixels the draw of the picture held ahead at (0, 0)
+  // would give it, found so ahead.
+  bool BackBufferHoldsAhead() const;
+  // The back buffer swapped with `drawn`, a copy of it that a draw was made on ahead, noting
+  // what it had noted and then what that draw noted, as the draw itself would have.
+  void SwapInDrawnBackBuffer(Bitmap& drawn);
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;
@@ -182,6 +203,14 @@ class Resources {
     ArchiveStamp Stamp;
     bool PlainRows = false;  // stored as plain rows, which a draw reads from the file straight
     Bitmap Picture;
+    // The back buffer, at write stamp StretchedFrom, with the picture stretched over Over of it.
+    Bitmap Stretched;
+    std::optional<std::uint64_t> StretchedFrom;
+    Rect Over;
+    // The back buffer's write stamp when it was compared with the picture, and what was found:
+    // whether the picture's draw at (0, 0) would leave every byte of it as it was.
+    std::optional<std::uint64_t> ComparedAt;
+    bool BackHoldsPicture = false;
   };
   AheadPicture ahead_;
   bool keepAheadStorage_ = false;

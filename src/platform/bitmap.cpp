@@ -124,6 +124,7 @@ Bitmap::Bitmap(const Bitmap& other)
 // first rather than copied over.
 Bitmap& Bitmap::operator=(const Bitmap& other) {
   if (this == &other) return *this;
+  ++writeStamp_;
   shown_ = nullptr;
   width_ = other.width_;
   height_ = other.height_;
@@ -152,6 +153,7 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
   if (this == &other) return *this;
+  ++writeStamp_;
   width_ = other.width_;
   height_ = other.height_;
   format_ = other.format_;
@@ -174,6 +176,7 @@ Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
 }
 
 void Bitmap::Reshape(int width, int height, PixelFormat format) {
+  ++writeStamp_;
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   format_ = format;
@@ -249,6 +252,7 @@ bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
       source.format_ != PixelFormat::Bgrx32 || source.width_ != width_ || Empty() || top < 0 ||
       top > source.height_ - height_)
     return false;
+  ++writeStamp_;
   shown_ = source.pixels_.Data() + std::size_t(top) * Stride();
   NoteChange(Rect{0, 0, width_, height_});
   return true;
@@ -262,6 +266,7 @@ void Bitmap::CopyInShownRows() {
 
 // The first row pixel by pixel, every other row a copy of it.
 void Bitmap::Fill(Color c) {
+  ++writeStamp_;
   NoteChange(Rect{0, 0, width_, height_});
   shown_ = nullptr;  // every pixel is written: nothing to keep of the rows shown
   if (format_ == PixelFormat::Indexed8) {
@@ -294,6 +299,7 @@ void Bitmap::ShareOf(std::shared_ptr<const Bitmap> picture) {
     Release();
     return;
   }
+  ++writeStamp_;
   shown_ = nullptr;
   width_ = picture->width_;
   height_ = picture->height_;
