@@ -406,11 +406,11 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
       TakeIntoBackBuffer(*ahead);
       DropAhead();
     } else if (StretchedAheadFits(target, dst)) {
-      // The picture stays held, as after a copy from it; the old back buffer's storage serves
-      // the next stretch ahead where the front end keeps storage.
+      // The old back buffer's storage serves the next stretch ahead where the front end keeps
+      // storage; the picture is let go as once taken whole, so that its storage can take a tall
+      // CG's when the back buffer lets that go (KeepBackBufferRows).
       SwapInDrawnBackBuffer(ahead_.Stretched);
-      ahead_.StretchedFrom.reset();
-      if (!keepAheadStorage_) ahead_.Stretched = Bitmap();
+      DropAhead();
     } else {
       CopyRect(target, dst, *ahead, Rect{0, 0, ahead->Width(), ahead->Height()});
     }
@@ -433,7 +433,7 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
 // Decoded as the event's own read would decode it. The archive is asked about once; a read that
 // fails leaves nothing ahead, and the event that needs the picture reads it again and reports.
 // A picture already held is not looked at again: its use checks the stamp.
-void Resources::WorkAhead(int slot) {
+void Resources::WorkAhead(int slot, bool compareWithBack) {
   if (!WorksAhead(slot)) return DropAhead();
   if (ahead_.Slot != slot) {
     const auto stamp = LookUpArchive();
@@ -452,7 +452,7 @@ void Resources::WorkAhead(int slot) {
       return;
     }
   }
-  WorkAheadOnBackBuffer();
+  WorkAheadOnBackBuffer(compareWithBack);
 }
 
 namespace {
@@ -467,20 +467,20 @@ bool StretchedOverBack(const Bitmap& back, const Bitmap& picture) {
 
 }  // namespace
 
-bool Resources::BackBufferWorkWaiting() const {
+bool Resources::BackBufferWorkWaiting(bool compareWithBack) const {
   if (ahead_.Slot < 0) return false;
   const Bitmap& back = BackBuffer;
   const Bitmap& picture = ahead_.Picture;
   if (StretchedOverBack(back, picture)) return ahead_.StretchedFrom != back.WriteStamp();
   const bool covers = FillsBackBuffer(picture, std::nullopt, Point{0, 0}) ||
                       TopFillsBackBuffer(picture, std::nullopt, Point{0, 0});
-  return ahead_.PlainRows && covers && ahead_.ComparedAt != back.WriteStamp();
+  return compareWithBack && ahead_.PlainRows && covers && ahead_.ComparedAt != back.WriteStamp();
 }
 
 // Made again only when the back buffer was written since; the copy of the back buffer reuses
 // the storage of the last one.
-void Resources::WorkAheadOnBackBuffer() {
-  if (!BackBufferWorkWaiting()) return;
+void Resources::WorkAheadOnBackBuffer(bool compareWithBack) {
+  if (!BackBufferWorkWaiting(compareWithBack)) return;
   const Bitmap& back = BackBuffer;
   const Bitmap& picture = ahead_.Picture;
   if (StretchedOverBack(back, picture)) {

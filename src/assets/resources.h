@@ -82,11 +82,12 @@ class Resources {
   //
   // The picture's draw into the back buffer is worked ahead too, from the back buffer as it is
   // then: a picture of another size is stretched over a copy of it, which the event's stretch
-  // over the whole back buffer then swaps in; a picture that fills the back buffer is compared
-  // with it, and an event that would draw the very pixels the back buffer holds leaves them
-  // where they are. Either serves only while the back buffer has not been written since (its
-  // WriteStamp); otherwise the event draws as ever.
-  void WorkAhead(int slot);
+  // over the whole back buffer then swaps in. With `compareWithBack` (for a screen that shows
+  // itself again from the back buffer, whose write stamp must then stay), a picture that fills
+  // the back buffer is compared with it, and an event that would draw the very pixels the back
+  // buffer holds leaves them where they are. Either serves only while the back buffer has not
+  // been written since (its WriteStamp); otherwise the event draws as ever.
+  void WorkAhead(int slot, bool compareWithBack = false);
   int AheadSlot() const { return ahead_.Slot; }  // the slot held decoded ahead, or -1
   // Whether WorkAhead would hold that slot's picture (not for kept ones, nor outside the table).
   bool WorksAhead(int slot) const { return slot >= 0 && slot < kImageSlotCount && !Kept(slot); }
@@ -100,7 +101,7 @@ class Resources {
   bool HoldsBackBufferRows() const { return !backRows_.Empty(); }
   // Whether WorkAhead(slot) has the back buffer's draw of the picture it holds still to work out
   // (the back buffer was written since): for a front end that asks before it runs the idle work.
-  bool BackBufferWorkWaiting() const;
+  bool BackBufferWorkWaiting(bool compareWithBack) const;
 
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
   // instead of reading each picture's bytes: no copy of them, but every page read stays counted
@@ -177,7 +178,7 @@ class Resources {
   bool TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;
   void ShowTopInBackBuffer(Bitmap& picture);
   // The back buffer's draws of the picture held ahead, worked out from the back buffer as it is.
-  void WorkAheadOnBackBuffer();
+  void WorkAheadOnBackBuffer(bool compareWithBack);
   // Whether the stretch worked ahead is what the stretch of the picture held ahead over `dst` of
   // `target` would give now.
   bool StretchedAheadFits(const Bitmap& target, const Rect& dst) const;

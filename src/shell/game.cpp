@@ -149,8 +149,9 @@ void Game::Idle() {
   }
   // The picture, and its draw into the back buffer as the back buffer is now; for a screen
   // that shows itself again from the back buffer, the rows in which the two differ.
-  res.WorkAhead(PictureAhead());
-  if (RestoreAhead()) draw.CompareScreenWithBack();
+  const bool restore = RestoreAhead();
+  res.WorkAhead(PictureAhead(), restore);
+  if (restore) draw.CompareScreenWithBack();
 }
 
 bool Game::RestoreAhead() {
@@ -164,9 +165,10 @@ bool Game::RestoreAhead() {
 bool Game::IdleWorkWaiting() {
   if (Closed()) return false;
   const int slot = PictureAhead();
+  const bool restore = RestoreAhead();
   return (res.WorksAhead(slot) ? slot : -1) != res.AheadSlot() || res.HoldsBackBufferRows() ||
-         cg.MayShowRows() || res.BackBufferWorkWaiting() ||
-         (RestoreAhead() && draw.ScreenComparisonWaiting());
+         cg.MayShowRows() || res.BackBufferWorkWaiting(restore) ||
+         (restore && draw.ScreenComparisonWaiting());
 }
 
 void Game::Close() {

@@ -202,7 +202,7 @@ TEST(Idle, ABackgroundStretchedAheadServesOnlyAnUnwrittenBackBuffer) {
       h->Back().NoteChange(Rect{1, 2, 3, 4});
     }
     ahead.game.res.WorkAhead(kBackground);
-    EXPECT_FALSE(ahead.game.res.BackBufferWorkWaiting());
+    EXPECT_FALSE(ahead.game.res.BackBufferWorkWaiting(false));
     for (GameHarness* h : {&ahead, &plain}) Apply(write, h->Back());
     const std::uint8_t* before = std::as_const(ahead.Back()).Data();
     for (GameHarness* h : {&ahead, &plain}) {
@@ -238,8 +238,8 @@ TEST(Idle, ACgDrawnAgainOverItselfIsWhatTheDrawGives) {
         h->game.res.KeepBackBufferRows();
         h->Back().ForgetChanges();
       }
-      ahead.game.res.WorkAhead(kCg);
-      EXPECT_FALSE(ahead.game.res.BackBufferWorkWaiting());
+      ahead.game.res.WorkAhead(kCg, true);
+      EXPECT_FALSE(ahead.game.res.BackBufferWorkWaiting(true));
       for (GameHarness* h : {&ahead, &plain}) {
         Apply(write, h->Back());
         const Resources::EventScope event(h->game.res);
