@@ -4,6 +4,7 @@
 #include "assets/drawing.h"
 
 #include <cstring>
+#include <utility>
 
 #include "assets/blend.h"
 #include "assets/resources.h"
@@ -84,14 +85,16 @@ void Drawing::ShadeRect(ShadeMode mode, const Rect& r) {
   Bitmap& dest = mode == ShadeMode::BackInPlace ? Back() : Screen();
   if (source.Format() == PixelFormat::Bgrx32 && dest.Format() == PixelFormat::Bgrx32 &&
       source.Width() == dest.Width() && source.Height() == dest.Height()) {
-    // The two pictures line up: each row is shaded straight from one into the other.
+    // The two pictures line up: each row is shaded straight from one into the other. The source
+    // is only read (its write stamp stays), after the destination's rows are its own.
     const Rect v = IntersectRect(r, Rect{0, 0, dest.Width(), dest.Height()});
     if (v.IsEmpty()) return;
     const std::size_t at = std::size_t(v.Left) * 4;
-    pixels::Shade(
-        pixels::Rows{dest.Row(v.Top) + at, std::ptrdiff_t(dest.Stride()), source.Row(v.Top) + at,
-                     std::ptrdiff_t(source.Stride()), v.Width(), v.Height()},
-        kShadeGrey);
+    std::uint8_t* to = dest.Row(v.Top) + at;
+    const std::uint8_t* from = std::as_const(source).Row(v.Top) + at;
+    pixels::Shade(pixels::Rows{to, std::ptrdiff_t(dest.Stride()), from,
+                               std::ptrdiff_t(source.Stride()), v.Width(), v.Height()},
+                  kShadeGrey);
     dest.NoteChange(v);
     return;
   }
