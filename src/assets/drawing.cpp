@@ -198,7 +198,7 @@ void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis
 void Drawing::RestoreFromBack(const Rect& r) {
   const Bitmap& back = res_.BackBuffer;
   if (!compared_.Known || compared_.ScreenAt != screen_.WriteStamp() ||
-      compared_.BackAt != back.WriteStamp() || !ComparableWithBack()) {
+      compared_.BackAt != res_.BackBufferPixelsStamp() || !ComparableWithBack()) {
     CopyRect(Screen(), r, Back(), r);
     return;
   }
@@ -222,12 +222,12 @@ bool Drawing::ComparableWithBack() const {
   const Bitmap& screen = screen_;
   return !back.Empty() && back.Width() == screen.Width() && back.Height() == screen.Height() &&
          back.Format() == PixelFormat::Bgrx32 && screen.Format() == PixelFormat::Bgrx32 &&
-         !back.ShowsRows() && !screen.ShowsRows();
+         !screen.ShowsRows();
 }
 
 bool Drawing::ScreenComparisonWaiting() const {
   return ComparableWithBack() && (!compared_.Known || compared_.ScreenAt != screen_.WriteStamp() ||
-                                  compared_.BackAt != res_.BackBuffer.WriteStamp());
+                                  compared_.BackAt != res_.BackBufferPixelsStamp());
 }
 
 // Read through the pictures' const rows: the comparison writes neither, and their stamps stay.
@@ -239,7 +239,7 @@ void Drawing::CompareScreenWithBack() {
   for (int y = 0; y < back.Height(); ++y)
     compared_.Differs[std::size_t(y)] = std::memcmp(screen.Row(y), back.Row(y), back.Stride()) != 0;
   compared_.ScreenAt = screen.WriteStamp();
-  compared_.BackAt = back.WriteStamp();
+  compared_.BackAt = res_.BackBufferPixelsStamp();
   compared_.Known = true;
 }
 

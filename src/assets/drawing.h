@@ -95,7 +95,7 @@ class Drawing {
   };
   RowsCompared compared_;
   // Whether the screen and the back buffer are alike for the comparison: same size, 32-bit,
-  // each its own rows.
+  // the screen with rows of its own (the back buffer's shown rows change only with its stamp).
   bool ComparableWithBack() const;
 };
 

@@ -363,11 +363,10 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   if (Bitmap* ahead = ReadyAhead(slot); ahead != nullptr && ahead_.PlainRows) {
     const bool fills = &target == &BackBuffer && FillsBackBuffer(*ahead, piece, at);
     const bool topFills = &target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at);
-    if ((fills || topFills) && BackBufferHoldsAhead()) {
-      // Both draws note the whole back buffer changed, which holds whatever it had noted.
-      BackBuffer.NoteChange(Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()});
-      DropAhead();
-    } else if (fills) {
+    const bool samePixels = (fills || topFills) && BackBufferHoldsAhead();
+    const std::uint64_t before = BackBufferPixelsStamp();
+    const ArchiveStamp read = ahead_.Stamp;
+    if (fills) {
       TakeIntoBackBuffer(*ahead);
       DropAhead();
     } else if (topFills) {
@@ -376,6 +375,8 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
     } else {
       copy(*ahead);
     }
+    if (samePixels) samePixels_ = SamePixels{before, BackBuffer.WriteStamp()};
+    if (fills || topFills) backHolds_ = BackHolds{slot, read, BackBuffer.WriteStamp()};
     return;
   }
   auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
@@ -492,16 +493,27 @@ void Resources::WorkAheadOnBackBuffer(bool compareWithBack) {
     return;
   }
   // Both are 32-bit and as wide, with their rows back to back: the back buffer's bytes are the
-  // picture's first rows' bytes, or the draw changes some.
+  // picture's first rows' bytes, or the draw changes some. Known without looking when the back
+  // buffer got them from the same slot's picture, read from the archive as it is now.
+  ahead_.ComparedAt = back.WriteStamp();
+  if (backHolds_ && backHolds_->Slot == ahead_.Slot && backHolds_->Read == ahead_.Stamp &&
+      backHolds_->Back == back.WriteStamp()) {
+    ahead_.BackHoldsPicture = true;
+    return;
+  }
   const std::size_t bytes = back.Stride() * std::size_t(back.Height());
   ahead_.BackHoldsPicture = std::memcmp(back.Data(), picture.Data(), bytes) == 0;
-  ahead_.ComparedAt = back.WriteStamp();
 }
 
 bool Resources::StretchedAheadFits(const Bitmap& target, const Rect& dst) const {
   return &target == &BackBuffer && ahead_.StretchedFrom == BackBuffer.WriteStamp() &&
          dst == ahead_.Over && ahead_.Stretched.Width() == BackBuffer.Width() &&
          ahead_.Stretched.Height() == BackBuffer.Height();
+}
+
+std::uint64_t Resources::BackBufferPixelsStamp() const {
+  const std::uint64_t now = BackBuffer.WriteStamp();
+  return samePixels_ && samePixels_->Now == now ? samePixels_->Before : now;
 }
 
 bool Resources::BackBufferHoldsAhead() const {

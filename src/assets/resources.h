@@ -102,6 +102,10 @@ class Resources {
   // Whether WorkAhead(slot) has the back buffer's draw of the picture it holds still to work out
   // (the back buffer was written since): for a front end that asks before it runs the idle work.
   bool BackBufferWorkWaiting(bool compareWithBack) const;
+  // The back buffer's write stamp, or an earlier one whose pixels it is known to hold still: a
+  // CG drawn over the very pixels it holds (found so ahead) takes its storage in as ever, and
+  // work ahead done from the back buffer before that draw still serves after it.
+  std::uint64_t BackBufferPixelsStamp() const;
 
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
   // instead of reading each picture's bytes: no copy of them, but every page read stays counted
@@ -183,7 +187,7 @@ class Resources {
   // `target` would give now.
   bool StretchedAheadFits(const Bitmap& target, const Rect& dst) const;
   // Whether the back buffer holds just the pixels the draw of the picture held ahead at (0, 0)
-  // would give it, found so ahead.
+  // would give it, found so ahead: then the draw changes no pixel (BackBufferPixelsStamp).
   bool BackBufferHoldsAhead() const;
   // The back buffer swapped with `drawn`, a copy of it that a draw was made on ahead, noting
   // what it had noted and then what that draw noted, as the draw itself would have.
@@ -216,6 +220,18 @@ class Resources {
   AheadPicture ahead_;
   bool keepAheadStorage_ = false;
   Bitmap backRows_;  // the picture whose rows the back buffer may show, until KeepBackBufferRows
+  struct SamePixels {
+    std::uint64_t Before = 0, Now = 0;  // write stamps of the back buffer with the same pixels
+  };
+  std::optional<SamePixels> samePixels_;
+  // The back buffer, at write stamp Back, holds the pixels of slot Slot's picture read at Read
+  // (drawn over all of it from the work ahead).
+  struct BackHolds {
+    int Slot = -1;
+    ArchiveStamp Read;
+    std::uint64_t Back = 0;
+  };
+  std::optional<BackHolds> backHolds_;
   bool mapArchive_ = false;
   std::unique_ptr<ArchiveMap> map_;
 };

@@ -219,36 +219,53 @@ TEST(Idle, ABackgroundStretchedAheadServesOnlyAnUnwrittenBackBuffer) {
 }
 
 // A CG drawn again over a back buffer that shows it already (the gallery item shown again),
-// whole or the top of a taller one: the draw leaves the back buffer's pixels where they are, but
-// only while nothing was written to it since the comparison; it always gives what a game that
-// worked nothing ahead gives.
+// whole or the top of a taller one, and the screen then restored from it: the rows in which the
+// screen differed, found before the draw, still serve after it, but only while nothing was
+// written to the back buffer since the comparison. Back buffer and screen are always what a
+// game that worked nothing ahead gives. The write comes before the comparisons (which must see
+// it) or between them and the draw.
 TEST(Idle, ACgDrawnAgainOverItselfIsWhatTheDrawGives) {
   constexpr int kCg = slot::kPictureBase + 1;
   for (const int height : {480, 600}) {
     DataDir dir;
     dir.SetImageBytes(kCg, DataDir::Bmp24(Pattern(1, height)));
-    for (const Write write : kWrites) {
-      SCOPED_TRACE(std::to_string(height) + " " + std::to_string(int(write)));
-      GameHarness ahead(dir.Root()), plain(dir.Root());
-      for (GameHarness* h : {&ahead, &plain}) {
-        h->game.res.KeepAheadStorage(true);
-        h->game.res.SetupResources(ResourceMode::Create);
-        const Resources::EventScope event(h->game.res);
-        h->game.res.DrawImagePiece(kCg, h->Back(), std::nullopt, Point{0, 0});
-        h->game.res.KeepBackBufferRows();
-        h->Back().ForgetChanges();
+    for (const bool writeFirst : {false, true}) {
+      for (const Write write : kWrites) {
+        SCOPED_TRACE(std::to_string(height) + " " + std::to_string(writeFirst) + " " +
+                     std::to_string(int(write)));
+        GameHarness ahead(dir.Root()), plain(dir.Root());
+        for (GameHarness* h : {&ahead, &plain}) {
+          h->game.res.KeepAheadStorage(true);
+          h->game.res.SetupResources(ResourceMode::Create);
+          // The first draw too from the work ahead, which the next comparison then trusts.
+          if (h == &ahead) h->game.res.WorkAhead(kCg);
+          const Resources::EventScope event(h->game.res);
+          h->game.res.DrawImagePiece(kCg, h->Back(), std::nullopt, Point{0, 0});
+          h->game.res.KeepBackBufferRows();
+          h->Back().ForgetChanges();
+        }
+        // The screen shows the back buffer as it is at the comparisons, but for a band.
+        for (GameHarness* h : {&ahead, &plain}) {
+          if (writeFirst) Apply(write, h->Back());
+          h->Screen() = h->Back();
+          CopyRect(h->Screen(), Rect{0, 100, 640, 120}, KeptPattern(5), Rect{0, 100, 640, 120});
+          h->Screen().ForgetChanges();
+        }
+        ahead.game.res.WorkAhead(kCg, true);
+        ahead.game.draw.CompareScreenWithBack();
+        EXPECT_FALSE(ahead.game.res.BackBufferWorkWaiting(true));
+        for (GameHarness* h : {&ahead, &plain}) {
+          if (!writeFirst) Apply(write, h->Back());
+          const Resources::EventScope event(h->game.res);
+          h->game.res.DrawImagePiece(kCg, h->Back(), std::nullopt, Point{0, 0});
+          h->game.draw.RestoreFromBack(Rect{0, 0, 640, 480});
+          h->game.res.KeepBackBufferRows();
+        }
+        ASSERT_TRUE(ahead.Screen() == plain.Screen());
+        ASSERT_TRUE(ahead.Back() == plain.Back());
+        EXPECT_EQ(std::vector<Rect>(ahead.Back().Changes().begin(), ahead.Back().Changes().end()),
+                  std::vector<Rect>(plain.Back().Changes().begin(), plain.Back().Changes().end()));
       }
-      ahead.game.res.WorkAhead(kCg, true);
-      EXPECT_FALSE(ahead.game.res.BackBufferWorkWaiting(true));
-      for (GameHarness* h : {&ahead, &plain}) {
-        Apply(write, h->Back());
-        const Resources::EventScope event(h->game.res);
-        h->game.res.DrawImagePiece(kCg, h->Back(), std::nullopt, Point{0, 0});
-        h->game.res.KeepBackBufferRows();
-      }
-      ASSERT_TRUE(ahead.Back() == plain.Back());
-      EXPECT_EQ(std::vector<Rect>(ahead.Back().Changes().begin(), ahead.Back().Changes().end()),
-                std::vector<Rect>(plain.Back().Changes().begin(), plain.Back().Changes().end()));
     }
   }
 }
