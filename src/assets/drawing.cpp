@@ -4,6 +4,7 @@
 #include "assets/drawing.h"
 
 #include <cstring>
+#include <utility>
 
 #include "assets/blend.h"
 #include "assets/resources.h"
@@ -84,14 +85,16 @@ void Drawing::ShadeRect(ShadeMode mode, const Rect& r) {
   Bitmap& dest = mode == ShadeMode::BackInPlace ? Back() : Screen();
   if (source.Format() == PixelFormat::Bgrx32 && dest.Format() == PixelFormat::Bgrx32 &&
       source.Width() == dest.Width() && source.Height() == dest.Height()) {
-    // The two pictures line up: each row is shaded straight from one into the other.
+    // The two pictures line up: each row is shaded straight from one into the other. The source
+    // is only read (its write stamp stays), after the destination's rows are its own.
     const Rect v = IntersectRect(r, Rect{0, 0, dest.Width(), dest.Height()});
     if (v.IsEmpty()) return;
     const std::size_t at = std::size_t(v.Left) * 4;
-    pixels::Shade(
-        pixels::Rows{dest.Row(v.Top) + at, std::ptrdiff_t(dest.Stride()), source.Row(v.Top) + at,
-                     std::ptrdiff_t(source.Stride()), v.Width(), v.Height()},
-        kShadeGrey);
+    std::uint8_t* to = dest.Row(v.Top) + at;
+    const std::uint8_t* from = std::as_const(source).Row(v.Top) + at;
+    pixels::Shade(pixels::Rows{to, std::ptrdiff_t(dest.Stride()), from,
+                               std::ptrdiff_t(source.Stride()), v.Width(), v.Height()},
+                  kShadeGrey);
     dest.NoteChange(v);
     return;
   }
@@ -190,8 +193,54 @@ void Drawing::TextOut(DrawTarget target, int x, int y, std::string_view textSjis
   bitmap.NoteChange(Rect{x - pixels, y - pixels / 2, bitmap.Width(), y + 2 * pixels});
 }
 
+// Rows equal in both stay as they are; a row that differs is copied over r's columns, which is
+// all a whole copy changes in it. The change noted is the one the whole copy notes.
 void Drawing::RestoreFromBack(const Rect& r) {
-  CopyRect(Screen(), r, Back(), r);
+  const Bitmap& back = res_.BackBuffer;
+  if (!compared_.Known || compared_.ScreenAt != screen_.WriteStamp() ||
+      compared_.BackAt != res_.BackBufferPixelsStamp() || !ComparableWithBack()) {
+    CopyRect(Screen(), r, Back(), r);
+    return;
+  }
+  const Rect v = IntersectRect(r, Rect{0, 0, back.Width(), back.Height()});
+  if (v.IsEmpty()) return;
+  screen_.NoteChange(v);
+  const std::size_t left = std::size_t(v.Left) * 4, bytes = std::size_t(v.Width()) * 4;
+  for (int y = v.Top; y < v.Bottom; ++y)
+    if (compared_.Differs[std::size_t(y)] != 0)
+      std::memcpy(screen_.Row(y) + left, back.Row(y) + left, bytes);
+  // Those rows are equal now, and the screen's write stamp has moved only for them.
+  if (v.Left == 0 && v.Right == back.Width())
+    for (int y = v.Top; y < v.Bottom; ++y) compared_.Differs[std::size_t(y)] = 0;
+  else
+    compared_.Known = false;
+  compared_.ScreenAt = screen_.WriteStamp();
+}
+
+bool Drawing::ComparableWithBack() const {
+  const Bitmap& back = res_.BackBuffer;
+  const Bitmap& screen = screen_;
+  return !back.Empty() && back.Width() == screen.Width() && back.Height() == screen.Height() &&
+         back.Format() == PixelFormat::Bgrx32 && screen.Format() == PixelFormat::Bgrx32 &&
+         !screen.ShowsRows();
+}
+
+bool Drawing::ScreenComparisonWaiting() const {
+  return ComparableWithBack() && (!compared_.Known || compared_.ScreenAt != screen_.WriteStamp() ||
+                                  compared_.BackAt != res_.BackBufferPixelsStamp());
+}
+
+// Read through the pictures' const rows: the comparison writes neither, and their stamps stay.
+void Drawing::CompareScreenWithBack() {
+  if (!ScreenComparisonWaiting()) return;
+  const Bitmap& back = res_.BackBuffer;
+  const Bitmap& screen = screen_;
+  compared_.Differs.resize(std::size_t(back.Height()));
+  for (int y = 0; y < back.Height(); ++y)
+    compared_.Differs[std::size_t(y)] = std::memcmp(screen.Row(y), back.Row(y), back.Stride()) != 0;
+  compared_.ScreenAt = screen.WriteStamp();
+  compared_.BackAt = res_.BackBufferPixelsStamp();
+  compared_.Known = true;
 }
 
 }  // namespace ostaveen

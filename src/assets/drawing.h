@@ -8,7 +8,9 @@
 // tests that it exists and does nothing at all when it does not.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -67,7 +69,15 @@ class Drawing {
   void TextOut(DrawTarget target, int x, int y, std::string_view textSjis);
   // Copies rectangle r of BackBuffer onto the same rectangle of the screen (erases what was
   // drawn only on the screen there).
+  // Where the rows the screen and the back buffer differ in are known (CompareScreenWithBack)
+  // and neither has been written since, only those rows are copied: the same pixels.
   void RestoreFromBack(const Rect& r);
+  // Work ahead, between events, for a screen whose next event is likely to restore the whole
+  // screen from the back buffer: which rows of the two differ, found now. It stays known until
+  // either picture is written.
+  void CompareScreenWithBack();
+  // Whether CompareScreenWithBack has anything to do (either picture was written since).
+  bool ScreenComparisonWaiting() const;
 
  private:
   Bitmap& screen_;
@@ -77,6 +87,16 @@ class Drawing {
   const std::string gothicSjis_;
   // DrawTransparent's cut-out piece, when it must be made, in storage kept from call to call.
   Bitmap piece_;
+  // What CompareScreenWithBack found: whether each row differs, at the two write stamps.
+  struct RowsCompared {
+    std::uint64_t ScreenAt = 0, BackAt = 0;
+    bool Known = false;
+    std::vector<std::uint8_t> Differs;
+  };
+  RowsCompared compared_;
+  // Whether the screen and the back buffer are alike for the comparison: same size, 32-bit,
+  // the screen with rows of its own (the back buffer's shown rows change only with its stamp).
+  bool ComparableWithBack() const;
 };
 
 }  // namespace ostaveen

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -360,15 +361,22 @@ void Resources::DrawImagePiece(int slot, Bitmap& target, std::optional<Rect> pie
   }
   // The draw from the file's rows is this very copy from the decoded picture.
   if (Bitmap* ahead = ReadyAhead(slot); ahead != nullptr && ahead_.PlainRows) {
-    if (&target == &BackBuffer && FillsBackBuffer(*ahead, piece, at)) {
+    const bool fills = &target == &BackBuffer && FillsBackBuffer(*ahead, piece, at);
+    const bool topFills = &target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at);
+    const bool samePixels = (fills || topFills) && BackBufferHoldsAhead();
+    const std::uint64_t before = BackBufferPixelsStamp();
+    const ArchiveStamp read = ahead_.Stamp;
+    if (fills) {
       TakeIntoBackBuffer(*ahead);
       DropAhead();
-    } else if (&target == &BackBuffer && TopFillsBackBuffer(*ahead, piece, at)) {
+    } else if (topFills) {
       ShowTopInBackBuffer(*ahead);
       DropAhead();
     } else {
       copy(*ahead);
     }
+    if (samePixels) samePixels_ = SamePixels{before, BackBuffer.WriteStamp()};
+    if (fills || topFills) backHolds_ = BackHolds{slot, read, BackBuffer.WriteStamp()};
     return;
   }
   auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
@@ -398,6 +406,12 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
         &target == &BackBuffer && FillsBackBuffer(*ahead, std::nullopt, Point{dst.Left, dst.Top})) {
       TakeIntoBackBuffer(*ahead);
       DropAhead();
+    } else if (StretchedAheadFits(target, dst)) {
+      // The old back buffer's storage serves the next stretch ahead where the front end keeps
+      // storage; the picture is let go as once taken whole, so that its storage can take a tall
+      // CG's when the back buffer lets that go (KeepBackBufferRows).
+      SwapInDrawnBackBuffer(ahead_.Stretched);
+      DropAhead();
     } else {
       CopyRect(target, dst, *ahead, Rect{0, 0, ahead->Width(), ahead->Height()});
     }
@@ -420,21 +434,104 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
 // Decoded as the event's own read would decode it. The archive is asked about once; a read that
 // fails leaves nothing ahead, and the event that needs the picture reads it again and reports.
 // A picture already held is not looked at again: its use checks the stamp.
-void Resources::WorkAhead(int slot) {
+void Resources::WorkAhead(int slot, bool compareWithBack) {
   if (!WorksAhead(slot)) return DropAhead();
-  if (ahead_.Slot == slot) return;
-  const auto stamp = LookUpArchive();
-  if (!stamp) return DropAhead();
-  ahead_.Slot = -1;  // the storage it has serves the decode
-  try {
-    auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
-    ahead_.PlainRows = rows.has_value();
-    DecodeSlotInto(slot, std::move(rows), ahead_.Picture);
-    ahead_.Slot = slot;
-    ahead_.Stamp = *stamp;
-  } catch (...) {
-    DropAhead();
+  if (ahead_.Slot != slot) {
+    const auto stamp = LookUpArchive();
+    if (!stamp) return DropAhead();
+    ahead_.Slot = -1;  // the storage it has serves the decode
+    ahead_.StretchedFrom.reset();
+    ahead_.ComparedAt.reset();
+    try {
+      auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
+      ahead_.PlainRows = rows.has_value();
+      DecodeSlotInto(slot, std::move(rows), ahead_.Picture);
+      ahead_.Slot = slot;
+      ahead_.Stamp = *stamp;
+    } catch (...) {
+      DropAhead();
+      return;
+    }
   }
+  WorkAheadOnBackBuffer(compareWithBack);
+}
+
+namespace {
+
+// The back buffer's draws the work ahead prepares for a picture: a stretch over all of it (a
+// story's background of another size), or the plain draw at (0, 0) that covers it (a CG shown
+// again) with every byte it has.
+bool StretchedOverBack(const Bitmap& back, const Bitmap& picture) {
+  return !back.Empty() && !picture.Empty() &&
+         (picture.Width() != back.Width() || picture.Height() < back.Height());
+}
+
+}  // namespace
+
+bool Resources::BackBufferWorkWaiting(bool compareWithBack) const {
+  if (ahead_.Slot < 0) return false;
+  const Bitmap& back = BackBuffer;
+  const Bitmap& picture = ahead_.Picture;
+  if (StretchedOverBack(back, picture)) return ahead_.StretchedFrom != back.WriteStamp();
+  const bool covers = FillsBackBuffer(picture, std::nullopt, Point{0, 0}) ||
+                      TopFillsBackBuffer(picture, std::nullopt, Point{0, 0});
+  return compareWithBack && ahead_.PlainRows && covers && ahead_.ComparedAt != back.WriteStamp();
+}
+
+// Made again only when the back buffer was written since; the copy of the back buffer reuses
+// the storage of the last one.
+void Resources::WorkAheadOnBackBuffer(bool compareWithBack) {
+  if (!BackBufferWorkWaiting(compareWithBack)) return;
+  const Bitmap& back = BackBuffer;
+  const Bitmap& picture = ahead_.Picture;
+  if (StretchedOverBack(back, picture)) {
+    ahead_.Stretched = back;
+    ahead_.Stretched.ForgetChanges();
+    ahead_.Over = Rect{0, 0, back.Width(), back.Height()};
+    CopyRect(ahead_.Stretched, ahead_.Over, picture, Rect{0, 0, picture.Width(), picture.Height()});
+    ahead_.StretchedFrom = back.WriteStamp();
+    return;
+  }
+  // Both are 32-bit and as wide, with their rows back to back: the back buffer's bytes are the
+  // picture's first rows' bytes, or the draw changes some. Known without looking when the back
+  // buffer got them from the same slot's picture, read from the archive as it is now.
+  ahead_.ComparedAt = back.WriteStamp();
+  if (backHolds_ && backHolds_->Slot == ahead_.Slot && backHolds_->Read == ahead_.Stamp &&
+      backHolds_->Back == back.WriteStamp()) {
+    ahead_.BackHoldsPicture = true;
+    return;
+  }
+  const std::size_t bytes = back.Stride() * std::size_t(back.Height());
+  ahead_.BackHoldsPicture = std::memcmp(back.Data(), picture.Data(), bytes) == 0;
+}
+
+bool Resources::StretchedAheadFits(const Bitmap& target, const Rect& dst) const {
+  return &target == &BackBuffer && ahead_.StretchedFrom == BackBuffer.WriteStamp() &&
+         dst == ahead_.Over && ahead_.Stretched.Width() == BackBuffer.Width() &&
+         ahead_.Stretched.Height() == BackBuffer.Height();
+}
+
+std::uint64_t Resources::BackBufferPixelsStamp() const {
+  const std::uint64_t now = BackBuffer.WriteStamp();
+  return samePixels_ && samePixels_->Now == now ? samePixels_->Before : now;
+}
+
+bool Resources::BackBufferHoldsAhead() const {
+  return ahead_.BackHoldsPicture && ahead_.ComparedAt == BackBuffer.WriteStamp();
+}
+
+void Resources::SwapInDrawnBackBuffer(Bitmap& drawn) {
+  std::array<Rect, Bitmap::kMaxChanges> noted{}, made{};
+  const auto before = BackBuffer.Changes();
+  const std::size_t count = std::min(before.size(), noted.size());
+  std::copy_n(before.begin(), count, noted.begin());
+  const auto draw = drawn.Changes();
+  const std::size_t drawCount = std::min(draw.size(), made.size());
+  std::copy_n(draw.begin(), drawCount, made.begin());
+  std::swap(BackBuffer, drawn);
+  BackBuffer.ForgetChanges();
+  for (std::size_t i = 0; i < count; ++i) BackBuffer.NoteChange(noted[i]);
+  for (std::size_t i = 0; i < drawCount; ++i) BackBuffer.NoteChange(made[i]);
 }
 
 Bitmap* Resources::ReadyAhead(int slot) {
@@ -450,10 +547,16 @@ Bitmap* Resources::ReadyAhead(int slot) {
 // next decode ahead when the front end keeps it (see KeepAheadStorage).
 void Resources::DropAhead() {
   ahead_.Slot = -1;
-  if (keepAheadStorage_)
+  ahead_.StretchedFrom.reset();
+  ahead_.ComparedAt.reset();
+  ahead_.BackHoldsPicture = false;
+  if (keepAheadStorage_) {
     ahead_.Picture.Reshape(0, 0);
-  else
+    ahead_.Stretched.Reshape(0, 0);
+  } else {
     ahead_.Picture = Bitmap();
+    ahead_.Stretched = Bitmap();
+  }
 }
 
 // Only two 32-bit pictures without palettes: the copy would write every pixel of the back

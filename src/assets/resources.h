@@ -79,7 +79,15 @@ class Resources {
   // time it was read at, and only where that event would have read the file, with the very
   // pixels that read gives. Any other picture held ahead is dropped (none is held for a kept
   // slot, or for -1), and so is this one when it cannot be read: the event reports that as ever.
-  void WorkAhead(int slot);
+  //
+  // The picture's draw into the back buffer is worked ahead too, from the back buffer as it is
+  // then: a picture of another size is stretched over a copy of it, which the event's stretch
+  // over the whole back buffer then swaps in. With `compareWithBack` (for a screen that shows
+  // itself again from the back buffer, whose write stamp must then stay), a picture that fills
+  // the back buffer is compared with it, and an event that would draw the very pixels the back
+  // buffer holds leaves them where they are. Either serves only while the back buffer has not
+  // been written since (its WriteStamp); otherwise the event draws as ever.
+  void WorkAhead(int slot, bool compareWithBack = false);
   int AheadSlot() const { return ahead_.Slot; }  // the slot held decoded ahead, or -1
   // Whether WorkAhead would hold that slot's picture (not for kept ones, nor outside the table).
   bool WorksAhead(int slot) const { return slot >= 0 && slot < kImageSlotCount && !Kept(slot); }
@@ -91,6 +99,13 @@ class Resources {
   // the memory in use. Off unless a front end turns it on.
   void KeepAheadStorage(bool on) { keepAheadStorage_ = on; }
   bool HoldsBackBufferRows() const { return !backRows_.Empty(); }
+  // Whether WorkAhead(slot) has the back buffer's draw of the picture it holds still to work out
+  // (the back buffer was written since): for a front end that asks before it runs the idle work.
+  bool BackBufferWorkWaiting(bool compareWithBack) const;
+  // The back buffer's write stamp, or an earlier one whose pixels it is known to hold still: a
+  // CG drawn over the very pixels it holds (found so ahead) takes its storage in as ever, and
+  // work ahead done from the back buffer before that draw still serves after it.
+  std::uint64_t BackBufferPixelsStamp() const;
 
   // Reads the pictures through a map of the archive file, kept while the file stays the same,
   // instead of reading each picture's bytes: no copy of them, but every page read stays counted
@@ -166,6 +181,17 @@ class Resources {
   // the back buffer can then show where they are.
   bool TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;
   void ShowTopInBackBuffer(Bitmap& picture);
+  // The back buffer's draws of the picture held ahead, worked out from the back buffer as it is.
+  void WorkAheadOnBackBuffer(bool compareWithBack);
+  // Whether the stretch worked ahead is what the stretch of the picture held ahead over `dst` of
+  // `target` would give now.
+  bool StretchedAheadFits(const Bitmap& target, const Rect& dst) const;
+  // Whether the back buffer holds just the pixels the draw of the picture held ahead at (0, 0)
+  // would give it, found so ahead: then the draw changes no pixel (BackBufferPixelsStamp).
+  bool BackBufferHoldsAhead() const;
+  // The back buffer swapped with `drawn`, a copy of it that a draw was made on ahead, noting
+  // what it had noted and then what that draw noted, as the draw itself would have.
+  void SwapInDrawnBackBuffer(Bitmap& drawn);
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;
@@ -182,10 +208,30 @@ class Resources {
     ArchiveStamp Stamp;
     bool PlainRows = false;  // stored as plain rows, which a draw reads from the file straight
     Bitmap Picture;
+    // The back buffer, at write stamp StretchedFrom, with the picture stretched over Over of it.
+    Bitmap Stretched;
+    std::optional<std::uint64_t> StretchedFrom;
+    Rect Over;
+    // The back buffer's write stamp when it was compared with the picture, and what was found:
+    // whether the picture's draw at (0, 0) would leave every byte of it as it was.
+    std::optional<std::uint64_t> ComparedAt;
+    bool BackHoldsPicture = false;
   };
   AheadPicture ahead_;
   bool keepAheadStorage_ = false;
   Bitmap backRows_;  // the picture whose rows the back buffer may show, until KeepBackBufferRows
+  struct SamePixels {
+    std::uint64_t Before = 0, Now = 0;  // write stamps of the back buffer with the same pixels
+  };
+  std::optional<SamePixels> samePixels_;
+  // The back buffer, at write stamp Back, holds the pixels of slot Slot's picture read at Read
+  // (drawn over all of it from the work ahead).
+  struct BackHolds {
+    int Slot = -1;
+    ArchiveStamp Read;
+    std::uint64_t Back = 0;
+  };
+  std::optional<BackHolds> backHolds_;
   bool mapArchive_ = false;
   std::unique_ptr<ArchiveMap> map_;
 };

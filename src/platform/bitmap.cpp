@@ -128,6 +128,7 @@ Bitmap::Bitmap(const Bitmap& other)
 // first rather than copied over.
 Bitmap& Bitmap::operator=(const Bitmap& other) {
   if (this == &other) return *this;
+  ++writeStamp_;
   shown_ = nullptr;
   width_ = other.width_;
   height_ = other.height_;
@@ -156,6 +157,7 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
   if (this == &other) return *this;
+  ++writeStamp_;
   width_ = other.width_;
   height_ = other.height_;
   format_ = other.format_;
@@ -178,6 +180,7 @@ Bitmap Bitmap::Uninitialized(int width, int height, PixelFormat format) {
 }
 
 void Bitmap::Reshape(int width, int height, PixelFormat format) {
+  ++writeStamp_;
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   format_ = format;
@@ -253,6 +256,7 @@ bool Bitmap::ShowRowsOf(const Bitmap& source, int top) {
       source.format_ != PixelFormat::Bgrx32 || source.width_ != width_ || Empty() || top < 0 ||
       top > source.height_ - height_)
     return false;
+  ++writeStamp_;
   shown_ = source.pixels_.Data() + std::size_t(top) * Stride();
   NoteChange(Rect{0, 0, width_, height_});
   return true;
@@ -266,6 +270,7 @@ void Bitmap::CopyInShownRows() {
 
 // The first row pixel by pixel, every other row a copy of it.
 void Bitmap::Fill(Color c) {
+  ++writeStamp_;
   NoteChange(Rect{0, 0, width_, height_});
   shown_ = nullptr;  // every pixel is written: nothing to keep of the rows shown
   if (format_ == PixelFormat::Indexed8) {
@@ -298,6 +303,7 @@ void Bitmap::ShareOf(std::shared_ptr<const Bitmap> picture) {
     Release();
     return;
   }
+  ++writeStamp_;
   shown_ = nullptr;
   width_ = picture->width_;
   height_ = picture->height_;

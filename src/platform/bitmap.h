@@ -132,11 +132,13 @@ class Bitmap {
   // picture's rows first (see ShowRowsOf).
   std::uint8_t* Row(int y) {
     KeepShownRows();
+    ++writeStamp_;
     return pixels_.Data() + std::size_t(y) * Stride();
   }
   const std::uint8_t* Row(int y) const { return Pixels() + std::size_t(y) * Stride(); }
   std::uint8_t* Data() {
     KeepShownRows();
+    ++writeStamp_;
     return pixels_.Data();
   }
   const std::uint8_t* Data() const { return Pixels(); }
@@ -154,11 +156,16 @@ class Bitmap {
     if (shown_ != nullptr) [[unlikely]]
       CopyInShownRows();
   }
+  // Whether it shows another picture's rows (ShowRowsOf), which that picture may change.
+  bool ShowsRows() const { return shown_ != nullptr; }
   // Whether the pixels are read where another picture keeps them (ShareOf) rather than owned.
   bool SharesPixels() const { return pixels_.Shares(); }
 
   // The palette of an Indexed8 picture (0x00RRGGBB entries; indexes past its end read black).
-  std::vector<Color>& Palette() { return palette_; }
+  std::vector<Color>& Palette() {
+    ++writeStamp_;
+    return palette_;
+  }
   const std::vector<Color>& Palette() const { return palette_; }
   // The palette as 32-bit pixels, for the row loops: fourth bytes 0, missing entries black.
   void PaletteTable(pixels::PixelTable& table) const;
@@ -191,6 +198,13 @@ class Bitmap {
   std::span<const Rect> Changes() const { return {changes_.data(), std::size_t(changeCount_)}; }
   void ForgetChanges() { changeCount_ = 0; }
 
+  // A count that moves on at every access that may change the pixels or the palette (Row(),
+  // Data() and Palette() for writing, the drawing operations, anything that gives the picture
+  // other pixels: an assignment, a swap, ShareOf, ShowRowsOf, Reshape) and never goes back. Work
+  // done ahead from this picture serves later only while the count is the one it was done at.
+  // It belongs to the picture object, not to its pixels: it is not copied or moved with them.
+  std::uint64_t WriteStamp() const { return writeStamp_; }
+
   // Pictures are equal when their sizes, formats, pixels and palettes are; not their changes.
   friend bool operator==(const Bitmap& a, const Bitmap& b) {
     return a.width_ == b.width_ && a.height_ == b.height_ && a.format_ == b.format_ &&
@@ -209,6 +223,7 @@ class Bitmap {
   std::vector<Color> palette_;
   std::array<Rect, kMaxChanges> changes_{};
   int changeCount_ = 0;
+  std::uint64_t writeStamp_ = 0;
   // The first of the rows shown from another picture (ShowRowsOf), or null for the own ones.
   const std::uint8_t* shown_ = nullptr;
 };

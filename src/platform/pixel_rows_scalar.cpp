@@ -124,9 +124,13 @@ void CopyKeyed(const Rows& rows, std::uint32_t key) {
 namespace ostaveen::pixels {
 
 // A narrow block of a wide picture has its rows far apart, which the processor's own look-ahead
-// does not follow: each row's lines are asked for some rows before they are copied.
+// does not follow: each row's lines are asked for some rows before they are copied. That pays
+// up to rows of a few hundred pixels (a window's panel from the interface sheet), which are
+// mostly not in the caches when an event copies them: about a quarter less time then, though
+// some more when they are.
 void CopyRows(const Rows& rows) {
   constexpr int kRowsAhead = 12;
+  constexpr std::size_t kAskedAheadBytes = 1024;
   const std::size_t bytes = std::size_t(rows.Width) * 4;
   // Whole rows of two pictures of the same width lie back to back: one copy of the block (the
   // CG pan's every tick) lets the library pick its fastest way for that size.
@@ -137,7 +141,7 @@ void CopyRows(const Rows& rows) {
   }
   for (int y = 0; y < rows.Count; ++y) {
 #if defined(__GNUC__)
-    if (bytes <= 256 && y + kRowsAhead < rows.Count) {
+    if (bytes <= kAskedAheadBytes && y + kRowsAhead < rows.Count) {
       // Every line of the row, the last one included (a row may begin inside a line).
       const std::uint8_t* src = rows.Src + (y + kRowsAhead) * rows.SrcStride;
       std::uint8_t* dst = rows.Dst + (y + kRowsAhead) * rows.DstStride;

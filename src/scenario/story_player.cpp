@@ -71,7 +71,22 @@ int StoryPlayer::NextPicture() const {
   const int scene = stages_.StageInGroup;
   if (ScriptPos == 0 && scene > 0)
     return PictureOfCommand(script_.SceneStartLine(stages_.GroupNo, scene));
-  return PictureOfCommand(ScriptPos);
+  // A switch of the animation's tracks goes on with the next page in the same click: a few in a
+  // row are looked past.
+  int line = ScriptPos;
+  for (int i = 0; i < kSwitchesLookedPast && SwitchGoesOn(line); ++i) ++line;
+  return PictureOfCommand(line);
+}
+
+// As the animation's switch reads its line: a track turned on or off, and the story goes on.
+bool StoryPlayer::SwitchGoesOn(int line) const {
+  if (line <= 0 || line >= script_.LineCount() ||
+      StoryCommand(script_.LineCommand(line)) != StoryCommand::AnimSwitch)
+    return false;
+  const std::string& text = script_.Line(line);
+  if (!scenario::IsNameValueLine(text)) return false;
+  const std::int64_t n = script_.ScriptValue(scenario::ValueOf(text));
+  return n >= 2 && n <= 9;
 }
 
 // As RunStoryCommand reads the command's argument.

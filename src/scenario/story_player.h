@@ -126,6 +126,8 @@ class StoryPlayer : public Screen {
   void ShowPageWithoutSpeaker();
   int CommandAtCursor() const;
   int PictureOfCommand(int line) const;  // kNoPicture for a line that reads none
+  bool SwitchGoesOn(int line) const;     // an animation switch there runs the next line too
+  static constexpr int kSwitchesLookedPast = 8;
   const ScriptStore& script_;
   Drawing& draw_;
   Stages& stages_;

@@ -106,6 +106,8 @@ class GalleryItemScreen : public Screen {
   // The item's picture: for the wipe, and for a press, which shows the item again.
   int EnterPicture() const override;
   int NextPicture() const override { return EnterPicture(); }
+  // A press on a button shows the item again, from the back buffer.
+  bool RestoresScreen() const override { return true; }
   void Activate() override;           // phase 5
   void Press(int x, int y) override;  // phase 6
   void Release() override;            // phase 7

@@ -147,14 +147,28 @@ void Game::Idle() {
     draw.Screen().KeepShownRows();
     cg.ForgetShownRows();
   }
-  res.WorkAhead(PictureAhead());
+  // The picture, and its draw into the back buffer as the back buffer is now; for a screen
+  // that shows itself again from the back buffer, the rows in which the two differ.
+  const bool restore = RestoreAhead();
+  res.WorkAhead(PictureAhead(), restore);
+  if (restore) draw.CompareScreenWithBack();
+}
+
+bool Game::RestoreAhead() {
+  try {
+    return screen.RestoreAhead();
+  } catch (...) {
+    return false;
+  }
 }
 
 bool Game::IdleWorkWaiting() {
   if (Closed()) return false;
   const int slot = PictureAhead();
+  const bool restore = RestoreAhead();
   return (res.WorksAhead(slot) ? slot : -1) != res.AheadSlot() || res.HoldsBackBufferRows() ||
-         cg.MayShowRows();
+         cg.MayShowRows() || res.BackBufferWorkWaiting(restore) ||
+         (restore && draw.ScreenComparisonWaiting());
 }
 
 void Game::Close() {

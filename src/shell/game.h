@@ -110,7 +110,8 @@ class Game {
   bool IdleWorkWaiting();
 
  private:
-  int PictureAhead();  // the screens' guess, none when it meets bad data
+  int PictureAhead();   // the screens' guess, none when it meets bad data
+  bool RestoreAhead();  // the same for a restore of the whole screen
   void HookComponents();
   template <typename F>
   void Guard(F&& event);

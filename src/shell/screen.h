@@ -58,6 +58,9 @@ class Screen {
   static constexpr int kNoPicture = -1;
   virtual int EnterPicture() const { return kNoPicture; }
   virtual int NextPicture() const { return kNoPicture; }
+  // Whether the screen's next event is likely to restore the whole screen from the back buffer,
+  // so that comparing the two ahead pays. Only a guess too.
+  virtual bool RestoresScreen() const { return false; }
 };
 
 }  // namespace ostaveen

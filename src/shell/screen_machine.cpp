@@ -161,6 +161,10 @@ int ScreenMachine::PictureAhead() {
   return Current().NextPicture();
 }
 
+bool ScreenMachine::RestoreAhead() {
+  return !form_.Cha_Timer.Enabled() && Current().RestoresScreen();
+}
+
 // None of the resets draws: the reset also runs before the resources exist.
 void ScreenMachine::ResetGame(ResetMode mode) {
   form_.Test_Btn.SetEnabled(false);

@@ -73,6 +73,8 @@ class ScreenMachine {
   // about to compose its screen; otherwise the current screen's next one (during a wipe, for its
   // activation).
   int PictureAhead();
+  // Whether the current screen's next event likely restores the screen (none during a wipe).
+  bool RestoreAhead();
 
  private:
   void DrawSoftEdge(int tick);

@@ -316,3 +316,62 @@ TEST(BitmapShownRows, RowsOfASharingPictureBecomeTheScreensOwnOnAWrite) {
 
 }  // namespace
 }  // namespace ostaveen
+
+namespace ostaveen {
+namespace {
+
+// The write stamp moves on at every access that may change the pixels, whichever way it comes,
+// and stays at reads: work ahead done from a picture trusts it to tell a written one.
+TEST(BitmapWriteStamp, MovesAtEveryWriteAndStaysAtReads) {
+  const Bitmap tall(8, 12);
+  Bitmap mask(4, 4, PixelFormat::Indexed8);
+  mask.Fill(200);
+  const std::pair<const char*, std::function<void(Bitmap&)>> writes[] = {
+      {"Row", [](Bitmap& b) { b.Row(1); }},
+      {"Data", [](Bitmap& b) { b.Data(); }},
+      {"Palette", [](Bitmap& b) { b.Palette(); }},
+      {"SetPixel", [](Bitmap& b) { b.SetPixel(1, 1, RGB(1, 2, 3)); }},
+      {"Fill", [](Bitmap& b) { b.Fill(RGB(1, 2, 3)); }},
+      {"Reshape", [](Bitmap& b) { b.Reshape(8, 6); }},
+      {"Release", [](Bitmap& b) { b.Release(); }},
+      {"copied into", [](Bitmap& b) { b = Bitmap(8, 6); }},
+      {"assigned", [&](Bitmap& b) { b = tall; }},
+      {"swapped",
+       [](Bitmap& b) {
+         Bitmap other(8, 6);
+         std::swap(b, other);
+       }},
+      {"ShareOf", [](Bitmap& b) { b.ShareOf(std::make_shared<const Bitmap>(8, 6)); }},
+      {"ShowRowsOf", [&](Bitmap& b) { ASSERT_TRUE(b.ShowRowsOf(tall, 2)); }},
+      {"CopyRect",
+       [&](Bitmap& b) {
+         CopyRect(b, Rect{0, 0, 4, 4}, tall, Rect{0, 0, 2, 2});
+       }},
+      {"BlendMasked",
+       [&](Bitmap& b) {
+         BlendMasked(b, Point{1, 1}, tall, mask);
+       }},
+      {"ShadePixels",
+       [](Bitmap& b) {
+         ShadePixels(b, Rect{0, 0, 3, 3}, 80);
+       }},
+  };
+  for (const auto& [what, write] : writes) {
+    Bitmap b(8, 6);
+    const std::uint64_t before = b.WriteStamp();
+    write(b);
+    EXPECT_GT(b.WriteStamp(), before) << what;
+  }
+  Bitmap b(8, 6);
+  const std::uint64_t before = b.WriteStamp();
+  const Bitmap& read = b;
+  (void)read.Row(2), (void)read.Data(), (void)read.PixelAt(1, 1), (void)read.Palette();
+  b.NoteChange(Rect{0, 0, 2, 2});
+  b.ForgetChanges();
+  b.KeepShownRows();
+  b.ConvertTo32();  // already 32-bit: nothing to do
+  EXPECT_EQ(b.WriteStamp(), before);
+}
+
+}  // namespace
+}  // namespace ostaveen
