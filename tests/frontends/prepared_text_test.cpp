@@ -255,7 +255,15 @@ class ReplayTextStore : public ::testing::Test {
     std::filesystem::remove_all(dir_, ignored);
   }
 
-  std::filesystem::path StoreFile() const { return dir_ / "cache" / "ostaveen" / "prepared-text"; }
+  // The program's own file, the one file in the folder.
+  std::filesystem::path StoreFile() const {
+    std::vector<std::filesystem::path> files;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "cache" / "ostaveen", none))
+      files.push_back(entry.path());
+    EXPECT_EQ(files.size(), 1u);
+    return files.empty() ? dir_ / "none" : files.front();
+  }
 
   ReplayRun Play(const std::string& environment = "") const {
     std::filesystem::remove(dir_ / "page.png");

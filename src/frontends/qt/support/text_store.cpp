@@ -117,6 +117,19 @@ std::string SetupLines() {
 }
 #endif
 
+// A short name for this program's file: each program keeps its own prepared text, so that two
+// builds run in turn (a normal and a sanitized one, an old and a new one) do not write over each
+// other's file at every run. A program rebuilt in place keeps its name.
+std::string ProgramTag() {
+  std::error_code error;
+  const std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
+  for (const char c : path) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3u;
+  char tag[17];
+  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hash));
+  return tag;
+}
+
 }  // namespace
 
 std::string FontSetupFingerprint() {
@@ -162,7 +175,7 @@ TextStore TextStore::ForThisRun() {
   else if (const char* home = std::getenv("HOME"); home && *home == '/')
     folder = std::filesystem::path(home) / ".cache";
   if (folder.empty()) return TextStore({});
-  return TextStore(folder / "ostaveen" / "prepared-text");
+  return TextStore(folder / "ostaveen" / ("prepared-text-" + ProgramTag()));
 }
 
 std::optional<PreparedText> TextStore::Read() const {

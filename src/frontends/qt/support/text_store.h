@@ -34,8 +34,9 @@ bool FontSetupStillHolds(std::string_view fingerprint);
 
 class TextStore {
  public:
-  // The store of this run: the file `prepared-text` in ostaveen's cache folder
-  // ($XDG_CACHE_HOME/ostaveen, else ~/.cache/ostaveen); unusable when neither can be named.
+  // The store of this run: the file `prepared-text-TAG` in ostaveen's cache folder
+  // ($XDG_CACHE_HOME/ostaveen, else ~/.cache/ostaveen), TAG named after the program's path;
+  // unusable when neither folder can be named.
   static TextStore ForThisRun();
   explicit TextStore(std::filesystem::path file) : file_(std::move(file)) {}
 
