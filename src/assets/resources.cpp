@@ -572,14 +572,9 @@ bool Resources::FillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece
 
 // The back buffer notes the whole picture changed, after what it had noted, as the copy notes it.
 void Resources::TakeIntoBackBuffer(Bitmap& picture) {
-  std::array<Rect, Bitmap::kMaxChanges> noted{};
-  const auto changes = BackBuffer.Changes();
-  const std::size_t count = std::min(changes.size(), noted.size());
-  std::copy_n(changes.begin(), count, noted.begin());
-  std::swap(BackBuffer, picture);
-  BackBuffer.ForgetChanges();
-  for (std::size_t i = 0; i < count; ++i) BackBuffer.NoteChange(noted[i]);
-  BackBuffer.NoteChange(Rect{0, 0, BackBuffer.Width(), BackBuffer.Height()});
+  picture.ForgetChanges();
+  picture.NoteChange(Rect{0, 0, picture.Width(), picture.Height()});
+  SwapInDrawnBackBuffer(picture);
 }
 
 bool Resources::TopFillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece,
