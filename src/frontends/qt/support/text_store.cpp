@@ -34,7 +34,7 @@ constexpr std::uintmax_t kMaxFileBytes = 64 << 20;
 
 #if OSTAVEEN_TEXT_STORE
 // A file or folder by what changes when it is replaced or changed: its size, its modification
-// time and its inode; "-" when it is not there. One line: the path, a tab, the identity.
+// time and its inode; "-" when it is not there.
 std::string IdentityOf(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return "-";
@@ -42,6 +42,8 @@ std::string IdentityOf(const std::string& path) {
          std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino);
 }
 
+// One line of the fingerprint: the path, a tab, its identity. Only absolute paths that a line
+// can hold are named.
 void AddPath(std::string& out, const std::string& path) {
   if (path.empty() || path.front() != '/' || path.find_first_of("\t\n") != std::string::npos)
     return;
