@@ -18,10 +18,9 @@ namespace {
 
 using ostaveen::qt::PreparedText;
 
-// The file's checksum: FNV-1a over every byte before it, little-endian after them.
+// The body followed by its checksum, as the writer ends a file.
 std::vector<std::uint8_t> Sealed(std::span<const std::uint8_t> body) {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (const std::uint8_t b : body) hash = (hash ^ b) * 0x100000001b3u;
+  const std::uint64_t hash = ostaveen::qt::PreparedTextChecksum(body);
   std::vector<std::uint8_t> file(body.begin(), body.end());
   for (int i = 0; i < 8; ++i) file.push_back(std::uint8_t(hash >> (8 * i)));
   return file;

@@ -439,9 +439,7 @@ void Resources::WorkAhead(int slot, bool compareWithBack) {
   if (ahead_.Slot != slot) {
     const auto stamp = LookUpArchive();
     if (!stamp) return DropAhead();
-    ahead_.Slot = -1;  // the storage it has serves the decode
-    ahead_.StretchedFrom.reset();
-    ahead_.ComparedAt.reset();
+    ForgetAhead();  // the storage it has serves the decode
     try {
       auto rows = OpenStoredRows(ArchivePath(), slot, Mapped());
       ahead_.PlainRows = rows.has_value();
@@ -543,13 +541,18 @@ Bitmap* Resources::ReadyAhead(int slot) {
   return &ahead_.Picture;
 }
 
-// Dropped or used up, its storage (or what the picture took the place of) goes, or stays for the
-// next decode ahead when the front end keeps it (see KeepAheadStorage).
-void Resources::DropAhead() {
+// No picture held, and nothing worked out from one; the storage stays.
+void Resources::ForgetAhead() {
   ahead_.Slot = -1;
   ahead_.StretchedFrom.reset();
   ahead_.ComparedAt.reset();
   ahead_.BackHoldsPicture = false;
+}
+
+// Dropped or used up, its storage (or what the picture took the place of) goes, or stays for the
+// next decode ahead when the front end keeps it (see KeepAheadStorage).
+void Resources::DropAhead() {
+  ForgetAhead();
   if (keepAheadStorage_) {
     ahead_.Picture.Reshape(0, 0);
     ahead_.Stretched.Reshape(0, 0);

@@ -173,6 +173,7 @@ class Resources {
   // checked); null otherwise, and a stale one is dropped.
   Bitmap* ReadyAhead(int slot);
   void DropAhead();
+  void ForgetAhead();
   // Whether `picture` drawn unscaled as `piece` (none: whole) at `at` covers all of the back
   // buffer, so that the back buffer can take the picture's pixels in place of its own.
   bool FillsBackBuffer(const Bitmap& picture, std::optional<Rect> piece, Point at) const;

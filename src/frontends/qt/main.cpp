@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontends/headless/replay.h"
@@ -69,12 +70,12 @@ int PlayReplay(const ostaveen::qt::CommandLine& line, const std::filesystem::pat
   // a helper thread while this one grows the heap and starts the game, which need no Qt, and the
   // text is prepared once both are done; either way before the opening's first tick.
   const ostaveen::qt::TextStore store = ostaveen::qt::TextStore::ForThisRun();
-  const std::optional<ostaveen::qt::PreparedText> prepared = store.Read();
+  std::optional<ostaveen::qt::PreparedText> prepared = store.Read();
   std::optional<ostaveen::qt::FontConfigurationRead> fontConfiguration;
   if (!prepared) fontConfiguration.emplace();
   options.PrepareGlyphs = [&](const std::vector<std::string>& scriptLines) {
     if (fontConfiguration) fontConfiguration->Wait();
-    if (prepared) ostaveen::qt::UsePreparedText(*prepared);
+    if (prepared) ostaveen::qt::UsePreparedText(std::move(*prepared));
     ostaveen::qt::PrepareText();
     ostaveen::qt::PrepareGlyphs(scriptLines);
   };

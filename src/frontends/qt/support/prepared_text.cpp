@@ -26,12 +26,6 @@ constexpr std::int32_t kMaxOffset = 1 << 16;  // of a glyph or a mask, either wa
 constexpr std::int32_t kMaxMetric = 1 << 12;
 constexpr std::uint32_t kMaxFingerprintBytes = 1 << 20;
 
-std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
-  for (const std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3u;
-  return hash;
-}
-
 class Writer {
  public:
   void U32(std::uint32_t v) {
@@ -150,6 +144,12 @@ bool ReadLines(Reader& in, PreparedText& text) {
 
 }  // namespace
 
+std::uint64_t PreparedTextChecksum(std::span<const std::uint8_t> bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3u;
+  return hash;
+}
+
 std::vector<std::uint8_t> EncodePreparedText(const PreparedText& text,
                                              std::string_view fingerprint) {
   Writer out;
@@ -181,7 +181,7 @@ std::vector<std::uint8_t> EncodePreparedText(const PreparedText& text,
       out.I32(g.Y);
     }
   }
-  out.U64(Checksum(out.Out()));
+  out.U64(PreparedTextChecksum(out.Out()));
   return std::move(out.Out());
 }
 
@@ -208,7 +208,7 @@ std::optional<PreparedText> DecodePreparedText(std::span<const std::uint8_t> byt
   if (bytes.size() < sizeof kMagic + 8) return std::nullopt;
   const auto body = bytes.first(bytes.size() - 8);
   Reader sum(bytes.last(8));
-  if (sum.U64() != Checksum(body)) return std::nullopt;
+  if (sum.U64() != PreparedTextChecksum(body)) return std::nullopt;
   Reader in(body);
   if (ReadFingerprint(in) != fingerprint) return std::nullopt;
   PreparedText text;

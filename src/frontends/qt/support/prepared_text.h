@@ -49,6 +49,10 @@ struct PreparedText {
   friend bool operator==(const PreparedText&, const PreparedText&) = default;
 };
 
+// The file's checksum (FNV-1a, 64 bits) of `bytes`: a file ends with that of all its bytes
+// before it, little-endian.
+std::uint64_t PreparedTextChecksum(std::span<const std::uint8_t> bytes);
+
 // The bytes of a prepared-text file, which holds `fingerprint`: the font set-up the text was
 // prepared under.
 std::vector<std::uint8_t> EncodePreparedText(const PreparedText& text,

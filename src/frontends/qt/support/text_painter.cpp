@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "frontends/qt/support/front_end.h"
 #include "frontends/qt/support/glyph_blend.h"
@@ -222,7 +223,7 @@ class TextCache {
     line.Shaped = true;
   }
 
-  void Read(const PreparedText& text);
+  void Read(PreparedText text);  // its masks' coverage is moved in
   PreparedText Prepared() const;
   // Whether lines were shaped here since the prepared text was read (all of them when none was).
   bool ShapedSinceRead() const { return shapedSinceRead_ > 0; }
@@ -462,7 +463,7 @@ PreparedText TextCache::Prepared() const {
 
 // Takes in the lines of prepared text that are not here yet. A face already resolved here whose
 // metrics differ from the text's was prepared under another font set-up: nothing is taken then.
-void TextCache::Read(const PreparedText& text) {
+void TextCache::Read(PreparedText text) {
   std::vector<const FaceAtSize*> faces;
   for (const PreparedText::Face& f : text.Faces) {
     const FaceAtSize* match = nullptr;
@@ -483,9 +484,9 @@ void TextCache::Read(const PreparedText& text) {
   }
   std::vector<MaskRef> masks;
   masks.reserve(text.Masks.size());
-  for (const PreparedText::Mask& m : text.Masks)
-    masks.push_back(
-        std::make_shared<const GlyphMask>(GlyphMask{m.Left, m.Top, m.Width, m.Height, m.Coverage}));
+  for (PreparedText::Mask& m : text.Masks)
+    masks.push_back(std::make_shared<const GlyphMask>(
+        GlyphMask{m.Left, m.Top, m.Width, m.Height, std::move(m.Coverage)}));
   for (const PreparedText::Line& l : text.Lines) {
     if (lines_.size() >= kMaxLines) break;
     KeyOf(*faces[l.Face], l.TextSjis);
@@ -735,8 +736,8 @@ PreparedText PreparedTextNow() {
   return Cache().Prepared();
 }
 
-void UsePreparedText(const PreparedText& text) {
-  Cache().Read(text);
+void UsePreparedText(PreparedText text) {
+  Cache().Read(std::move(text));
 }
 
 bool TextShapedSinceRead() {

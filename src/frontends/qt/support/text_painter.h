@@ -45,7 +45,7 @@ PreparedText PreparedTextNow();
 // Takes in prepared lines from an earlier run on the same font set-up: they are drawn from their
 // masks, and neither their face nor their shaping is asked of Qt until a line that is not among
 // them needs it. Lines already here stay as they are.
-void UsePreparedText(const PreparedText& text);
+void UsePreparedText(PreparedText text);
 // Whether a line has been shaped since prepared text was last taken in (or at all, when none
 // was): then PreparedTextNow() holds more than was taken in.
 bool TextShapedSinceRead();

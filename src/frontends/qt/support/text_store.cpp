@@ -125,8 +125,8 @@ std::string SetupLines() {
 std::string ProgramTag() {
   std::error_code error;
   const std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
-  for (const char c : path) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3u;
+  const std::uint64_t hash =
+      PreparedTextChecksum({reinterpret_cast<const std::uint8_t*>(path.data()), path.size()});
   char tag[17];
   std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hash));
   return tag;
