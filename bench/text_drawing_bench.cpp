@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "copy_yardstick.h"
-#include "frontends/qt/support/glyph_blend.h"
+#include "frontends/common/glyph_blend.h"
 #include "frontends/qt/support/text_painter.h"
 #include "platform/sjis.h"
 
@@ -120,9 +120,9 @@ BENCHMARK(BM_TextOneLineMemcpy)->Unit(benchmark::kMicrosecond);
 
 // One glyph of the script's size (16 x 16 coverage bytes, every level) blended with each
 // instruction set the processor runs, the plain loop last: the argument indexes
-// qt::glyphs::RunnableBlenders().
+// glyphs::RunnableBlenders().
 void BM_BlendGlyph(benchmark::State& state) {
-  const auto blenders = qt::glyphs::RunnableBlenders();
+  const auto blenders = glyphs::RunnableBlenders();
   const auto which = std::size_t(state.range(0));
   if (which >= blenders.size()) {
     state.SkipWithError("no such instruction set here");
@@ -132,12 +132,12 @@ void BM_BlendGlyph(benchmark::State& state) {
   Bitmap target = Background();
   std::vector<std::uint8_t> coverage(kSide * kSide);
   for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = std::uint8_t(i * 37);
-  const qt::glyphs::CoverageBlock block{target.Row(100) + 4 * 200,
-                                        std::ptrdiff_t(target.Stride()),
-                                        coverage.data(),
-                                        kSide,
-                                        kSide,
-                                        kSide};
+  const glyphs::CoverageBlock block{target.Row(100) + 4 * 200,
+                                    std::ptrdiff_t(target.Stride()),
+                                    coverage.data(),
+                                    kSide,
+                                    kSide,
+                                    kSide};
   for (auto _ : state) {
     blenders[which].Blend(block, 0xffffffffu);
     benchmark::ClobberMemory();

@@ -11,25 +11,25 @@
 #include <span>
 #include <vector>
 
-#include "frontends/qt/support/prepared_text.h"
+#include "frontends/common/prepared_text.h"
 #include "fuzz/support/check.h"
 
 namespace {
 
-using ostaveen::qt::PreparedText;
+using ostaveen::PreparedText;
 
 // The body followed by its checksum, as the writer ends a file.
 std::vector<std::uint8_t> Sealed(std::span<const std::uint8_t> body) {
-  const std::uint64_t hash = ostaveen::qt::PreparedTextChecksum(body);
+  const std::uint64_t hash = ostaveen::PreparedTextChecksum(body);
   std::vector<std::uint8_t> file(body.begin(), body.end());
   for (int i = 0; i < 8; ++i) file.push_back(std::uint8_t(hash >> (8 * i)));
   return file;
 }
 
 void CheckDecoded(std::span<const std::uint8_t> file) {
-  const auto fingerprint = ostaveen::qt::FingerprintOfPreparedText(file);
+  const auto fingerprint = ostaveen::FingerprintOfPreparedText(file);
   if (!fingerprint) return;
-  const auto text = ostaveen::qt::DecodePreparedText(file, *fingerprint);
+  const auto text = ostaveen::DecodePreparedText(file, *fingerprint);
   if (!text) return;
   for (const PreparedText::Mask& m : text->Masks)
     FUZZ_CHECK(m.Width >= 0 && m.Height >= 0 &&
@@ -40,7 +40,7 @@ void CheckDecoded(std::span<const std::uint8_t> file) {
     for (const PreparedText::Glyph& g : l.Glyphs)
       FUZZ_CHECK(g.Mask < text->Masks.size(), "a glyph's mask is out of range");
   }
-  const std::vector<std::uint8_t> again = ostaveen::qt::EncodePreparedText(*text, *fingerprint);
+  const std::vector<std::uint8_t> again = ostaveen::EncodePreparedText(*text, *fingerprint);
   FUZZ_CHECK(std::span<const std::uint8_t>(again).size() == file.size() &&
                  std::equal(again.begin(), again.end(), file.begin()),
              "a decoded file does not encode back to its bytes");

@@ -9,12 +9,12 @@
 #include <random>
 #include <vector>
 
-#include "frontends/qt/support/glyph_blend.h"
+#include "frontends/common/glyph_blend.h"
 
 namespace ostaveen {
 namespace {
 
-using qt::glyphs::CoverageBlock;
+using glyphs::CoverageBlock;
 
 // Pens of the game's presets and others: white, black, a grey, a colour.
 constexpr std::uint32_t kPens[] = {0xffffffffu, 0xff000000u, 0xff808080u, 0xff4080c8u};
@@ -43,7 +43,7 @@ std::vector<std::uint8_t> Coverage(int width, int height, int stride, int shift)
 }
 
 TEST(GlyphBlend, EveryInstructionSetGivesThePlainLoopsPixels) {
-  const auto blenders = qt::glyphs::RunnableBlenders();
+  const auto blenders = glyphs::RunnableBlenders();
   ASSERT_FALSE(blenders.empty());
   EXPECT_STREQ(blenders.back().Target, "scalar");
   // Widths through every remainder of a vector, and a glyph's row of the largest preset.
@@ -56,7 +56,7 @@ TEST(GlyphBlend, EveryInstructionSetGivesThePlainLoopsPixels) {
         const std::vector<std::uint8_t> cover = Coverage(width, height, stride, width + gap);
         for (const std::uint32_t pen : kPens) {
           const Picture start(width + 3, height + 2, std::uint32_t(width * 131 + height + gap));
-          const auto blend = [&](const qt::glyphs::CoverageBlender& b) {
+          const auto blend = [&](const glyphs::CoverageBlender& b) {
             Picture p = start;
             const std::size_t rowBytes = std::size_t(p.Width) * 4;
             b.Blend({p.Bytes.data() + 2 * rowBytes + 3 * 4, std::ptrdiff_t(rowBytes), cover.data(),
@@ -79,7 +79,7 @@ TEST(GlyphBlend, EveryInstructionSetGivesThePlainLoopsPixels) {
 // Every coverage level over every value of every byte: the vector arithmetic must round each
 // share as the plain loop does, and the shares must add without a carry between bytes.
 TEST(GlyphBlend, RoundsEveryLevelOverEveryByteAsThePlainLoop) {
-  const auto blenders = qt::glyphs::RunnableBlenders();
+  const auto blenders = glyphs::RunnableBlenders();
   constexpr int kWidth = 256;
   std::vector<std::uint8_t> cover(kWidth);
   for (int a = 0; a < kWidth; ++a) cover[std::size_t(a)] = std::uint8_t(a);
@@ -89,7 +89,7 @@ TEST(GlyphBlend, RoundsEveryLevelOverEveryByteAsThePlainLoop) {
       std::vector<std::uint8_t> start(4 * kWidth * 2);
       for (std::size_t i = 0; i < start.size(); ++i)
         start[i] = std::uint8_t(i < 4 * kWidth ? value : 255 - value);
-      const auto blend = [&](const qt::glyphs::CoverageBlender& b) {
+      const auto blend = [&](const glyphs::CoverageBlender& b) {
         std::vector<std::uint8_t> p = start;
         b.Blend({p.data(), 4 * kWidth, cover.data(), 0, kWidth, 2}, pen);
         return p;
@@ -117,7 +117,7 @@ TEST(GlyphBlend, ThePlainLoopMixesThePenIntoEachByte) {
   for (const Case& c : kCases) {
     std::uint8_t pixel[4];
     for (int i = 0; i < 4; ++i) pixel[i] = std::uint8_t(c.Pixel >> (8 * i));
-    qt::glyphs::scalar::BlendCoverage({pixel, 4, &c.Coverage, 1, 1, 1}, c.Pen);
+    glyphs::scalar::BlendCoverage({pixel, 4, &c.Coverage, 1, 1, 1}, c.Pen);
     std::uint32_t got = 0;
     for (int i = 0; i < 4; ++i) got |= std::uint32_t(pixel[i]) << (8 * i);
     EXPECT_EQ(got, c.Expected) << "coverage " << int(c.Coverage) << " over " << std::hex << c.Pixel;

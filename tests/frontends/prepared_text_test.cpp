@@ -7,25 +7,29 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "frontends/qt/support/prepared_text.h"
+#include "frontends/common/game_text.h"
+#include "frontends/common/prepared_text.h"
+#include "frontends/common/text_store.h"
+#include "frontends/qt/support/font_setup.h"
 #include "frontends/qt/support/text_painter.h"
-#include "frontends/qt/support/text_store.h"
 #include "frontends/window_fixture.h"
 #include "platform/sjis.h"
 
 namespace ostaveen {
 namespace {
 
-using qt::PreparedText;
+using ostaveen::PreparedText;
 
 PreparedText SmallText() {
   PreparedText t;
@@ -39,26 +43,26 @@ PreparedText SmallText() {
 
 TEST(PreparedTextFile, GivesBackWhatItWasGivenUnderTheSameFingerprintOnly) {
   const PreparedText text = SmallText();
-  const std::vector<std::uint8_t> bytes = qt::EncodePreparedText(text, "set-up A");
-  const auto back = qt::DecodePreparedText(bytes, "set-up A");
+  const std::vector<std::uint8_t> bytes = EncodePreparedText(text, "set-up A");
+  const auto back = DecodePreparedText(bytes, "set-up A");
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back, text);
-  EXPECT_FALSE(qt::DecodePreparedText(bytes, "set-up B").has_value());
-  EXPECT_FALSE(qt::DecodePreparedText(bytes, "").has_value());
-  EXPECT_EQ(qt::DecodePreparedText(qt::EncodePreparedText({}, "x"), "x"), PreparedText{});
+  EXPECT_FALSE(DecodePreparedText(bytes, "set-up B").has_value());
+  EXPECT_FALSE(DecodePreparedText(bytes, "").has_value());
+  EXPECT_EQ(DecodePreparedText(EncodePreparedText({}, "x"), "x"), PreparedText{});
 }
 
 // A file cut short or with any byte changed (a disk error, a write cut off, another program's
 // file) is not taken.
 TEST(PreparedTextFile, TakesNothingFromACutOrChangedFile) {
-  const std::vector<std::uint8_t> bytes = qt::EncodePreparedText(SmallText(), "set-up");
+  const std::vector<std::uint8_t> bytes = EncodePreparedText(SmallText(), "set-up");
   for (std::size_t n = 0; n < bytes.size(); ++n)
-    EXPECT_FALSE(qt::DecodePreparedText(std::span(bytes).first(n), "set-up").has_value())
+    EXPECT_FALSE(DecodePreparedText(std::span(bytes).first(n), "set-up").has_value())
         << "cut to " << n;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     std::vector<std::uint8_t> changed = bytes;
     changed[at] ^= 0x10;
-    EXPECT_FALSE(qt::DecodePreparedText(changed, "set-up").has_value()) << "byte " << at;
+    EXPECT_FALSE(DecodePreparedText(changed, "set-up").has_value()) << "byte " << at;
   }
 }
 
@@ -86,8 +90,7 @@ TEST(PreparedTextFile, RefusesIndexesAndSizesOutOfRange) {
   for (const Case& c : cases) {
     PreparedText text = SmallText();
     c.Spoil(text);
-    EXPECT_FALSE(qt::DecodePreparedText(qt::EncodePreparedText(text, "s"), "s").has_value())
-        << c.What;
+    EXPECT_FALSE(DecodePreparedText(EncodePreparedText(text, "s"), "s").has_value()) << c.What;
   }
 }
 
@@ -197,7 +200,10 @@ TEST(FontSetup, StillHoldsUntilWhatItNamesChanges) {
   if (!testing::EnsureWidgetApplication()) GTEST_SKIP() << "another Qt application exists";
   const std::string fingerprint = qt::FontSetupFingerprint();
   if (fingerprint.empty()) GTEST_SKIP() << "no fontconfig to ask";
-  EXPECT_TRUE(qt::FontSetupStillHolds(fingerprint));
+  const auto holds = [](const std::string& f) {
+    return FontSetupStillHolds(f, qt::QtSetupLines());
+  };
+  EXPECT_TRUE(holds(fingerprint));
   EXPECT_NE(fingerprint.find("/fonts"), std::string::npos) << fingerprint;
 
   const char* tmp = std::getenv("TEST_TMPDIR");
@@ -205,19 +211,19 @@ TEST(FontSetup, StillHoldsUntilWhatItNamesChanges) {
       std::filesystem::path(tmp ? tmp : "/tmp") / "font_setup_later.conf";
   std::filesystem::remove(later);
   const std::string naming = fingerprint + later.string() + "\t-\n";
-  EXPECT_TRUE(qt::FontSetupStillHolds(naming));
+  EXPECT_TRUE(holds(naming));
   std::ofstream(later) << "<fontconfig/>";
-  EXPECT_FALSE(qt::FontSetupStillHolds(naming));
+  EXPECT_FALSE(holds(naming));
   std::filesystem::remove(later);
 
   ASSERT_EQ(setenv("QT_FONT_SETUP_PROBE", "1", 1), 0);
-  EXPECT_FALSE(qt::FontSetupStillHolds(fingerprint));
+  EXPECT_FALSE(holds(fingerprint));
   ASSERT_EQ(unsetenv("QT_FONT_SETUP_PROBE"), 0);
-  EXPECT_TRUE(qt::FontSetupStillHolds(fingerprint));
+  EXPECT_TRUE(holds(fingerprint));
 
   for (const char* spoilt : {"not a path line\n", "/no/tab/here\n", "/unfinished\t-"})
-    EXPECT_FALSE(qt::FontSetupStillHolds(fingerprint + spoilt)) << spoilt;
-  EXPECT_FALSE(qt::FontSetupStillHolds(""));
+    EXPECT_FALSE(holds(fingerprint + spoilt)) << spoilt;
+  EXPECT_FALSE(holds(""));
 }
 
 // ---- The replay program: the same output whether the text was prepared or read back. ----
@@ -249,6 +255,12 @@ class ReplayTextStore : public ::testing::Test {
     replay << "move 450 130\nclick 450 130\nclick 380 372\n";
     for (int i = 0; i < 22; ++i) replay << "wait 50\n";
     replay << "state\nscreenshot page.png\n";
+    replay.close();
+    // The same without its screenshot: a replay that needs Qt for nothing once its text is kept.
+    std::ifstream whole(dir_ / "first_page.replay");
+    std::ofstream state(dir_ / "first_page_state.replay");
+    for (std::string line; std::getline(whole, line);)
+      if (!line.starts_with("screenshot")) state << line << "\n";
   }
   void TearDown() override {
     std::error_code ignored;
@@ -281,6 +293,32 @@ class ReplayTextStore : public ::testing::Test {
     return run;
   }
 
+  // Runs a replay, its output into `output`, and tells whether the program loaded its Qt side
+  // (from the dynamic loader's own account of the files it opened); nothing where the loader
+  // gives no account.
+  std::optional<bool> LoadsQt(const std::string& replay, std::string& output) const {
+    const std::filesystem::path trace = dir_ / "ld";
+    std::filesystem::remove_all(trace);
+    std::filesystem::create_directories(trace);
+    const std::string command =
+        "cd '" + dir_.string() + "' && XDG_CACHE_HOME='" + (dir_ / "cache").string() +
+        "' LD_DEBUG=files LD_DEBUG_OUTPUT='" + (trace / "files").string() +
+        "' '" OSTAVEEN_BIN_DIR "/ostaveen' --data '" OSTAVEEN_DEMO_DIR "' --replay " + replay +
+        " --seed 20261218 > out.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream out(dir_ / "out.txt");
+    output.assign(std::istreambuf_iterator<char>(out), {});
+    bool accounted = false, loaded = false;
+    for (const auto& entry : std::filesystem::directory_iterator(trace)) {
+      accounted = true;
+      std::ifstream in(entry.path());
+      const std::string account{std::istreambuf_iterator<char>(in), {}};
+      loaded = loaded || account.find("ostaveen-qt.so") != std::string::npos;
+    }
+    if (!accounted) return std::nullopt;
+    return loaded;
+  }
+
   std::filesystem::path dir_;
 };
 
@@ -311,6 +349,44 @@ TEST_F(ReplayTextStore, GivesTheSameOutputAndPicturesWithTheTextPreparedOrReadBa
   EXPECT_EQ(spoilt.Output, first.Output);
   EXPECT_TRUE(spoilt.Screenshot == first.Screenshot);
   EXPECT_GT(FileBytes(StoreFile()).size(), half.size());
+}
+
+// A replay whose every line was prepared by an earlier run never loads Qt, and gives the same
+// output; one whose kept text lacks a line it prepares loads Qt before its first tick, and keeps
+// that line again.
+TEST_F(ReplayTextStore, RunsWithoutQtWhileEveryLineItNeedsWasPrepared) {
+  std::string cold, warm, lacking;
+  const std::optional<bool> first = LoadsQt("first_page_state.replay", cold);
+  if (!first) GTEST_SKIP() << "the dynamic loader gives no account of its files";
+  EXPECT_TRUE(*first);
+  EXPECT_NE(cold.find("state "), std::string::npos);
+  const auto written = std::filesystem::last_write_time(StoreFile());
+  EXPECT_EQ(LoadsQt("first_page_state.replay", warm), std::optional<bool>(false));
+  EXPECT_EQ(warm, cold);
+  EXPECT_EQ(std::filesystem::last_write_time(StoreFile()), written);
+
+  // The sample line at the largest preset size, which only the preparation draws, taken out.
+  const std::vector<std::uint8_t> bytes = FileBytes(StoreFile());
+  const std::optional<std::string> fingerprint = FingerprintOfPreparedText(bytes);
+  ASSERT_TRUE(fingerprint.has_value());
+  std::optional<PreparedText> text = DecodePreparedText(bytes, *fingerprint);
+  ASSERT_TRUE(text.has_value());
+  const auto sample = [&](const PreparedText& t) {
+    return std::find_if(t.Lines.begin(), t.Lines.end(), [&](const PreparedText::Line& l) {
+      return l.TextSjis == game_text::SampleLineSjis() && t.Faces[l.Face].SizePt == 18;
+    });
+  };
+  ASSERT_NE(sample(*text), text->Lines.end());
+  text->Lines.erase(sample(*text));
+  const std::vector<std::uint8_t> lacks = EncodePreparedText(*text, *fingerprint);
+  std::ofstream(StoreFile(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(lacks.data()), std::streamsize(lacks.size()));
+  EXPECT_EQ(LoadsQt("first_page_state.replay", lacking), std::optional<bool>(true));
+  EXPECT_EQ(lacking, cold);
+  const std::vector<std::uint8_t> again = FileBytes(StoreFile());
+  const std::optional<PreparedText> kept = DecodePreparedText(again, *fingerprint);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_NE(sample(*kept), kept->Lines.end());
 }
 
 // Where the cache folder cannot be written, the replay runs as ever.

@@ -67,8 +67,9 @@ def check_layout(prefix):
     share = os.path.join(prefix, 'share')
     for program in ('ostaveen', 'ostaveen-archive'):
         need(os.access(os.path.join(prefix, 'bin', program), os.X_OK), 'bin/%s is installed' % program)
-    need(os.path.isfile(os.path.join(prefix, 'lib', 'ostaveen', 'ostaveen-sound.so')),
-         'the sound module lib/ostaveen/ostaveen-sound.so is installed')
+    for module, what in (('ostaveen-qt.so', 'the Qt module'), ('ostaveen-sound.so', 'the sound module')):
+        need(os.path.isfile(os.path.join(prefix, 'lib', 'ostaveen', module)),
+             '%s lib/ostaveen/%s is installed' % (what, module))
     data = os.path.join(share, 'ostaveen', 'data')
     for name in ('pela_t.red', 'wav/01.wav', 'wav/zr_6.wav', 'wav/03.wav', 'wav/04.wav'):
         need(os.path.isfile(os.path.join(data, name)), 'share/ostaveen/data/%s is installed' % name)
@@ -164,7 +165,8 @@ def check_debian():
         files = subprocess.run(['dpkg-deb', '--contents', deb], capture_output=True, text=True,
                                check=True).stdout
         for path in ('./usr/games/ostaveen', './usr/games/ostaveen-archive',
-                     './usr/lib/games/ostaveen/ostaveen-sound.so', './usr/share/ostaveen/data/pela_t.red'):
+                     './usr/lib/games/ostaveen/ostaveen-qt.so', './usr/lib/games/ostaveen/ostaveen-sound.so',
+                     './usr/share/ostaveen/data/pela_t.red'):
             need(' ' + path + '\n' in files, 'the package holds ' + path)
         need('./usr/bin/' not in files, 'the package has no /usr/bin (Debian keeps games in /usr/games)')
         p = subprocess.run(['lintian', '--no-tag-display-limit', deb], capture_output=True, text=True)

@@ -4,32 +4,21 @@
 // Where the game finds its data when it is not told (--data): the current folder first, where
 // it has always looked, then $XDG_DATA_HOME/ostaveen, then each $XDG_DATA_DIRS entry +
 // /ostaveen, where an installed game keeps its demo data. The first folder that holds
-// data/pela_t.red wins. The core is given that one folder and never searches itself.
+// data/pela_t.red wins (frontends/common/data_folder.h).
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "frontends/common/data_folder.h"
 
 namespace ostaveen::qt {
 
-struct DataLookup {
-  std::filesystem::path Root;                   // the folder the game is given
-  bool Found = false;                           // Root holds data/pela_t.red
-  std::vector<std::filesystem::path> Searched;  // every folder looked at, in order
-};
+using ostaveen::DataLookup;
+using ostaveen::FindDataFolder;
+using ostaveen::NotFoundReport;
 
 // The folders looked at, in order: "." and then the XDG data folders (through QStandardPaths).
 std::vector<std::filesystem::path> DataFolderCandidates();
-
-// The folder named by --data when there is one (then only it is looked at), otherwise the first
-// candidate that holds data/pela_t.red. When none does, Root is the first folder looked at, so
-// the game shows its own message about the missing file.
-DataLookup FindDataFolder(const std::optional<std::filesystem::path>& given,
-                          const std::vector<std::filesystem::path>& candidates);
-
-// The lines for standard error when nothing was found: the file, and every folder searched.
-std::string NotFoundReport(const DataLookup& lookup);
 
 }  // namespace ostaveen::qt

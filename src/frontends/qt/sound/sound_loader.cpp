@@ -3,25 +3,19 @@
 
 // The window's side: finding and loading the module.
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QLibrary>
 
+#include "frontends/common/module_places.h"
 #include "frontends/qt/sound/sound_channel.h"
 
 namespace ostaveen::qt {
 
 std::unique_ptr<SoundChannel> LoadSoundChannel(QObject* parent) {
   // The module is never unloaded: its sounds live as long as the window.
-  // Beside the program (the build folder), below the program's prefix (an installed game moved
-  // elsewhere; the Debian package keeps it with the games, in lib/games), then where it was
-  // installed.
-  const QString program = QCoreApplication::applicationDirPath();
-  const QString places[] = {program + "/ostaveen-sound",
-                            program + "/../" OSTAVEEN_SOUND_MODULE_SUBDIR "/ostaveen-sound",
-                            program + "/../lib/games/ostaveen/ostaveen-sound",
-                            QString::fromUtf8(OSTAVEEN_SOUND_MODULE_DIR "/ostaveen-sound")};
-  for (const QString& place : places) {
-    QLibrary module(place);
+  for (std::filesystem::path place : ModulePlaces("ostaveen-sound")) {
+    // Named without its suffix, which QLibrary adds as the system has it.
+    QLibrary module(QFile::decodeName(place.replace_extension().c_str()));
     if (auto make = reinterpret_cast<MakeSoundChannel>(module.resolve(kMakeSoundChannel)))
       return std::unique_ptr<SoundChannel>(make(parent));
   }

@@ -21,12 +21,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "frontends/common/game_text.h"
+#include "frontends/common/glyph_blend.h"
 #include "frontends/qt/support/front_end.h"
-#include "frontends/qt/support/glyph_blend.h"
-#include "platform/sjis.h"
-#include "puzzle/board_rules.h"
-#include "screens/briefing.h"
-#include "screens/stage_model.h"
 
 namespace ostaveen::qt {
 
@@ -37,11 +34,6 @@ namespace {
 const QStringList kGothicSubstitutes{"IPAGothic",        "IPAexGothic",        "IPAPGothic",
                                      "Noto Sans CJK JP", "Noto Sans JP",       "VL Gothic",
                                      "TakaoGothic",      "Droid Sans Japanese"};
-
-// The sizes of the game's font presets (SetFont), in points.
-constexpr int kPresetSizesPt[] = {10, 12, 18};
-// The size the script's lines are drawn at (the white and black presets).
-constexpr int kScriptSizePt = 12;
 
 QString GameFaceName() {
   return QString::fromUtf8("ＭＳ ゴシック");
@@ -110,18 +102,10 @@ struct GlyphAt {
 // text point at (x, y): what the raster engine does with a solid pen and grey anti-aliasing.
 void BlendGlyphs(Bitmap& target, int x, int y, const std::vector<PlacedGlyph>& glyphs,
                  Color color) {
-  const std::uint32_t pen = 0xff000000u | color;
   for (const PlacedGlyph& g : glyphs) {
     const Box at = g.At(x, y);
-    const Box clip = at.Clipped(target.Width(), target.Height());
-    if (clip.Empty()) continue;
-    const std::size_t maskWidth = std::size_t(g.Mask->Width);
-    glyphs::BlendCoverage(
-        {target.Row(clip.Top) + 4 * std::size_t(clip.Left), std::ptrdiff_t(target.Stride()),
-         g.Mask->Coverage.data() + std::size_t(clip.Top - at.Top) * maskWidth +
-             std::size_t(clip.Left - at.Left),
-         std::ptrdiff_t(maskWidth), clip.Right - clip.Left, clip.Bottom - clip.Top},
-        pen);
+    glyphs::BlendGlyph(target, at.Left, at.Top, g.Mask->Width, g.Mask->Height,
+                       g.Mask->Coverage.data(), color);
   }
 }
 
@@ -611,7 +595,7 @@ void DrawLine(Bitmap& target, int x, int y, const FontState& font, const FaceAtS
 // The game's face at one size, white, as the front end draws the script's lines.
 FontState GameFontState(int sizePt) {
   FontState font;
-  font.NameSjis = sjis::FromUtf8("ＭＳ ゴシック");
+  font.NameSjis = game_text::FaceNameSjis();
   font.SizePt = sizePt;
   return font;
 }
@@ -687,32 +671,6 @@ void PrepareLines(const std::vector<std::string>& linesSjis, int sizePt) {
   }
 }
 
-// The lines the game's own screens draw (not the script's), at the script's size: the
-// briefing's conditions, the stage clear's labels, the closing line, the stage titles, the
-// gallery's labels, the board sizes, and the characters of the cleared-stage counts. Drawn
-// before the opening's first tick, so none of them is shaped inside a player's event.
-std::vector<std::string> GameCaptions() {
-  std::vector<std::string> lines;
-  for (const char* utf8 :
-       {"＜条件＞", "LIFE×３回…RETRY出来る回数です。", "HINT×３回…HINTを押すと取れるコマを",
-        "　　　　　　明るく表示します。", "LIFE×１・HINT×３", "選択に戻る", "次へ進む",
-        "この後は本編で・・・ねっ！", "0123456789面目クリア！"})
-    lines.push_back(sjis::FromUtf8(utf8));
-  for (std::size_t g = 0; g < kGroupNames.size(); ++g) {
-    lines.push_back(sjis::FromUtf8(kGroupNames[g]));
-    for (const char* difficulty : kDifficultyNames)
-      lines.push_back(sjis::FromUtf8(std::string(kGroupNames[g]) + difficulty));
-  }
-  // Every board size a stage or the free game can have (even sides from 4 up).
-  for (int rows = 4; rows <= puzzle::kMaxRows; rows += 2)
-    for (int cols = 4; cols <= puzzle::kMaxCols; cols += 2)
-      lines.push_back(BoardSizeTextSjis(rows, cols));
-  for (int n = 1; n <= 55; ++n) lines.push_back((n < 10 ? " " : "") + std::to_string(n));
-  for (int n = 1; n <= 8; ++n) lines.push_back("W" + std::to_string(n));
-  for (int n = 1; n <= 4; ++n) lines.push_back("S" + std::to_string(n));
-  return lines;
-}
-
 }  // namespace
 
 void InstallFontSubstitutes() {
@@ -729,7 +687,7 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
 
 void PrepareGlyphs(const std::vector<std::string>& linesSjis) {
   InstallFontSubstitutes();
-  PrepareLines(linesSjis, kScriptSizePt);
+  PrepareLines(linesSjis, game_text::kScriptSizePt);
 }
 
 PreparedText PreparedTextNow() {
@@ -746,9 +704,9 @@ bool TextShapedSinceRead() {
 
 void PrepareText() {
   InstallFontSubstitutes();
-  const std::vector<std::string> sample{sjis::FromUtf8("あいうアイウ漢字テスト、。「」▼Aa1")};
-  for (int size : kPresetSizesPt) PrepareLines(sample, size);
-  PrepareLines(GameCaptions(), kScriptSizePt);
+  const std::vector<std::string> sample{game_text::SampleLineSjis()};
+  for (int size : game_text::kPresetSizesPt) PrepareLines(sample, size);
+  PrepareLines(game_text::CaptionsSjis(), game_text::kScriptSizePt);
 }
 
 }  // namespace ostaveen::qt

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontends/qt/support/prepared_text.h"
+#include "frontends/common/prepared_text.h"
 #include "platform/bitmap.h"
 #include "platform/host.h"
 

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frontends/qt/support/text_store.h"
+#include "frontends/common/text_store.h"
 
-#include <QGuiApplication>
-#include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +10,9 @@
 #include <fstream>
 #include <string_view>
 #include <system_error>
-#include <typeinfo>
 #include <vector>
 
 #if defined(__unix__) && !defined(__APPLE__)
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #define OSTAVEEN_TEXT_STORE 1
@@ -25,7 +21,7 @@ extern char** environ;
 #define OSTAVEEN_TEXT_STORE 0
 #endif
 
-namespace ostaveen::qt {
+namespace ostaveen {
 
 namespace {
 
@@ -42,81 +38,11 @@ std::string IdentityOf(const std::string& path) {
          std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino);
 }
 
-// One line of the fingerprint: the path, a tab, its identity. Only absolute paths that a line
-// can hold are named.
-void AddPath(std::string& out, const std::string& path) {
-  if (path.empty() || path.front() != '/' || path.find_first_of("\t\n") != std::string::npos)
-    return;
-  out += path + '\t' + IdentityOf(path) + '\n';
-}
-
-// The file of the library that holds `address`.
-void AddLibraryOf(std::string& out, const void* address) {
-  Dl_info info{};
-  if (address && dladdr(address, &info) != 0 && info.dli_fname) AddPath(out, info.dli_fname);
-}
-
-// fontconfig's configuration files (with their folders, where a new file would appear) and font
-// folders, asked of the library Qt has loaded (found by name, as the font configuration's reader
-// finds FcInit). False when it has none of them.
-bool AddFontconfigLists(std::string& out) {
-  struct StrList;
-  using GetList = StrList* (*)(void* config);
-  using Next = const char* (*)(StrList*);
-  using Done = void (*)(StrList*);
-  const auto configFiles = reinterpret_cast<GetList>(dlsym(RTLD_DEFAULT, "FcConfigGetConfigFiles"));
-  const auto fontDirs = reinterpret_cast<GetList>(dlsym(RTLD_DEFAULT, "FcConfigGetFontDirs"));
-  const auto next = reinterpret_cast<Next>(dlsym(RTLD_DEFAULT, "FcStrListNext"));
-  const auto done = reinterpret_cast<Done>(dlsym(RTLD_DEFAULT, "FcStrListDone"));
-  if (!configFiles || !fontDirs || !next || !done) return false;
-  std::vector<std::string> folders;
-  for (const GetList list : {configFiles, fontDirs}) {
-    StrList* items = list(nullptr);  // the current configuration
-    if (!items) return false;
-    while (const char* path = next(items)) {
-      AddPath(out, path);
-      if (list == configFiles) folders.push_back(std::filesystem::path(path).parent_path());
-    }
-    done(items);
-  }
-  std::sort(folders.begin(), folders.end());
-  folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
-  for (const std::string& folder : folders) AddPath(out, folder);
-  return true;
-}
-
-// Where a user's own fontconfig configuration and fonts go: fontconfig reads them only when they
-// are there, so they are not on its lists until then.
-void AddUserPlaces(std::string& out) {
-  const auto from = [](const char* variable, const char* home, const char* fallback) {
-    if (const char* v = std::getenv(variable); v && *v == '/') return std::string(v);
-    return home ? std::string(home) + fallback : std::string();
-  };
-  const char* home = std::getenv("HOME");
-  const std::string config = from("XDG_CONFIG_HOME", home, "/.config");
-  const std::string data = from("XDG_DATA_HOME", home, "/.local/share");
-  for (const std::string& place :
-       {config + "/fontconfig", config + "/fontconfig/fonts.conf", data + "/fonts",
-        std::string(home ? home : "") + "/.fonts", std::string(home ? home : "") + "/.fonts.conf"})
-    AddPath(out, place);
-}
-
 bool ReadsFonts(std::string_view variable) {
   return variable.starts_with("QT_") || variable.starts_with("FC_") ||
          variable.starts_with("FONTCONFIG") || variable.starts_with("FREETYPE");
 }
 
-// The lines of a fingerprint that name no file: the Qt version and platform, the variables.
-std::string SetupLines() {
-  std::string out =
-      std::string("qt ") + qVersion() + ' ' + QGuiApplication::platformName().toStdString() + '\n';
-  std::vector<std::string> variables;
-  for (char** v = environ; v && *v; ++v)
-    if (ReadsFonts(*v) && !std::strchr(*v, '\n')) variables.push_back(*v);
-  std::sort(variables.begin(), variables.end());
-  for (const std::string& v : variables) out += "env " + v + '\n';
-  return out;
-}
 #endif
 
 // A short name for this program's file: each program keeps its own prepared text, so that two
@@ -134,24 +60,32 @@ std::string ProgramTag() {
 
 }  // namespace
 
-std::string FontSetupFingerprint() {
+std::string FontSetupLines(std::string_view qtVersion, std::string_view platform) {
+  std::string out = "qt ";
+  out.append(qtVersion).append(" ").append(platform).append("\n");
 #if OSTAVEEN_TEXT_STORE
-  std::string out = SetupLines();
-  AddPath(out, "/proc/self/exe");
-  AddLibraryOf(out, &typeid(QGuiApplication));
-  for (const char* symbol : {"FcInit", "FT_Init_FreeType", "hb_shape"})
-    AddLibraryOf(out, dlsym(RTLD_DEFAULT, symbol));
-  if (!AddFontconfigLists(out)) return {};
-  AddUserPlaces(out);
+  std::vector<std::string> variables;
+  for (char** v = environ; v && *v; ++v)
+    if (ReadsFonts(*v) && !std::strchr(*v, '\n')) variables.push_back(*v);
+  std::sort(variables.begin(), variables.end());
+  for (const std::string& v : variables) out += "env " + v + '\n';
+#endif
   return out;
+}
+
+void AddFingerprintPath(std::string& fingerprint, const std::string& path) {
+#if OSTAVEEN_TEXT_STORE
+  if (path.empty() || path.front() != '/' || path.find_first_of("\t\n") != std::string::npos)
+    return;
+  fingerprint += path + '\t' + IdentityOf(path) + '\n';
 #else
-  return {};
+  (void)fingerprint;
+  (void)path;
 #endif
 }
 
-bool FontSetupStillHolds(std::string_view fingerprint) {
+bool FontSetupStillHolds(std::string_view fingerprint, std::string_view setup) {
 #if OSTAVEEN_TEXT_STORE
-  const std::string setup = SetupLines();
   if (fingerprint.size() <= setup.size() || !fingerprint.starts_with(setup)) return false;
   fingerprint.remove_prefix(setup.size());
   while (!fingerprint.empty()) {
@@ -166,6 +100,7 @@ bool FontSetupStillHolds(std::string_view fingerprint) {
   return true;
 #else
   (void)fingerprint;
+  (void)setup;
   return false;
 #endif
 }
@@ -180,7 +115,7 @@ TextStore TextStore::ForThisRun() {
   return TextStore(folder / "ostaveen" / ("prepared-text-" + ProgramTag()));
 }
 
-std::optional<PreparedText> TextStore::Read() const {
+std::optional<PreparedText> TextStore::Read(std::string_view setupLines) const {
   if (!Usable()) return std::nullopt;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file_, error);
@@ -189,13 +124,12 @@ std::optional<PreparedText> TextStore::Read() const {
   std::vector<std::uint8_t> bytes(size);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
   const std::optional<std::string> fingerprint = FingerprintOfPreparedText(bytes);
-  if (!fingerprint || !FontSetupStillHolds(*fingerprint)) return std::nullopt;
+  if (!fingerprint || !FontSetupStillHolds(*fingerprint, setupLines)) return std::nullopt;
   return DecodePreparedText(bytes, *fingerprint);
 }
 
-bool TextStore::Write(const PreparedText& text) const {
+bool TextStore::Write(const PreparedText& text, std::string_view fingerprint) const {
 #if OSTAVEEN_TEXT_STORE
-  const std::string fingerprint = FontSetupFingerprint();
   if (!Usable() || fingerprint.empty()) return false;
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
@@ -218,8 +152,9 @@ bool TextStore::Write(const PreparedText& text) const {
   return true;
 #else
   (void)text;
+  (void)fingerprint;
   return false;
 #endif
 }
 
-}  // namespace ostaveen::qt
+}  // namespace ostaveen

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frontends/qt/support/prepared_text.h"
+#include "frontends/common/prepared_text.h"
 
 #include <cstring>
 
-namespace ostaveen::qt {
+namespace ostaveen {
 
 namespace {
 
@@ -217,4 +217,4 @@ std::optional<PreparedText> DecodePreparedText(std::span<const std::uint8_t> byt
   return text;
 }
 
-}  // namespace ostaveen::qt
+}  // namespace ostaveen

@@ -6,14 +6,17 @@
 // a solid pen and grey anti-aliasing. Where the processor offers vector instructions the loop
 // uses them (chosen at run time, as the pixel rows choose theirs); `scalar` holds the same loop
 // in plain C++, the reference the vector ones must match bit for bit and the path on every
-// other processor. No clipping: callers pass blocks that lie inside both their pictures.
+// other processor. BlendCoverage does no clipping: callers pass blocks that lie inside both
+// their pictures; BlendGlyph clips a glyph to its picture.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-namespace ostaveen::qt::glyphs {
+#include "platform/bitmap.h"
+
+namespace ostaveen::glyphs {
 
 // Width x Height pixels at Dst, each row DstStride bytes after the one before, under as many
 // coverage bytes at Coverage, each row CoverageStride bytes after the one before.
@@ -44,4 +47,10 @@ struct CoverageBlender {
 // first. (Found once; tests run each.)
 std::span<const CoverageBlender> RunnableBlenders();
 
-}  // namespace ostaveen::qt::glyphs
+// One glyph's coverage (width x height bytes, row after row) blended with the pen's colour into
+// a Bgrx32 picture, its top-left pixel at (left, top); what falls outside the picture is left
+// out.
+void BlendGlyph(Bitmap& target, int left, int top, int width, int height,
+                const std::uint8_t* coverage, Color color);
+
+}  // namespace ostaveen::glyphs

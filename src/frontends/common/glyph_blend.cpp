@@ -6,20 +6,21 @@
 // as the pixel rows find it. The loop works on 16-bit halves of each pixel word (blue with red,
 // green with the fourth byte), so that a product of two bytes fits.
 
-#include "frontends/qt/support/glyph_blend.h"
+#include "frontends/common/glyph_blend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if OSTAVEEN_HAVE_HWY
 
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "frontends/qt/support/glyph_blend.cpp"
+#define HWY_TARGET_INCLUDE "frontends/common/glyph_blend.cpp"
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
 // foreach_target.h includes this file once per instruction set, then once more with HWY_ONCE.
 #include "hwy/highway.h"
 
 HWY_BEFORE_NAMESPACE();
-namespace ostaveen::qt::glyphs::HWY_NAMESPACE {
+namespace ostaveen::glyphs::HWY_NAMESPACE {
 
 #if HWY_TARGET == HWY_SCALAR
 
@@ -91,7 +92,7 @@ void BlendCoverageVec(const CoverageBlock& block, std::uint32_t pen) {
 
 #endif  // HWY_TARGET == HWY_SCALAR
 
-}  // namespace ostaveen::qt::glyphs::HWY_NAMESPACE
+}  // namespace ostaveen::glyphs::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #endif  // OSTAVEEN_HAVE_HWY
@@ -102,7 +103,7 @@ HWY_AFTER_NAMESPACE();
 
 #include "platform/pixel_rows.h"
 
-namespace ostaveen::qt::glyphs {
+namespace ostaveen::glyphs {
 
 namespace scalar {
 
@@ -189,6 +190,20 @@ void BlendCoverage(const CoverageBlock& block, std::uint32_t pen) {
   best(block, pen);
 }
 
-}  // namespace ostaveen::qt::glyphs
+void BlendGlyph(Bitmap& target, int left, int top, int width, int height,
+                const std::uint8_t* coverage, Color color) {
+  const int clipLeft = std::max(left, 0), clipTop = std::max(top, 0);
+  const int clipRight = std::min(left + width, target.Width());
+  const int clipBottom = std::min(top + height, target.Height());
+  if (clipRight <= clipLeft || clipBottom <= clipTop) return;
+  const std::size_t coverageStride = std::size_t(width);
+  BlendCoverage(
+      {target.Row(clipTop) + 4 * std::size_t(clipLeft), std::ptrdiff_t(target.Stride()),
+       coverage + std::size_t(clipTop - top) * coverageStride + std::size_t(clipLeft - left),
+       std::ptrdiff_t(coverageStride), clipRight - clipLeft, clipBottom - clipTop},
+      0xff000000u | color);
+}
+
+}  // namespace ostaveen::glyphs
 
 #endif  // !OSTAVEEN_HAVE_HWY || HWY_ONCE

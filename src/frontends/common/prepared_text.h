@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ostaveen::qt {
+namespace ostaveen {
 
 struct PreparedText {
   struct Face {
@@ -67,4 +67,4 @@ std::optional<std::string> FingerprintOfPreparedText(std::span<const std::uint8_
 std::optional<PreparedText> DecodePreparedText(std::span<const std::uint8_t> bytes,
                                                std::string_view fingerprint);
 
-}  // namespace ostaveen::qt
+}  // namespace ostaveen
