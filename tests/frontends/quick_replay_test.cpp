@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/launch/quick_replay.h"
+#include "frontends/launch/replay_words.h"
 
 namespace ostaveen {
 namespace {

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Ostaveen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Program entry. A replay whose text an earlier run prepared runs here without Qt
-// (quick_replay.h); everything else, the window first of all, is the Qt side's, loaded as a
-// module (frontends/qt/program_module.h) and given the command line as it came.
+// Program entry: it only chooses which side runs. A replay whose text an earlier run prepared
+// runs without Qt (the ostaveen-replay module, quick_replay.h); everything else, the window first
+// of all, is the Qt side's (the ostaveen-qt module, frontends/qt/program_module.h), given the
+// command line as it came.
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "frontends/common/replay_run.h"
-#include "frontends/launch/qt_program.h"
-#include "frontends/launch/quick_replay.h"
+#include "frontends/launch/modules.h"
+#include "frontends/launch/replay_words.h"
 
 namespace {
 
@@ -24,15 +25,15 @@ int main(int argc, char** argv) {
   static int qtArgc = 0;
   qtArgc = argc;
   const std::vector<std::string> words(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
-  if (const auto quick = QuickReplayOf(words)) {
+  if (const std::optional<QuickReplayWords> quick = QuickReplayOf(words)) {
     const auto startQt = [&]() -> const ostaveen::qt::ReplayServices* {
-      const ostaveen::qt::ProgramModule* module = LoadProgramModule();
-      return module ? module->StartReplayServices(qtArgc, argv) : nullptr;
+      const ostaveen::qt::ProgramModule* qt = LoadProgramModule();
+      return qt ? qt->StartReplayServices(qtArgc, argv) : nullptr;
     };
-    if (const std::optional<int> code = PlayQuickReplay(*quick, startQt))
-      return ostaveen::EndReplay(*code);
+    if (const ReplayModule* replay = LoadReplayModule())
+      if (const std::optional<int> code = replay->Play(*quick, startQt)) return *code;
   }
-  const ostaveen::qt::ProgramModule* module = LoadProgramModule();
-  if (!module) return kExitNoQt;
-  return module->RunProgram(qtArgc, argv);
+  const ostaveen::qt::ProgramModule* qt = LoadProgramModule();
+  if (!qt) return kExitNoQt;
+  return qt->RunProgram(qtArgc, argv);
 }

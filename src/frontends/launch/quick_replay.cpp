@@ -3,8 +3,6 @@
 
 #include "frontends/launch/quick_replay.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -13,24 +11,11 @@
 #include "frontends/common/prepared_lines.h"
 #include "frontends/common/replay_run.h"
 #include "frontends/common/text_store.h"
+#include "frontends/launch/replay_module.h"
 
 namespace ostaveen::launch {
 
 namespace {
-
-// A value the Qt program would read the same: Qt takes no option out of it and the locale's
-// decoding leaves it as it is.
-bool PlainValue(std::string_view value) {
-  return !value.empty() && value.front() != '-' &&
-         std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-}
-
-std::optional<std::uint64_t> Number(std::string_view text) {
-  std::uint64_t n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
 
 // Every line the Qt program prepares before the opening's first tick is among the prepared ones.
 bool AllPrepared(const PreparedLines& lines, const std::vector<std::string>& scriptLines) {
@@ -42,49 +27,6 @@ bool AllPrepared(const PreparedLines& lines, const std::vector<std::string>& scr
 }
 
 }  // namespace
-
-std::optional<QuickReplayWords> QuickReplayOf(const std::vector<std::string>& words) {
-  QuickReplayWords quick;
-  bool replay = false, data = false, seed = false, timings = false;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    std::string_view word = words[i];
-    if (word.starts_with("--"))
-      word.remove_prefix(2);
-    else if (word.starts_with("-"))
-      word.remove_prefix(1);
-    else
-      return std::nullopt;
-    const std::size_t equals = word.find('=');
-    const std::string_view name = word.substr(0, equals);
-    if (name == "timings") {
-      if (timings || equals != std::string_view::npos) return std::nullopt;
-      timings = quick.Timings = true;
-      continue;
-    }
-    bool* seen = name == "replay" ? &replay
-                 : name == "data" ? &data
-                 : name == "seed" ? &seed
-                                  : nullptr;
-    if (!seen || *seen) return std::nullopt;
-    *seen = true;
-    std::string_view value;
-    if (equals != std::string_view::npos)
-      value = word.substr(equals + 1);
-    else if (i + 1 < words.size())
-      value = words[++i];
-    if (!PlainValue(value) && !(name == "replay" && value == "-")) return std::nullopt;
-    if (name == "replay") {
-      quick.ReplayFile = value;
-    } else if (name == "data") {
-      quick.DataDir = std::filesystem::path(value);
-    } else {
-      quick.Seed = Number(value);
-      if (!quick.Seed) return std::nullopt;
-    }
-  }
-  if (!replay) return std::nullopt;
-  return quick;
-}
 
 std::optional<int> PlayQuickReplay(const QuickReplayWords& words,
                                    const std::function<const qt::ReplayServices*()>& startQt) {
@@ -139,3 +81,13 @@ std::optional<int> PlayQuickReplay(const QuickReplayWords& words,
 }
 
 }  // namespace ostaveen::launch
+
+extern "C" const ostaveen::launch::ReplayModule* ostaveen_replay_module() {
+  static const ostaveen::launch::ReplayModule module{
+      [](const ostaveen::launch::QuickReplayWords& words,
+         const std::function<const ostaveen::qt::ReplayServices*()>& startQt) {
+        const std::optional<int> code = ostaveen::launch::PlayQuickReplay(words, startQt);
+        return code ? std::optional<int>(ostaveen::EndReplay(*code)) : code;
+      }};
+  return &module;
+}

@@ -13,29 +13,13 @@
 // to the Qt program, which reads it as it always has.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
+#include "frontends/launch/replay_words.h"
 #include "frontends/qt/program_module.h"
 
 namespace ostaveen::launch {
-
-struct QuickReplayWords {
-  std::string ReplayFile;                        // --replay FILE ("-": standard input)
-  std::optional<std::filesystem::path> DataDir;  // --data DIR
-  std::optional<std::uint64_t> Seed;             // --seed N
-  bool Timings = false;                          // --timings
-};
-
-// The replay that `words` (the program's name left out) ask for, when they are only the
-// replay's own options, each once, as `--name value`, `--name=value` or with a single dash, their
-// values plain printable ASCII that does not start with a dash (or the replay's "-"); nothing
-// otherwise.
-std::optional<QuickReplayWords> QuickReplayOf(const std::vector<std::string>& words);
 
 // Runs the replay without Qt, starting Qt through `startQt` only if it needs it, when its data
 // folder is the one given or the current folder and its prepared text can be read; gives the

@@ -214,6 +214,10 @@ class TextCache {
 
   std::size_t LineCount() const { return lines_.size(); }
 
+  // The scratch picture the masks are taken in is only needed while lines are prepared: the
+  // window does not keep it through the game (a line shaped in play makes it again).
+  void DropScratch() { scratch_ = QImage(); }
+
   // The game's bitmap as a QImage over its own memory: the same image (and so its paint
   // engine) serves every line drawn on the same picture.
   QImage& Canvas(Bitmap& target) {
@@ -688,6 +692,7 @@ void DrawText(Bitmap& target, int x, int y, std::string_view textSjis, const Fon
 void PrepareGlyphs(const std::vector<std::string>& linesSjis) {
   InstallFontSubstitutes();
   PrepareLines(linesSjis, game_text::kScriptSizePt);
+  Cache().DropScratch();
 }
 
 PreparedText PreparedTextNow() {
@@ -707,6 +712,7 @@ void PrepareText() {
   const std::vector<std::string> sample{game_text::SampleLineSjis()};
   for (int size : game_text::kPresetSizesPt) PrepareLines(sample, size);
   PrepareLines(game_text::CaptionsSjis(), game_text::kScriptSizePt);
+  Cache().DropScratch();
 }
 
 }  // namespace ostaveen::qt
