@@ -3,8 +3,9 @@
 
 #include "frontends/headless/state_dump.h"
 
+#include <charconv>
 #include <cstdio>
-#include <sstream>
+#include <string>
 
 #include "frontends/headless/headless_host.h"
 #include "platform/sjis.h"
@@ -14,23 +15,27 @@ namespace ostaveen {
 
 namespace {
 
+// Appends to one string: a state line is some thousands of small pieces, and a stream would
+// take each through its own checks.
 class JsonWriter {
  public:
   JsonWriter& Key(std::string_view k) {
     Separate();
     String(k);
-    out_ << ':';
+    out_ += ':';
     afterKey_ = true;
     return *this;
   }
   JsonWriter& Int(long long v) {
     Separate();
-    out_ << v;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out_.append(digits, end);
     return *this;
   }
   JsonWriter& Bool(bool v) {
     Separate();
-    out_ << (v ? "true" : "false");
+    out_ += v ? "true" : "false";
     return *this;
   }
   JsonWriter& Str(std::string_view utf8) {
@@ -40,12 +45,12 @@ class JsonWriter {
   }
   JsonWriter& Open(char c) {
     Separate();
-    out_ << c;
+    out_ += c;
     first_ = true;
     return *this;
   }
   JsonWriter& Close(char c) {
-    out_ << c;
+    out_ += c;
     first_ = false;
     return *this;
   }
@@ -55,7 +60,7 @@ class JsonWriter {
     for (auto v : values) Int(static_cast<long long>(v));
     return Close(']');
   }
-  std::string Text() const { return out_.str(); }
+  std::string Text() const { return out_; }
 
  private:
   void Separate() {
@@ -63,25 +68,27 @@ class JsonWriter {
       afterKey_ = false;
       return;
     }
-    if (!first_) out_ << ',';
+    if (!first_) out_ += ',';
     first_ = false;
   }
   void String(std::string_view s) {
-    out_ << '"';
+    out_ += '"';
     for (unsigned char c : s) {
       if (c == '"' || c == '\\') {
-        out_ << '\\' << c;
+        out_ += '\\';
+        out_ += char(c);
       } else if (c < 0x20) {
         char buf[8];
         std::snprintf(buf, sizeof buf, "\\u%04x", c);
-        out_ << buf;
+        out_ += buf;
       } else {
-        out_ << c;
+        out_ += char(c);
       }
     }
-    out_ << '"';
+    out_ += '"';
   }
-  std::ostringstream out_;
+
+  std::string out_;
   bool first_ = true;
   bool afterKey_ = false;
 };
