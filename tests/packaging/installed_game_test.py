@@ -67,7 +67,8 @@ def check_layout(prefix):
     share = os.path.join(prefix, 'share')
     for program in ('ostaveen', 'ostaveen-archive'):
         need(os.access(os.path.join(prefix, 'bin', program), os.X_OK), 'bin/%s is installed' % program)
-    for module, what in (('ostaveen-qt.so', 'the Qt module'), ('ostaveen-sound.so', 'the sound module')):
+    for module, what in (('ostaveen-qt.so', 'the Qt module'), ('ostaveen-replay.so', 'the replay module'),
+                         ('ostaveen-sound.so', 'the sound module')):
         need(os.path.isfile(os.path.join(prefix, 'lib', 'ostaveen', module)),
              '%s lib/ostaveen/%s is installed' % (what, module))
     data = os.path.join(share, 'ostaveen', 'data')
@@ -122,6 +123,27 @@ def check_installed_game(prefix):
                        os.path.join(nowhere, 'ostaveen')):
             need(folder in err, 'standard error names the folder %s (got %r)' % (folder, err))
 
+        # A second replay on the text the first prepared runs without Qt, from the installed
+        # replay module, and says the same.
+        data = os.path.join(share, 'ostaveen')
+        game = os.path.join(prefix, 'bin', 'ostaveen')
+        trace = os.path.join(empty, 'ld')
+        env = dict(os.environ, XDG_CACHE_HOME=os.path.join(empty, 'cache'))
+        runs = []
+        for n in range(2):
+            if n == 1:
+                env.update(LD_DEBUG='files', LD_DEBUG_OUTPUT=trace)
+            p = subprocess.run([game, '--data', data, '--seed', '3', '--replay', '-'], cwd=empty,
+                               env=env, input=b'wait 3000\nstate\n', capture_output=True, timeout=120)
+            runs.append((p.returncode, p.stdout))
+        need(runs[0] == runs[1] and runs[0][0] == 0 and b'state ' in runs[0][1],
+             'a replay on kept text gives the same output (got %r)' % (runs,))
+        account = ''.join(open(os.path.join(empty, f), errors='replace').read()
+                          for f in os.listdir(empty) if f.startswith('ld.'))
+        if account:
+            need('ostaveen-replay.so' in account and 'ostaveen-qt.so' not in account,
+                 'a replay on kept text loads the installed replay module and not Qt\'s')
+
 
 def need_tools(tools):
     """Skips the check unless every tool (name: the Debian package that brings it) is there."""
@@ -165,7 +187,8 @@ def check_debian():
         files = subprocess.run(['dpkg-deb', '--contents', deb], capture_output=True, text=True,
                                check=True).stdout
         for path in ('./usr/games/ostaveen', './usr/games/ostaveen-archive',
-                     './usr/lib/games/ostaveen/ostaveen-qt.so', './usr/lib/games/ostaveen/ostaveen-sound.so',
+                     './usr/lib/games/ostaveen/ostaveen-qt.so', './usr/lib/games/ostaveen/ostaveen-replay.so',
+                     './usr/lib/games/ostaveen/ostaveen-sound.so',
                      './usr/share/ostaveen/data/pela_t.red'):
             need(' ' + path + '\n' in files, 'the package holds ' + path)
         need('./usr/bin/' not in files, 'the package has no /usr/bin (Debian keeps games in /usr/games)')
