@@ -5,12 +5,14 @@
 // any bytes. The input is tried as a whole file, and as a file's body sealed with its checksum as
 // the writer seals it, so that the fuzzer reaches past the checksum into the faces, masks and
 // lines. Whatever decodes must hold only indexes in range and masks of their own size, and encode
-// back to the very bytes it came from (the encoding has one form for each text).
+// back to the very bytes it came from (the encoding has one form for each text), and every line
+// of it draws, wherever it lands on a picture, without reading or writing outside either.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "frontends/common/prepared_lines.h"
 #include "frontends/common/prepared_text.h"
 #include "fuzz/support/check.h"
 
@@ -24,6 +26,18 @@ std::vector<std::uint8_t> Sealed(std::span<const std::uint8_t> body) {
   std::vector<std::uint8_t> file(body.begin(), body.end());
   for (int i = 0; i < 8; ++i) file.push_back(std::uint8_t(hash >> (8 * i)));
   return file;
+}
+
+// Each line drawn as a replay without Qt draws it, at the picture's corner and partly off it.
+void DrawEveryLine(const PreparedText& text) {
+  const ostaveen::PreparedLines lines(text);
+  ostaveen::Bitmap picture(48, 24);
+  for (const PreparedText::Line& l : text.Lines) {
+    ostaveen::FontState font;
+    font.NameSjis = text.Faces[l.Face].NameSjis;
+    font.SizePt = text.Faces[l.Face].SizePt;
+    for (const int at : {0, -20, 30}) lines.Draw(picture, at, at / 2, l.TextSjis, font);
+  }
 }
 
 void CheckDecoded(std::span<const std::uint8_t> file) {
@@ -44,6 +58,7 @@ void CheckDecoded(std::span<const std::uint8_t> file) {
   FUZZ_CHECK(std::span<const std::uint8_t>(again).size() == file.size() &&
                  std::equal(again.begin(), again.end(), file.begin()),
              "a decoded file does not encode back to its bytes");
+  DrawEveryLine(*text);
 }
 
 }  // namespace
