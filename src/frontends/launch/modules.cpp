@@ -3,6 +3,7 @@
 
 #include "frontends/launch/modules.h"
 
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -18,6 +19,17 @@
 namespace ostaveen::launch {
 
 namespace {
+
+// A module of this program's own version and kind; `why` says otherwise.
+template <typename Table>
+const Table* OwnVersion(const Table* table, std::string& why) {
+  if (table && table->TableSize == sizeof(Table) &&
+      std::strcmp(table->Version, OSTAVEEN_VERSION) == 0)
+    return table;
+  why = std::string("it is from another build of the game (") + (table ? table->Version : "none") +
+        ", not " OSTAVEEN_VERSION ")";
+  return nullptr;
+}
 
 #if !OSTAVEEN_LINKED_SIDES
 // The entry `entry` of the first module `name` that loads and has it; null otherwise, with why in
@@ -46,9 +58,9 @@ const qt::ProgramModule* LoadQt() {
 #else
   std::string why;
   using Entry = const qt::ProgramModule* (*)();
-  if (const auto entry = reinterpret_cast<Entry>(
-          LoadEntry("ostaveen-qt", OSTAVEEN_PROGRAM_MODULE_ENTRY, why)))
-    return entry();
+  if (const auto entry =
+          reinterpret_cast<Entry>(LoadEntry("ostaveen-qt", OSTAVEEN_PROGRAM_MODULE_ENTRY, why)))
+    if (const qt::ProgramModule* module = OwnVersion(entry(), why)) return module;
   std::cerr << "ostaveen: cannot load the game's Qt module (ostaveen-qt.so): " << why << "\n";
   return nullptr;
 #endif
@@ -60,9 +72,9 @@ const ReplayModule* LoadReplay() {
 #else
   std::string why;
   using Entry = const ReplayModule* (*)();
-  if (const auto entry = reinterpret_cast<Entry>(
-          LoadEntry("ostaveen-replay", OSTAVEEN_REPLAY_MODULE_ENTRY, why)))
-    return entry();
+  if (const auto entry =
+          reinterpret_cast<Entry>(LoadEntry("ostaveen-replay", OSTAVEEN_REPLAY_MODULE_ENTRY, why)))
+    return OwnVersion(entry(), why);
   return nullptr;
 #endif
 }

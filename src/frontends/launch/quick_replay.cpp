@@ -84,6 +84,7 @@ std::optional<int> PlayQuickReplay(const QuickReplayWords& words,
 
 extern "C" const ostaveen::launch::ReplayModule* ostaveen_replay_module() {
   static const ostaveen::launch::ReplayModule module{
+      OSTAVEEN_VERSION, sizeof(ostaveen::launch::ReplayModule),
       [](const ostaveen::launch::QuickReplayWords& words,
          const std::function<const ostaveen::qt::ReplayServices*()>& startQt) {
         const std::optional<int> code = ostaveen::launch::PlayQuickReplay(words, startQt);

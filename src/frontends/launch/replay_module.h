@@ -7,6 +7,7 @@
 // table may speak C++.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -16,6 +17,9 @@
 namespace ostaveen::launch {
 
 struct ReplayModule {
+  // As in qt::ProgramModule: the module's version and the size of this table.
+  const char* Version;
+  std::size_t TableSize;
   // Runs the replay without Qt when it can (then the process ends here, with its exit code, once
   // the output is out; or the code is given back where it must end the ordinary way); nothing
   // when the Qt side must run it. `startQt` starts Qt if the replay needs it after all.

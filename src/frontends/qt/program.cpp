@@ -143,7 +143,8 @@ const ReplayServices* StartReplayServices(int& argc, char** argv) {
 }  // namespace ostaveen::qt
 
 extern "C" const ostaveen::qt::ProgramModule* ostaveen_program_module() {
-  static const ostaveen::qt::ProgramModule module{ostaveen::qt::RunProgram,
-                                                  ostaveen::qt::StartReplayServices};
+  static const ostaveen::qt::ProgramModule module{
+      OSTAVEEN_VERSION, sizeof(ostaveen::qt::ProgramModule), ostaveen::qt::RunProgram,
+      ostaveen::qt::StartReplayServices};
   return &module;
 }

@@ -9,6 +9,7 @@
 // this table may speak C++. No Qt in this header.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ struct ReplayServices {
 };
 
 struct ProgramModule {
+  // The version the module was built as (OSTAVEEN_VERSION) and the size of this table: the
+  // program takes only a module of its own version and kind.
+  const char* Version;
+  std::size_t TableSize;
   // The whole program with these words (the program's name first), as `ostaveen` was before it
   // had a side without Qt: the window, or a replay that Qt runs from its start. Returns the exit
   // code.
