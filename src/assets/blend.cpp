@@ -42,14 +42,14 @@ void GatherKeyed(const std::uint8_t* srow, const int* columns, const pixels::Pix
 
 }  // namespace
 
-void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
+Rect CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
               std::optional<Color> transparent) {
   const int dw = dst.Width(), dh = dst.Height();
   const int sw = src.Width(), sh = src.Height();
-  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || to.Empty() || from.Empty()) return;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || to.Empty() || from.Empty()) return {};
   to.ConvertTo32();
   const Rect visible = IntersectRect(dst, Rect{0, 0, to.Width(), to.Height()});
-  if (visible.IsEmpty()) return;
+  if (visible.IsEmpty()) return {};
 
   // Same size, both 32-bit, no key colour: whole rows are plain copies.
   if (dw == sw && dh == sh && !transparent && from.Format() == PixelFormat::Bgrx32 &&
@@ -57,20 +57,20 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     const Rect fromBounds =
         OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
     const Rect v = IntersectRect(visible, fromBounds);
-    if (v.IsEmpty()) return;
+    if (v.IsEmpty()) return {};
     to.NoteChange(v);
     pixels::CopyRows(pixels::Rows{
         to.Row(v.Top) + std::size_t(v.Left) * 4, std::ptrdiff_t(to.Stride()),
         from.Row(v.Top - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4,
         std::ptrdiff_t(from.Stride()), v.Width(), v.Height()});
-    return;
+    return v;
   }
   // The same with a key colour: the rows keyed whole, the change noted as the columns' way would.
   if (dw == sw && dh == sh && transparent && from.Format() == PixelFormat::Bgrx32 && &from != &to) {
     const Rect fromBounds =
         OffsetRect(Rect{0, 0, from.Width(), from.Height()}, dst.Left - src.Left, dst.Top - src.Top);
     const Rect v = IntersectRect(visible, fromBounds);
-    if (v.IsEmpty()) return;
+    if (v.IsEmpty()) return {};
     to.NoteChange(v);
     pixels::CopyKeyed(
         pixels::Rows{
@@ -78,7 +78,7 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
             from.Row(v.Top - dst.Top + src.Top) + std::size_t(v.Left - dst.Left + src.Left) * 4,
             std::ptrdiff_t(from.Stride()), v.Width(), v.Height()},
         *transparent);
-    return;
+    return v;
   }
   // The source columns rise with the destination's, so those inside the source are one run.
   // They are listed on the stack for any destination up to kStackColumns wide (the screen is
@@ -99,7 +99,7 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     if (count == 0) first = x;
     columns[count++] = sx;
   }
-  if (count == 0) return;
+  if (count == 0) return {};
 
   pixels::PixelTable table;
   const pixels::PixelTable* palette = nullptr;
@@ -129,7 +129,9 @@ void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
     lastSource = sy;
     lastRow = drow;
   }
-  to.NoteChange(Rect{first, topWritten, first + count, bottomWritten});
+  const Rect noted{first, topWritten, first + count, bottomWritten};
+  to.NoteChange(noted);
+  return noted.IsEmpty() ? Rect{} : noted;
 }
 
 void BlendMasked(Bitmap& dest, Point pos, const Bitmap& image, const Bitmap& mask) {

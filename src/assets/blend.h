@@ -18,8 +18,9 @@ namespace ostaveen {
 // Copies rectangle `src` of `from` to rectangle `dst` of `to`, stretching without smoothing when
 // the sizes differ (enlarging by two makes 2x2 blocks, shrinking drops rows and columns). Parts
 // of `dst` outside `to`, and pixels whose source lies outside `from`, are left alone. A key
-// colour, when given, is skipped wherever it occurs in the source.
-void CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
+// colour, when given, is skipped wherever it occurs in the source. The answer is the rectangle
+// the copy noted as changed in `to` (see Bitmap::NoteChange), empty when it drew nothing.
+Rect CopyRect(Bitmap& to, const Rect& dst, const Bitmap& from, const Rect& src,
               std::optional<Color> transparent = std::nullopt);
 
 // Blends `image` into `dest` through the 8-bit opacity `mask`, with the image's top-left corner at

@@ -395,8 +395,7 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
   CheckSlot(slot);
   CheckStamp();
   if (Kept(slot) || Held(slot)) {
-    const Bitmap& pic = ArchiveImage(slot);
-    CopyRect(target, dst, pic, Rect{0, 0, pic.Width(), pic.Height()});
+    StretchHeld(SharedArchiveImage(slot), target, dst);
     return;
   }
   // The draws below, from the same decoded picture; an unscaled draw of plain rows that covers
@@ -429,6 +428,24 @@ void Resources::DrawImageStretched(int slot, Bitmap& target, const Rect& dst) {
   CopyRect(target, dst, stretchSource_,
            Rect{0, 0, stretchSource_.Width(), stretchSource_.Height()});
   stretchSource_.Reshape(0, 0);
+}
+
+void Resources::StretchHeld(const std::shared_ptr<const Bitmap>& picture, Bitmap& target,
+                            const Rect& dst) {
+  const bool onBack = &target == &BackBuffer;
+  if (onBack && lastStretch_ && lastStretch_->BackStamp == BackBuffer.WriteStamp() &&
+      lastStretch_->Dst == dst && lastStretch_->SourceStamp == picture->WriteStamp() &&
+      lastStretch_->Source.lock() == picture) {
+    if (lastStretch_->Noted.IsEmpty()) return;  // the copy neither wrote nor noted anything
+    BackBuffer.NoteChange(lastStretch_->Noted);
+    BackBuffer.Data();  // the write stamp moves on, as at the copy's writes
+    lastStretch_->BackStamp = BackBuffer.WriteStamp();
+    return;
+  }
+  const Rect noted =
+      CopyRect(target, dst, *picture, Rect{0, 0, picture->Width(), picture->Height()});
+  if (onBack)
+    lastStretch_ = LastStretch{picture, picture->WriteStamp(), dst, noted, BackBuffer.WriteStamp()};
 }
 
 // Decoded as the event's own read would decode it. The archive is asked about once; a read that
@@ -663,6 +680,7 @@ void Resources::SetupResources(ResourceMode mode) {
     heldForEvent_.clear();
     pictures_->stamp.reset();
     ahead_ = AheadPicture();
+    lastStretch_.reset();
   }
 }
 

@@ -193,6 +193,8 @@ class Resources {
   // The back buffer swapped with `drawn`, a copy of it that a draw was made on ahead, noting
   // what it had noted and then what that draw noted, as the draw itself would have.
   void SwapInDrawnBackBuffer(Bitmap& drawn);
+  // A picture held in memory (kept, or held for the event) stretched over `dst` of `target`.
+  void StretchHeld(const std::shared_ptr<const Bitmap>& picture, Bitmap& target, const Rect& dst);
   // Made once: the look-up of every event needs no path built.
   const std::filesystem::path& ArchivePath() const { return archivePath_; }
   const std::filesystem::path archivePath_;
@@ -233,6 +235,20 @@ class Resources {
     std::uint64_t Back = 0;
   };
   std::optional<BackHolds> backHolds_;
+  // The last stretch of a held picture over the back buffer. Drawn again over a back buffer not
+  // written since, the same copy writes the very bytes it already holds (every colour it covers
+  // comes from the picture, the fourth bytes stay), so only its noted change and a move of the
+  // write stamp are made again: a scene's background named line after line costs one stretch.
+  // No pixels are kept. The picture is known by a weak pointer, so no picture made later in the
+  // place of one let go is taken for it, and by its own write stamp.
+  struct LastStretch {
+    std::weak_ptr<const Bitmap> Source;
+    std::uint64_t SourceStamp = 0;
+    Rect Dst;
+    Rect Noted;                   // what the copy noted changed; empty when it drew nothing
+    std::uint64_t BackStamp = 0;  // the back buffer's write stamp after it
+  };
+  std::optional<LastStretch> lastStretch_;
   bool mapArchive_ = false;
   std::unique_ptr<ArchiveMap> map_;
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "assets/archive_layout.h"
 #include "assets/blend.h"
@@ -238,6 +240,86 @@ TEST(Resources, StretchedPicturesMatchTheDecodedPicture) {
             << f.what << (mapped ? ", mapped," : ", read,") << " over " << dst.Left << ", "
             << dst.Top << ", " << dst.Right << ", " << dst.Bottom;
       }
+  }
+}
+
+// A picture held in memory stretched over the back buffer again, with nothing written in between,
+// leaves the very pixels a fresh stretch leaves, notes the same change and moves the write
+// stamp on; whatever changed in between (a pixel, a fourth byte, the place, the picture in the
+// archive, another picture) is drawn as a fresh stretch draws it, never from the last one.
+TEST(Resources, AStretchDrawnAgainIsTheStretchDrawnAfresh) {
+  Bitmap first(64, 48), second(16, 12);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) first.SetPixel(x, y, RGB(x * 4, y * 5, x ^ y));
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x) second.SetPixel(x, y, RGB(y * 20, x * 15, 200));
+  enum class Between { Nothing, Pixel, FourthByte, Place, ArchiveChanged, OtherPicture };
+  const struct {
+    const char* what;
+    Between between;
+  } cases[] = {{"nothing", Between::Nothing},
+               {"a pixel written through its row", Between::Pixel},
+               {"a fourth byte written", Between::FourthByte},
+               {"another place", Between::Place},
+               {"the picture changed in the archive", Between::ArchiveChanged},
+               {"another picture", Between::OtherPicture}};
+  // A background in a cache that keeps every picture, and the plain picture, kept by any game.
+  for (const bool keepAll : {true, false}) {
+    const int slot = keepAll ? slot::kStoryBackgroundBase + 1 : slot::kPlainPicture;
+    const int other = keepAll ? slot::kStoryBackgroundBase + 2 : slot::kDigits;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (keepAll ? ", all kept" : ", kept slot"));
+      DataDir dir;
+      dir.SetImageBytes(slot, DataDir::Bmp24(first));
+      dir.SetImageBytes(other, DataDir::Bmp24(second));
+      GameHarness h(dir.Root());
+      if (keepAll) {
+        auto cache = std::make_shared<Resources::PictureCache>();
+        cache->keepAll = true;
+        h.game.res.SharePictures(cache);
+      }
+      h.game.res.SetupResources(ResourceMode::Create);
+      Bitmap& back = h.game.res.BackBuffer;
+      back.Fill(RGB(9, 9, 9));
+      Bitmap expected = back;
+      const auto stretch = [&](int s, const Rect& dst) {
+        Bitmap decoded;
+        h.game.res.LoadArchiveImage(s, decoded);
+        back.ForgetChanges();
+        expected.ForgetChanges();
+        const std::uint64_t before = back.WriteStamp();
+        h.game.res.DrawImageStretched(s, back, dst);
+        CopyRect(expected, dst, decoded, Rect{0, 0, decoded.Width(), decoded.Height()});
+        EXPECT_TRUE(back == expected);
+        const auto noted = back.Changes(), wanted = expected.Changes();
+        EXPECT_EQ(std::vector<Rect>(noted.begin(), noted.end()),
+                  std::vector<Rect>(wanted.begin(), wanted.end()));
+        EXPECT_GT(back.WriteStamp(), before);
+      };
+      stretch(slot, kWholeScreen);
+      Rect dst = kWholeScreen;
+      int s = slot;
+      switch (c.between) {
+        case Between::Nothing:
+          break;
+        case Between::Pixel:
+        case Between::FourthByte:
+          for (Bitmap* b : {&back, &expected})
+            b->Row(100)[4 * 200 + (c.between == Between::Pixel ? 1 : 3)] ^= 0x5A;
+          break;
+        case Between::Place:
+          dst = Rect{-7, 3, 500, 400};
+          break;
+        case Between::ArchiveChanged:
+          dir.SetImageBytes(slot, DataDir::Bmp24(second));
+          break;
+        case Between::OtherPicture:
+          s = other;
+          break;
+      }
+      stretch(s, dst);
+      stretch(s, dst);  // and once more, over what it drew
+    }
   }
 }
 
