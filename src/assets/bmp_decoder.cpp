@@ -21,6 +21,10 @@ constexpr std::size_t kFileHeaderSize = 14;
 // early end-of-bitmap to skip most of itself, and we refuse it rather than allocate gigabytes for
 // a few bytes of input.
 constexpr std::uint64_t kMaxRlePixelsPerByte = kMaxBmpDimension / 2;
+// And an RLE picture is at most 8192 x 8192 pixels whatever its bytes: past the per-byte bound,
+// a few kilobytes of deltas could still ask for a gigabyte. The game's pictures are a small part
+// of that.
+constexpr std::uint64_t kMaxRlePixels = std::uint64_t(8192) * 8192;
 
 [[noreturn]] void Fail(const std::string& why) {
   throw InvalidBitmapError(why);
@@ -446,6 +450,10 @@ Bitmap DecodeRle(std::span<const std::uint8_t> data, const Layout& layout,
       kMaxRlePixelsPerByte * stream.size()) {
     Fail("RLE data is too short for a " + std::to_string(info.Width) + "x" +
          std::to_string(info.Height) + " picture");
+  }
+  if (std::uint64_t(info.Width) * std::uint64_t(info.Height) > kMaxRlePixels) {
+    Fail("a " + std::to_string(info.Width) + "x" + std::to_string(info.Height) +
+         " RLE picture is too large");
   }
   const int h = info.Height;
   if (info.Compression == kBmpRle8) {

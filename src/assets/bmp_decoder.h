@@ -50,9 +50,10 @@ BmpInfo ReadBmpInfo(std::span<const std::uint8_t> data);
 // comes out as Bgrx32 with the fourth byte 0. Pixels an RLE stream skips are index 0 / black.
 // Positions stored in the BMP count from data[0]; nothing after the image's pixels is read.
 // Refused with InvalidBitmapError and a short reason: truncated headers, colour tables or rows;
-// sizes over kMaxBmpDimension, or an RLE picture too large for its bytes; RLE runs that leave
-// their row and deltas that leave the picture (damaged files, not clipped); top-down RLE;
-// embedded JPEG/PNG, OS/2 Huffman and RLE24; bit counts and masks that do not fit together.
+// sizes over kMaxBmpDimension, or an RLE picture too large for its bytes or over 8192 x 8192
+// pixels in all; RLE runs that leave their row and deltas that leave the picture (damaged files,
+// not clipped); top-down RLE; embedded JPEG/PNG, OS/2 Huffman and RLE24; bit counts and masks
+// that do not fit together.
 // Colour profiles are not applied: colours come out as stored.
 Bitmap DecodeBmp(std::span<const std::uint8_t> data);
 

@@ -298,6 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
                   b = Rle8Stream(30000, 30000, {0, 1});
                 },
                 "too short"},
+        // Enough bytes by that measure, yet a gigabyte of pixels: a fuzzer's find.
+        BadCase{"BigRleWithinItsBytes",
+                [](Bytes& b) { b = Rle8Stream(16384, 16385, Bytes(16386, 0)); },
+                "RLE picture is too large"},
         BadCase{"TwoPlanes", [](Bytes& b) { Put16(b, kPlanesAt, 2); }, "plane"},
         BadCase{"ThreeBits", [](Bytes& b) { Put16(b, kBitCountAt, 3); }, "bit count"},
         BadCase{"SixtyFourBits", [](Bytes& b) { Put16(b, kBitCountAt, 64); }, "bit count"},
