@@ -99,6 +99,10 @@ void Animation::CharacterAnimation(AnimationMode mode) {
   }
 }
 
+int AnimSwitchNumber(const ScriptStore& script, const std::string& line) {
+  return scenario::IsNameValueLine(line) ? script.ScriptValue(scenario::ValueOf(line)) : 0;
+}
+
 // Runs with ScriptPos already past the command line. The story's cursor goes back to that line
 // while the switch runs, so a frame that cannot be drawn leaves the command to run again at the
 // next click. A switch while no CG has been shown (CgNo 0) selects set 0, which holds nothing:
@@ -108,8 +112,7 @@ void Animation::SwitchTrack() {
   AnimSetNo = stages_.CgNo;
   if (AnimEnabled == 0) AnimEnabled = 1;
   story_->StepCursorBack();
-  const std::string& line = script_.Line(story_->ScriptPos);
-  const int n = scenario::IsNameValueLine(line) ? script_.ScriptValue(scenario::ValueOf(line)) : 0;
+  const int n = AnimSwitchNumber(script_, script_.Line(story_->ScriptPos));
   if (n >= 2 && n <= 5) {
     AnimTracks[n - 1] = 1;
   } else if (n >= 6 && n <= 9) {

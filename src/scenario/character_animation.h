@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/one_based.h"
@@ -76,6 +77,10 @@ enum class AnimationMode {
   Start = 1,   // the tick counter back to 0, the timer on
   Switch = 2,  // the script's animation switch, with ScriptPos already past the command line
 };
+
+// The number an animation switch's script line gives (2-5 turn tracks 1-4 on, 6-9 turn them
+// off; any other number switches nothing); 0 for a line with no value.
+int AnimSwitchNumber(const ScriptStore& script, const std::string& line);
 
 class Animation {
  public:

@@ -83,9 +83,7 @@ bool StoryPlayer::SwitchGoesOn(int line) const {
   if (line <= 0 || line >= script_.LineCount() ||
       StoryCommand(script_.LineCommand(line)) != StoryCommand::AnimSwitch)
     return false;
-  const std::string& text = script_.Line(line);
-  if (!scenario::IsNameValueLine(text)) return false;
-  const std::int64_t n = script_.ScriptValue(scenario::ValueOf(text));
+  const int n = AnimSwitchNumber(script_, script_.Line(line));
   return n >= 2 && n <= 9;
 }
 

@@ -35,23 +35,25 @@ PreparedLines::PreparedLines(PreparedText text) : text_(std::move(text)) {
                      [&](const PreparedText::Glyph& g) { return wholeMask(g.Mask); }))
       continue;
     const PreparedText::Face& face = text_.Faces[line.Face];
-    lines_.try_emplace(Key(face.NameSjis, face.SizePt, line.TextSjis), &line);
+    lines_.try_emplace(KeyOf(face.NameSjis, face.SizePt, line.TextSjis), &line);
   }
 }
 
-std::string PreparedLines::Key(std::string_view faceSjis, int sizePt, std::string_view textSjis) {
-  std::string key;
+const std::string& PreparedLines::KeyOf(std::string_view faceSjis, int sizePt,
+                                        std::string_view textSjis) const {
   const std::uint32_t size = std::uint32_t(sizePt), nameBytes = std::uint32_t(faceSjis.size());
-  key.append(reinterpret_cast<const char*>(&size), sizeof size);
-  key.append(reinterpret_cast<const char*>(&nameBytes), sizeof nameBytes);
-  key.append(faceSjis).append(textSjis);
-  return key;
+  key_.assign(reinterpret_cast<const char*>(&size), sizeof size);
+  key_.append(reinterpret_cast<const char*>(&nameBytes), sizeof nameBytes);
+  key_.append(faceSjis).append(textSjis);
+  return key_;
 }
 
 bool PreparedLines::HasAll(const std::vector<std::string>& linesSjis, int sizePt) const {
   const std::string face = game_text::FaceNameSjis();
-  for (const std::string& line : linesSjis)
-    if (!line.empty() && !lines_.contains(Key(face, sizePt, line))) return false;
+  for (const std::string& line : linesSjis) {
+    if (line.empty()) continue;
+    if (!lines_.contains(KeyOf(face, sizePt, line))) return false;
+  }
   return true;
 }
 
@@ -59,7 +61,7 @@ bool PreparedLines::Draw(Bitmap& target, int x, int y, std::string_view textSjis
                          const FontState& font) const {
   if (target.Empty() || target.Format() != PixelFormat::Bgrx32 || textSjis.empty()) return true;
   if (font.SolidBrush) return false;  // its box needs the line's advance: the painter's
-  const auto found = lines_.find(Key(font.NameSjis, font.SizePt, textSjis));
+  const auto found = lines_.find(KeyOf(font.NameSjis, font.SizePt, textSjis));
   if (found == lines_.end()) return false;
   for (const PreparedText::Glyph& g : found->second->Glyphs) {
     const PreparedText::Mask& mask = text_.Masks[g.Mask];

@@ -26,6 +26,9 @@ class PreparedLines {
   static constexpr std::size_t kMaxLines = 8192;
 
   explicit PreparedLines(PreparedText text);
+  // Its look-ups point into its own text.
+  PreparedLines(const PreparedLines&) = delete;
+  PreparedLines& operator=(const PreparedLines&) = delete;
 
   // Whether every line that is not empty is here, in the game's face at `sizePt`.
   bool HasAll(const std::vector<std::string>& linesSjis, int sizePt) const;
@@ -39,10 +42,12 @@ class PreparedLines {
   PreparedText Release();
 
  private:
-  static std::string Key(std::string_view faceSjis, int sizePt, std::string_view textSjis);
+  // A line's key: its face's name and size, and its text (made in key_).
+  const std::string& KeyOf(std::string_view faceSjis, int sizePt, std::string_view textSjis) const;
 
   PreparedText text_;
   std::unordered_map<std::string, const PreparedText::Line*> lines_;
+  mutable std::string key_;  // reused by every look-up: a draw makes no key of its own
 };
 
 }  // namespace ostaveen

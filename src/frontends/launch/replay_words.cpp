@@ -4,8 +4,9 @@
 #include "frontends/launch/replay_words.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
+
+#include "frontends/common/deal_seed.h"
 
 namespace ostaveen::launch {
 
@@ -16,13 +17,6 @@ namespace {
 bool PlainValue(std::string_view value) {
   return !value.empty() && value.front() != '-' &&
          std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-}
-
-std::optional<std::uint64_t> Number(std::string_view text) {
-  std::uint64_t n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ std::optional<QuickReplayWords> QuickReplayOf(const std::vector<std::string>& wo
     } else if (name == "data") {
       quick.DataDir = std::filesystem::path(value);
     } else {
-      quick.Seed = Number(value);
+      quick.Seed = SeedFromText(value);
       if (!quick.Seed) return std::nullopt;
     }
   }

@@ -5,7 +5,8 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <charconv>
+
+#include "frontends/common/deal_seed.h"
 
 namespace ostaveen::qt {
 
@@ -22,17 +23,6 @@ const char* const kUsage =
     "  -h, --help      this text\n"
     "  --version       the program's version\n"
     "Qt's own options (such as -platform NAME) are taken as Qt documents them.\n";
-
-namespace {
-
-std::optional<std::uint64_t> Number(const std::string& text) {
-  std::uint64_t n = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return n;
-}
-
-}  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -59,7 +49,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (!parser.positionalArguments().isEmpty()) {
     line.Error = "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
   } else if (parser.isSet(seed)) {
-    line.Seed = Number(parser.value(seed).toStdString());
+    line.Seed = SeedFromText(parser.value(seed).toStdString());
     if (!line.Seed)
       line.Error = "--seed needs a non-negative number, not " + parser.value(seed).toStdString();
   }

@@ -150,6 +150,7 @@ struct FontMasks {
 struct ShapedLine {
   QString Text;
   bool Shaped = true;
+  std::string UnshapedSjis;  // the text of a line read back, made a QString only if it is shaped
   QList<QGlyphRun> Runs;
   qreal BaselineY = 0;
   std::optional<int> Advance;
@@ -201,10 +202,12 @@ class TextCache {
   // A line read back from prepared text drawn by the painter after all (a solid brush).
   static void EnsureShaped(const FaceAtSize& face, ShapedLine& line) {
     if (line.Shaped) return;
-    ShapedLine shaped = Shape(face, line.Text);
+    ShapedLine shaped = Shape(face, FromSjis(line.UnshapedSjis));
+    line.Text = std::move(shaped.Text);
     line.Runs = std::move(shaped.Runs);
     line.BaselineY = shaped.BaselineY;
     line.Shaped = true;
+    line.UnshapedSjis.clear();
   }
 
   void Read(PreparedText text);  // its masks' coverage is moved in
@@ -475,13 +478,13 @@ void TextCache::Read(PreparedText text) {
   for (PreparedText::Mask& m : text.Masks)
     masks.push_back(std::make_shared<const GlyphMask>(
         GlyphMask{m.Left, m.Top, m.Width, m.Height, std::move(m.Coverage)}));
-  for (const PreparedText::Line& l : text.Lines) {
+  for (PreparedText::Line& l : text.Lines) {
     if (lines_.size() >= kMaxLines) break;
     KeyOf(*faces[l.Face], l.TextSjis);
     auto [at, added] = lines_.try_emplace(key_);
     if (!added) continue;
     ShapedLine& line = at->second;
-    line.Text = FromSjis(l.TextSjis);
+    line.UnshapedSjis = std::move(l.TextSjis);
     line.Shaped = false;
     line.How = ShapedLine::Blend::Masks;
     for (const PreparedText::Glyph& g : l.Glyphs) {
